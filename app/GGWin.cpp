@@ -1,0 +1,160 @@
+#include "GGWin.h"
+
+#include <AppDefs.h>
+#include <Application.h>
+#include <Bitmap.h>
+#include <Button.h>
+#include <InterfaceDefs.h>
+#include <TranslationUtils.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BitmapView.h"
+#include "GBoy.h"
+#include "Genesis.h"
+#include "Nes.h"
+#include "Snes.h"
+#include "VertButton.h"
+
+namespace {
+
+constexpr uint32 kShowNes = 'shne';
+constexpr uint32 kShowSnes = 'shsn';
+constexpr uint32 kShowGenesis = 'shge';
+constexpr uint32 kShowGBoy = 'shgb';
+constexpr uint32 kConverterClosed = 'qsne';
+
+constexpr uint32 kFollowTopLeft = B_FOLLOW_LEFT | B_FOLLOW_TOP;
+constexpr uint32 kButtonFlags = B_WILL_DRAW | B_NAVIGABLE;
+
+// The folders searched for an image, in order: res/ in the current directory, res/ beside
+// the executable (a build tree), then the installed data folder.
+std::vector<std::filesystem::path> ImageFolders()
+{
+	std::vector<std::filesystem::path> folders{"res"};
+	std::error_code error;
+	std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+	if (!error)
+		folders.push_back(executable.parent_path() / "res");
+	folders.push_back(std::filesystem::path(VARKEL_DATA_DIR) / "res");
+	return folders;
+}
+
+// The views that show the launcher's images do not own them; they stay allocated until the
+// program ends and are freed at exit, after the last window is gone.
+std::vector<std::unique_ptr<BBitmap>>& LauncherImages()
+{
+	static std::vector<std::unique_ptr<BBitmap>> images;
+	return images;
+}
+
+BBitmap* ReadImage(const char* name)
+{
+	static const std::vector<std::filesystem::path> folders = ImageFolders();
+	for (const std::filesystem::path& folder : folders) {
+		std::string path = (folder / name).string() + ".bmp";
+		if (BBitmap* bitmap = BTranslationUtils::GetBitmap(path.c_str())) {
+			LauncherImages().emplace_back(bitmap);
+			return bitmap;
+		}
+	}
+	return nullptr;
+}
+
+// An image that cannot be read is left out; the buttons do not depend on it.
+void AddImage(BView* parent, const char* name, BPoint where)
+{
+	BBitmap* image = ReadImage(name);
+	if (image == nullptr)
+		return;
+	BitmapView* view = new BitmapView(image->Bounds(), image);
+	parent->AddChild(view);
+	view->MoveTo(where);
+}
+
+// Name and label stay empty: the button shows only the text drawn down it.
+VertButton* MakeVertButton(const char* text, BRect frame, uint32 command)
+{
+	return new VertButton(text, frame, "", "", new BMessage(command), kFollowTopLeft,
+		kButtonFlags);
+}
+
+}  // namespace
+
+GGWin::GGWin(BRect frame)
+	:
+	BWindow(frame, "Varkel", B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE,
+		B_CURRENT_WORKSPACE),
+	snesWindow(nullptr),
+	nesWindow(nullptr),
+	genesisWindow(nullptr),
+	gboyWindow(nullptr)
+{
+	BView* background = new BView(Bounds(), "", B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
+	background->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
+	AddChild(background);
+
+	AddImage(background, "nes", BPoint(9, 9));
+	background->AddChild(MakeVertButton(" NES", BRect(40, 8, 60, 70), kShowNes));
+	AddImage(background, "snes", BPoint(69, 9));
+	background->AddChild(MakeVertButton("SNES", BRect(100, 8, 120, 70), kShowSnes));
+	AddImage(background, "gen", BPoint(129, 9));
+	background->AddChild(MakeVertButton(" GEN", BRect(160, 8, 180, 70), kShowGenesis));
+	AddImage(background, "gboy", BPoint(189, 9));
+	AddImage(background, "ggear", BPoint(219, 9));
+	background->AddChild(new BButton(BRect(189, 45, 250, 60), "", "GB/GG",
+		new BMessage(kShowGBoy), kFollowTopLeft, kButtonFlags));
+	AddImage(background, "quit", BPoint(269, 9));
+	background->AddChild(MakeVertButton("QUIT", BRect(300, 8, 320, 70), B_QUIT_REQUESTED));
+}
+
+GGWin::~GGWin() = default;
+
+// At most one converter window of each kind: a button message that arrives while one is
+// recorded open changes nothing.
+template<class Converter>
+void GGWin::Open(Converter*& window, BRect frame)
+{
+	if (window != nullptr)
+		return;
+	window = new Converter(frame, this, kConverterClosed);
+	window->Show();
+	Hide();
+}
+
+void GGWin::MessageReceived(BMessage* message)
+{
+	switch (message->what) {
+		case kShowNes:
+			Open(nesWindow, BRect(200, 200, 470, 280));
+			break;
+		case kShowSnes:
+			Open(snesWindow, BRect(200, 200, 470, 300));
+			break;
+		case kShowGenesis:
+			Open(genesisWindow, BRect(200, 200, 470, 280));
+			break;
+		case kShowGBoy:
+			Open(gboyWindow, BRect(200, 200, 470, 280));
+			break;
+		case kConverterClosed:
+			// The closing window has already shown the launcher again.
+			snesWindow = nullptr;
+			nesWindow = nullptr;
+			genesisWindow = nullptr;
+			gboyWindow = nullptr;
+			break;
+		default:
+			BWindow::MessageReceived(message);
+			break;
+	}
+}
+
+bool GGWin::QuitRequested()
+{
+	be_app->PostMessage(B_QUIT_REQUESTED);
+	return true;
+}

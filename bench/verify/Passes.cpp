@@ -1,0 +1,186 @@
+#include "Passes.h"
+
+#include <cstring>
+#include <utility>
+
+#include "ConverterCore.h"
+#include "RoundTrip.h"
+
+namespace verify {
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+constexpr char kNesLetters[] = "APZLGITYEOXUKSVN";
+constexpr char kGenesisSymbols[] = "ABCDEFGHJKLMNPRSTVWXYZ0123456789";
+
+constexpr uint64_t kAll24 = uint64_t{1} << 24;
+constexpr uint64_t kAll32 = uint64_t{1} << 32;
+
+// The low bits of `bits` as Length characters of `alphabet`, Width bits each, the most significant
+// first.
+template<size_t Width, size_t Length>
+void Render(uint64_t bits, const char* alphabet, Text<Length>& text)
+{
+	constexpr uint64_t mask = (uint64_t{1} << Width) - 1;
+	for (size_t i = 0; i < Length; i++)
+		text[i] = alphabet[(bits >> (Width * (Length - 1 - i))) & mask];
+}
+
+// A well-mixed 64-bit value for an index (SplitMix64): the same input for an index however the
+// range is split among the threads.
+uint64_t RandomBits(uint64_t seed, uint64_t index)
+{
+	uint64_t z = seed + (index + 1) * 0x9E3779B97F4A7C15;
+	z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
+	z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
+	return z ^ (z >> 31);
+}
+
+int ValueIn(const char* alphabet, char c)
+{
+	return static_cast<int>(std::strchr(alphabet, c) - alphabet);
+}
+
+template<size_t Length>
+bool Unchanged(const Text<Length>& text, Text<Length>& expected)
+{
+	std::memcpy(expected, text, Length + 1);
+	return true;
+}
+
+// The exported Game Boy/Game Gear functions with the console flag fixed.
+template<CString (*Convert)(CString, bool), bool GameGear>
+CString OnConsole(CString text)
+{
+	return Convert(std::move(text), GameGear);
+}
+
+// Eight-letter NES codes come back with bit 3 of the third letter set, six-letter ones with it clear.
+template<size_t Length>
+bool WithLengthMark(const Text<Length>& code, Text<Length>& expected)
+{
+	Unchanged<Length>(code, expected);
+	const int third = ValueIn(kNesLetters, code[2]);
+	expected[2] = kNesLetters[Length == 8 ? third | 8 : third & 7];
+	return true;
+}
+
+// Game Boy codes come back with the sixth letter raised to 8 or more; the Game Gear refuses a sixth
+// letter below 4 and gives every other code back as it was.
+template<size_t Length, bool GameGear>
+bool GameBoyCodeBack(const Text<Length>& code, Text<Length>& expected)
+{
+	Unchanged<Length>(code, expected);
+	const int sixth = ValueIn(kHexDigits, code[5]);
+	if (GameGear)
+		return sixth >= 4;
+	expected[5] = kHexDigits[sixth | 8];
+	return true;
+}
+
+// Game Boy patches come back without address bit 15; the Game Gear refuses addresses from C000 up.
+template<size_t Length, bool GameGear>
+bool GameBoyPatchBack(const Text<Length>& patch, Text<Length>& expected)
+{
+	Unchanged<Length>(patch, expected);
+	const int first = ValueIn(kHexDigits, patch[0]);
+	if (GameGear)
+		return first <= 0xB;
+	expected[0] = kHexDigits[first & 7];
+	return true;
+}
+
+// Every text of Length characters of a 16-character alphabet, from the index's low 4·Length bits.
+template<size_t InputLength, size_t ResultLength, auto Expect>
+Pass Exhaustive(std::string name, std::string what, uint64_t count, const char* alphabet,
+                Direction there, Direction back)
+{
+	return {std::move(name), std::move(what), count,
+	        [=](uint64_t begin, uint64_t end, FailureLog& failures) {
+		        CheckRoundTrips<InputLength, ResultLength>(
+		            begin, end, there, back,
+		            [alphabet](uint64_t index, Text<InputLength>& text) {
+			            Render<4, InputLength>(index, alphabet, text);
+		            },
+		            Expect, failures);
+	        }};
+}
+
+// Random texts of Length characters of a 2^Width-character alphabet.
+template<size_t Width, size_t InputLength, size_t ResultLength, auto Expect>
+Pass Sampled(std::string name, std::string what, uint64_t count, uint64_t seed, const char* alphabet,
+             Direction there, Direction back)
+{
+	return {std::move(name), std::move(what), count,
+	        [=](uint64_t begin, uint64_t end, FailureLog& failures) {
+		        CheckRoundTrips<InputLength, ResultLength>(
+		            begin, end, there, back,
+		            [seed, alphabet](uint64_t index, Text<InputLength>& text) {
+			            Render<Width, InputLength>(RandomBits(seed, index), alphabet, text);
+		            },
+		            Expect, failures);
+	        }};
+}
+
+template<bool GameGear>
+void AddGameBoyPasses(std::vector<Pass>& passes, const Sampling& sampling)
+{
+	const std::string console = GameGear ? "gg" : "gb";
+	const std::string named = GameGear ? " (Game Gear)" : " (Game Boy)";
+	const Direction code6{"GB6GGtoHex", OnConsole<GB6GGtoHex, GameGear>};
+	const Direction patch6{"GB6HextoGG", OnConsole<GB6HextoGG, GameGear>};
+	const Direction code9{"GB9GGtoHex", OnConsole<GB9GGtoHex, GameGear>};
+	const Direction patch9{"GB9HextoGG", OnConsole<GB9HextoGG, GameGear>};
+	passes.push_back(Exhaustive<6, 6, GameBoyCodeBack<6, GameGear>>(
+	    console + "6-code", "all six-letter codes" + named + ", GB6GGtoHex and back", kAll24, kHexDigits,
+	    code6, patch6));
+	passes.push_back(Exhaustive<6, 6, GameBoyPatchBack<6, GameGear>>(
+	    console + "6-patch", "all six-digit patches" + named + ", GB6HextoGG and back", kAll24, kHexDigits,
+	    patch6, code6));
+	passes.push_back(Sampled<4, 9, 9, GameBoyCodeBack<9, GameGear>>(
+	    console + "9-code", "random nine-letter codes" + named + ", GB9GGtoHex and back",
+	    sampling.nineLetterCount, sampling.seed, kHexDigits, code9, patch9));
+	passes.push_back(Sampled<4, 9, 9, GameBoyPatchBack<9, GameGear>>(
+	    console + "9-patch", "random nine-digit patches" + named + ", GB9HextoGG and back",
+	    sampling.nineLetterCount, sampling.seed, kHexDigits, patch9, code9));
+}
+
+}  // namespace
+
+std::vector<Pass> AllPasses(const Sampling& sampling)
+{
+	const Direction snesToCode{"SNESHextoGG", SNESHextoGG};
+	const Direction snesToPatch{"SNESGGtoHex", SNESGGtoHex};
+	const Direction nes6ToCode{"NES6HextoGG", NES6HextoGG};
+	const Direction nes6ToPatch{"NES6GGtoHex", NES6GGtoHex};
+	const Direction nes8ToCode{"NES8HextoGG", NES8HextoGG};
+	const Direction nes8ToPatch{"NES8GGtoHex", NES8GGtoHex};
+	const Direction genesisToCode{"GenHextoGG", GenHextoGG};
+	const Direction genesisToPatch{"GenGGtoHex", GenGGtoHex};
+
+	// The SNES code letters are the sixteen hexadecimal digits, so a round trip that is exact on
+	// every form makes SNESHextoGG a bijection onto the codes, with SNESGGtoHex its inverse.
+	std::vector<Pass> passes{
+	    Exhaustive<8, 8, Unchanged<8>>("snes", "all SNES patches, SNESHextoGG and back", kAll32,
+	                                   kHexDigits, snesToCode, snesToPatch),
+	    Exhaustive<8, 8, Unchanged<8>>("nes8-patch", "all eight-digit NES patches below 8000, NES8HextoGG and back",
+	                                   kAll32 / 2, kHexDigits, nes8ToCode, nes8ToPatch),
+	    Exhaustive<8, 8, WithLengthMark<8>>("nes8-code", "all eight-letter NES codes, NES8GGtoHex and back",
+	                                        kAll32, kNesLetters, nes8ToPatch, nes8ToCode),
+	    Exhaustive<6, 6, Unchanged<6>>("nes6-patch", "all six-digit NES patches below 8000, NES6HextoGG and back",
+	                                   kAll24 / 2, kHexDigits, nes6ToCode, nes6ToPatch),
+	    Exhaustive<6, 6, WithLengthMark<6>>("nes6-code", "all six-letter NES codes, NES6GGtoHex and back",
+	                                        kAll24, kNesLetters, nes6ToPatch, nes6ToCode),
+	};
+	AddGameBoyPasses<false>(passes, sampling);
+	AddGameBoyPasses<true>(passes, sampling);
+	passes.push_back(Sampled<5, 8, 10, Unchanged<8>>(
+	    "genesis-code", "random Genesis codes, GenGGtoHex and back", sampling.genesisCount, sampling.seed,
+	    kGenesisSymbols, genesisToPatch, genesisToCode));
+	passes.push_back(Sampled<4, 10, 8, Unchanged<10>>(
+	    "genesis-patch", "random Genesis patches, GenHextoGG and back", sampling.genesisCount,
+	    sampling.seed, kHexDigits, genesisToCode, genesisToPatch));
+	return passes;
+}
+
+}  // namespace verify

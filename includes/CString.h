@@ -1,0 +1,33 @@
+// CString, the text value of the library and the program: BString with a length query, in-place
+// replacement of one character, substrings and concatenation. It adds no data and no virtual
+// functions, so its layout is BString's and a CString may cross between the library and the program
+// by value in either direction.
+//
+// Positions and counts outside the text never reach outside it: Mid, Left and Right keep what lies
+// inside the text (a start past the end or a negative count give the empty text), and SetAt outside
+// the text changes nothing.
+#ifndef CSTRING_H
+#define CSTRING_H
+
+#include <String.h>
+
+class CString : public BString {
+public:
+    CString();
+    CString(const char* text);
+    CString(const char* text, long maxLength);
+
+    // The number of characters before the first NUL of String(): a BString never holds a NUL, so
+    // this is its length.
+    int GetLength() const { return Length(); }
+
+    // Replaces the character at pos; the length stays as it was, so a NUL is not stored.
+    void SetAt(int pos, char c);
+
+    CString Mid(int start, int count) const;
+    CString Left(int count) const;
+    CString Right(int count) const;
+    CString operator+(const CString& other) const;
+};
+
+#endif  // CSTRING_H

@@ -1,0 +1,98 @@
+#include "AppCore.h"
+
+#include <Looper.h>
+#include <Message.h>
+
+#include <algorithm>
+
+#include "Platform.h"
+#include "WindowCore.h"
+
+namespace kit {
+
+AppCore::AppCore(const char* signature) : signature(signature != nullptr ? signature : "")
+{
+	queue.Start();
+}
+
+void AppCore::AddWindow(std::shared_ptr<WindowCore> window)
+{
+	std::lock_guard hold(fMutex);
+	fWindows.push_back(std::move(window));
+}
+
+void AppCore::RemoveWindow(const WindowCore* window)
+{
+	std::lock_guard hold(fMutex);
+	std::erase_if(fWindows, [&](const auto& entry) { return entry.get() == window; });
+}
+
+std::vector<std::shared_ptr<WindowCore>> AppCore::Windows()
+{
+	std::lock_guard hold(fMutex);
+	return fWindows;
+}
+
+int32 AppCore::CountWindows()
+{
+	std::lock_guard hold(fMutex);
+	return static_cast<int32>(fWindows.size());
+}
+
+BWindow* AppCore::WindowAt(int32 index)
+{
+	std::lock_guard hold(fMutex);
+	if (index < 0 || index >= static_cast<int32>(fWindows.size()))
+		return nullptr;
+	return fWindows[static_cast<std::size_t>(index)]->window;
+}
+
+void AppCore::AdoptLoopThread(std::thread thread, std::shared_ptr<WindowCore> window)
+{
+	std::vector<LoopThread> ended;
+	{
+		std::lock_guard hold(fMutex);
+		auto firstEnded = std::partition(fLoopThreads.begin(), fLoopThreads.end(),
+			[](LoopThread& entry) { return !entry.window->LoopEnded(); });
+		std::move(firstEnded, fLoopThreads.end(), std::back_inserter(ended));
+		fLoopThreads.erase(firstEnded, fLoopThreads.end());
+		fLoopThreads.push_back({std::move(thread), std::move(window)});
+	}
+	// Their loops have ended: joining only waits for them to return.
+	for (LoopThread& entry : ended)
+		entry.thread.join();
+}
+
+void AppCore::JoinLoopThreads()
+{
+	std::vector<LoopThread> threads;
+	{
+		std::lock_guard hold(fMutex);
+		threads.swap(fLoopThreads);
+	}
+	for (LoopThread& entry : threads)
+		entry.thread.join();
+}
+
+void AppCore::Wake()
+{
+	platform::PostToGuiThread([weak = weak_from_this()] {
+		if (std::shared_ptr<AppCore> core = weak.lock())
+			core->DispatchQueued();
+	});
+}
+
+void AppCore::DispatchQueued()
+{
+	// One at a time, so that a Quit() drops what is still queued behind it.
+	while (std::unique_ptr<BMessage> message = queue.TakeNext()) {
+		{
+			LockHold hold(lock);
+			if (looper != nullptr)
+				looper->DispatchMessage(message.get());
+		}
+		queue.Done();
+	}
+}
+
+}  // namespace kit

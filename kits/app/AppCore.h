@@ -1,0 +1,56 @@
+// The application's shared core: its message queue, drained on the GUI thread, the list of
+// windows in the order they were created, and the threads of their loops.
+#ifndef KIT_APP_CORE_H
+#define KIT_APP_CORE_H
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "LooperCore.h"
+
+class BWindow;
+
+namespace kit {
+
+class WindowCore;
+
+class AppCore : public LooperCore, public std::enable_shared_from_this<AppCore> {
+public:
+	explicit AppCore(const char* signature);
+
+	void AddWindow(std::shared_ptr<WindowCore> window);
+	void RemoveWindow(const WindowCore* window);
+	// The windows alive now, in the order they were created.
+	std::vector<std::shared_ptr<WindowCore>> Windows();
+	int32 CountWindows();
+	BWindow* WindowAt(int32 index);
+
+	// Keeps a window's loop thread until it is joined; threads whose loops have ended are joined
+	// here too, so that they do not pile up.
+	void AdoptLoopThread(std::thread thread, std::shared_ptr<WindowCore> window);
+	// Waits for every loop thread. GUI thread only.
+	void JoinLoopThreads();
+
+	// Handles the queued messages. GUI thread only.
+	void DispatchQueued();
+
+	const std::string signature;
+
+protected:
+	void Wake() override;
+
+private:
+	struct LoopThread {
+		std::thread thread;
+		std::shared_ptr<WindowCore> window;
+	};
+
+	std::mutex fMutex;
+	std::vector<std::shared_ptr<WindowCore>> fWindows;
+	std::vector<LoopThread> fLoopThreads;
+};
+
+}  // namespace kit
+
+#endif  // KIT_APP_CORE_H

@@ -1,0 +1,106 @@
+#include "Application.h"
+
+#include <AppDefs.h>
+#include <Message.h>
+#include <Window.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "KitAccess.h"
+#include "Platform.h"
+
+BApplication* be_app = nullptr;
+
+namespace {
+
+// Asks one window to quit and waits for its answer: true once it has quit. Called on the GUI
+// thread, which may wait for a window; the window's thread never waits for it.
+bool AskToQuit(kit::WindowCore& window)
+{
+	window.lock.Lock();
+	if (window.window == nullptr) {
+		window.lock.Unlock();
+		return true;
+	}
+	if (!window.loopStarted) {
+		// No loop to ask yet: ask here, with the window locked. Quit() takes the lock along.
+		if (window.window->QuitRequested()) {
+			window.window->Quit();
+			return true;
+		}
+		window.lock.Unlock();
+		return false;
+	}
+	const uint32 refusals = window.QuitRefusals();
+	window.Post(std::make_unique<BMessage>(B_QUIT_REQUESTED));
+	window.lock.Unlock();
+	return window.WaitForQuitAnswer(refusals);
+}
+
+}  // namespace
+
+BApplication::BApplication(const char* signature)
+	:
+	BLooper(std::make_shared<kit::AppCore>(signature)),
+	fCore(std::static_pointer_cast<kit::AppCore>(kit::Access::LooperCoreOf(*this)))
+{
+	if (be_app != nullptr) {
+		std::fputs("Varkel kits: there can be only one BApplication.\n", stderr);
+		std::abort();
+	}
+	be_app = this;
+	kit::platform::OpenSession(*fCore);
+}
+
+BApplication::~BApplication()
+{
+	// Windows still open go without being asked, most recent first, each with its lock.
+	std::vector<std::shared_ptr<kit::WindowCore>> windows = fCore->Windows();
+	for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+		kit::LockHold hold((*window)->lock);
+		delete (*window)->window;
+	}
+	fCore->JoinLoopThreads();
+	kit::platform::CloseSession();
+	be_app = nullptr;
+}
+
+thread_id BApplication::Run()
+{
+	kit::platform::RunEventLoop();
+	return static_cast<thread_id>(gettid());
+}
+
+void BApplication::Quit()
+{
+	// What was still queued was meant for an application that is going away.
+	fCore->queue.DropPending();
+	kit::platform::ExitEventLoop();
+}
+
+bool BApplication::QuitRequested()
+{
+	std::vector<std::shared_ptr<kit::WindowCore>> windows = fCore->Windows();
+	for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+		if (!AskToQuit(**window))
+			return false;
+	}
+	return true;
+}
+
+int32 BApplication::CountWindows() const
+{
+	return fCore->CountWindows();
+}
+
+BWindow* BApplication::WindowAt(int32 index) const
+{
+	return fCore->WindowAt(index);
+}
+
+const char* BApplication::Signature() const
+{
+	return fCore->signature.c_str();
+}

@@ -1,0 +1,40 @@
+// The application: one per process, its message loop on the main thread, which is also the GUI
+// thread. Its default answer to B_QUIT_REQUESTED asks every window to quit, most recently created
+// first, waits for each, and then ends Run().
+#ifndef APPLICATION_H
+#define APPLICATION_H
+
+#include <Looper.h>
+
+class BWindow;
+
+namespace kit {
+class AppCore;
+}
+
+class BApplication : public BLooper {
+public:
+	// Opens the display (a process without one prints why and exits with status 1). An
+	// executable whose resources ask for single launch, started while another instance of it
+	// runs for the same user, brings that instance's windows to the front and exits with status 0.
+	BApplication(const char* signature);
+	virtual ~BApplication();
+
+	virtual thread_id Run();
+	void Quit() override;
+	// Asks each window to quit, most recently created first; false as soon as one refuses.
+	bool QuitRequested() override;
+
+	int32 CountWindows() const;
+	BWindow* WindowAt(int32 index) const;
+	const char* Signature() const;
+
+private:
+	friend struct kit::Access;
+
+	std::shared_ptr<kit::AppCore> fCore;
+};
+
+extern BApplication* be_app;
+
+#endif  // APPLICATION_H

@@ -1,0 +1,33 @@
+#include "Button.h"
+
+#include "FontMetrics.h"
+#include "Platform.h"
+#include "KitAccess.h"
+
+namespace {
+
+BRect ButtonFrame(BRect frame)
+{
+	if (frame.bottom < frame.top)
+		frame.bottom = frame.top + static_cast<float>(kit::platform::PlainFont().buttonHeight - 1);
+	return frame;
+}
+
+}  // namespace
+
+BButton::BButton(BRect frame, const char* name, const char* label, BMessage* message,
+	uint32 resizingMode, uint32 flags)
+	:
+	BControl(std::make_shared<kit::ControlCore>(kit::ViewKind::Button, this, ButtonFrame(frame),
+				 resizingMode, flags),
+		name, label, message)
+{
+}
+
+BButton::~BButton() = default;
+
+void BButton::Draw(BRect)
+{
+	if (!kit::platform::DrawButtonFace(*kit::Access::Core(*this)))
+		Invalidate();
+}

@@ -1,0 +1,94 @@
+#include "Input.h"
+
+#include <AppDefs.h>
+#include <Control.h>
+#include <Message.h>
+#include <RadioButton.h>
+#include <TextControl.h>
+#include <TextView.h>
+
+#include "KitAccess.h"
+
+namespace kit::input {
+namespace {
+
+// Moves or stretches one axis of a frame by the growth d of its parent.
+void FollowAxis(float& low, float& high, bool followsLow, bool followsHigh, float d)
+{
+	if (followsHigh && followsLow) {
+		high += d;
+	} else if (followsHigh) {
+		low += d;
+		high += d;
+	}
+}
+
+void FollowParent(BView& view, float dw, float dh)
+{
+	ViewCore& core = *Access::Core(view);
+	const BRect old = core.frame;
+	const uint32 mode = core.resizingMode;
+	FollowAxis(core.frame.left, core.frame.right, mode & B_FOLLOW_LEFT, mode & B_FOLLOW_RIGHT, dw);
+	FollowAxis(core.frame.top, core.frame.bottom, mode & B_FOLLOW_TOP, mode & B_FOLLOW_BOTTOM, dh);
+	const float grownWidth = core.frame.Width() - old.Width();
+	const float grownHeight = core.frame.Height() - old.Height();
+	if (grownWidth == 0 && grownHeight == 0)
+		return;
+	for (BView* child : Access::Children(view))
+		FollowParent(*child, grownWidth, grownHeight);
+}
+
+}  // namespace
+
+void TextTyped(TextCore& textView, std::string text)
+{
+	if (textView.view == nullptr || text == textView.text)
+		return;
+	textView.text = std::move(text);
+	textView.generation++;
+	Access::TextChanged(*static_cast<BTextView*>(textView.view));
+}
+
+void FieldEntered(TextCore& field)
+{
+	if (field.view != nullptr && field.view->Parent() != nullptr)
+		static_cast<BControl*>(field.view->Parent())->Invoke();
+}
+
+void ControlClicked(ControlCore& control)
+{
+	if (control.view == nullptr)
+		return;
+	auto* clicked = static_cast<BControl*>(control.view);
+	if (control.kind == ViewKind::RadioButton)
+		clicked->SetValue(1);
+	clicked->Invoke();
+}
+
+void FocusMoved(WindowCore& window, ViewCore& view)
+{
+	if (view.view == nullptr)
+		return;
+	// A text control's field takes the focus for its control.
+	BView* focus = view.kind == ViewKind::TextField ? view.view->Parent() : view.view;
+	window.focus = Access::Core(*focus).get();
+}
+
+void CloseRequested(WindowCore& window)
+{
+	window.Post(std::make_unique<BMessage>(B_QUIT_REQUESTED));
+}
+
+void FrameChanged(WindowCore& window, BRect frame)
+{
+	const float dw = frame.Width() - window.frame.Width();
+	const float dh = frame.Height() - window.frame.Height();
+	window.frame = frame;
+	if (window.window == nullptr || (dw == 0 && dh == 0))
+		return;
+	for (BView* child : Access::Children(*window.window))
+		FollowParent(*child, dw, dh);
+	window.RequestSync();
+}
+
+}  // namespace kit::input

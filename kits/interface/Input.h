@@ -1,0 +1,34 @@
+// What the user does, as the Qt side reports it to the kits. GUI thread, with the window locked.
+#ifndef KIT_INPUT_H
+#define KIT_INPUT_H
+
+#include <Rect.h>
+
+#include <string>
+
+namespace kit {
+
+class WindowCore;
+struct ControlCore;
+struct TextCore;
+struct ViewCore;
+
+namespace input {
+
+// The user changed the text to text: it is stored, and a field's modification message is posted.
+void TextTyped(TextCore& textView, std::string text);
+// Enter in a text control's field.
+void FieldEntered(TextCore& field);
+// A click on a button or a radio button.
+void ControlClicked(ControlCore& control);
+// The keyboard focus moved to the widget of this view.
+void FocusMoved(WindowCore& window, ViewCore& view);
+// The close box.
+void CloseRequested(WindowCore& window);
+// The window system moved or resized the content area; views follow by their resizing modes.
+void FrameChanged(WindowCore& window, BRect frame);
+
+}  // namespace input
+}  // namespace kit
+
+#endif  // KIT_INPUT_H

@@ -1,0 +1,57 @@
+// The Interface Kit's constants: system colours, resizing modes, view and window flags.
+#ifndef INTERFACE_DEFS_H
+#define INTERFACE_DEFS_H
+
+#include <GraphicsDefs.h>
+
+enum color_which {
+	B_PANEL_BACKGROUND_COLOR,
+	B_PANEL_TEXT_COLOR,
+	B_DOCUMENT_BACKGROUND_COLOR,
+	B_DOCUMENT_TEXT_COLOR,
+	B_CONTROL_BACKGROUND_COLOR,
+	B_CONTROL_TEXT_COLOR,
+};
+
+// The system colours: the panel is the light grey (216, 216, 216).
+rgb_color ui_color(color_which which);
+
+// How a view follows its parent when the parent is resized: an edge it follows keeps its distance
+// to the parent's same edge. B_FOLLOW_NONE keeps the view where it is, like left and top.
+enum : uint32 {
+	B_FOLLOW_NONE = 0x0,
+	B_FOLLOW_LEFT = 0x1,
+	B_FOLLOW_RIGHT = 0x2,
+	B_FOLLOW_TOP = 0x4,
+	B_FOLLOW_BOTTOM = 0x8,
+	B_FOLLOW_ALL_SIDES = B_FOLLOW_LEFT | B_FOLLOW_RIGHT | B_FOLLOW_TOP | B_FOLLOW_BOTTOM,
+};
+
+// View flags.
+enum : uint32 {
+	B_WILL_DRAW = 0x20000000,
+	B_NAVIGABLE = 0x02000000,  // reachable with the keyboard's Tab key
+};
+
+enum window_type {
+	B_TITLED_WINDOW = 1,  // title bar and frame
+	B_DOCUMENT_WINDOW,    // the same
+	B_MODAL_WINDOW,       // blocks input to the application's other windows
+	B_FLOATING_WINDOW,    // a tool window that stays above the others
+	B_BORDERED_WINDOW,    // no title bar
+	B_NO_BORDER_WINDOW,   // no title bar
+};
+
+// Window flags.
+enum : uint32 {
+	B_NOT_RESIZABLE = 0x00000002,
+	B_NOT_CLOSABLE = 0x00000020,
+	B_NOT_ZOOMABLE = 0x00000040,
+	B_NOT_MINIMIZABLE = 0x00004000,
+};
+
+enum : uint32 {
+	B_CURRENT_WORKSPACE = 0,
+};
+
+#endif  // INTERFACE_DEFS_H

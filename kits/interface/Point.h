@@ -1,0 +1,18 @@
+// A point in a view's or the screen's coordinates.
+#ifndef POINT_H
+#define POINT_H
+
+class BPoint {
+public:
+	BPoint() : x(0), y(0) {}
+	BPoint(float x, float y) : x(x), y(y) {}
+
+	BPoint operator+(const BPoint& other) const { return BPoint(x + other.x, y + other.y); }
+	BPoint operator-(const BPoint& other) const { return BPoint(x - other.x, y - other.y); }
+	bool operator==(const BPoint& other) const = default;
+
+	float x;
+	float y;
+};
+
+#endif  // POINT_H

@@ -1,0 +1,120 @@
+#include "TextView.h"
+
+#include <TextControl.h>
+
+#include <algorithm>
+
+#include "StateChange.h"
+
+using kit::StateChange;
+
+namespace {
+
+// The longest prefix of text of at most max bytes that does not split a UTF-8 sequence.
+std::size_t CutPoint(const std::string& text, int32 max)
+{
+	std::size_t cut = static_cast<std::size_t>(std::max<int32>(max, 0));
+	if (cut >= text.size())
+		return text.size();
+	while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+		cut--;
+	return cut;
+}
+
+}  // namespace
+
+BTextView::BTextView(BRect frame, const char* name, BRect textRect, uint32 resizingMode,
+	uint32 flags)
+	:
+	BView(std::make_shared<kit::TextCore>(kit::ViewKind::TextArea, this, frame, resizingMode,
+			  flags),
+		name)
+{
+	State().textRect = textRect;
+}
+
+BTextView::BTextView(BRect frame, BTextControl* control)
+	:
+	BView(std::make_shared<kit::TextCore>(kit::ViewKind::TextField, this, frame,
+			  B_FOLLOW_LEFT | B_FOLLOW_RIGHT | B_FOLLOW_TOP, control->Flags()),
+		"_input_"),
+	fControl(control)
+{
+	State().textRect = Bounds();
+}
+
+BTextView::~BTextView() = default;
+
+kit::TextCore& BTextView::State() const
+{
+	return kit::Access::CoreAs<kit::TextCore>(*this);
+}
+
+void BTextView::SetText(const char* text, const text_run_array*)
+{
+	StateChange change(*this);
+	State().text = text != nullptr ? text : "";
+	State().generation++;
+	TextChanged();
+}
+
+const char* BTextView::Text() const
+{
+	return State().text.c_str();
+}
+
+int32 BTextView::TextLength() const
+{
+	return static_cast<int32>(State().text.size());
+}
+
+void BTextView::MakeEditable(bool editable)
+{
+	StateChange change(*this);
+	State().editable = editable;
+}
+
+bool BTextView::IsEditable() const
+{
+	return State().editable;
+}
+
+void BTextView::MakeSelectable(bool selectable)
+{
+	StateChange change(*this);
+	State().selectable = selectable;
+}
+
+bool BTextView::IsSelectable() const
+{
+	return State().selectable;
+}
+
+void BTextView::SetMaxBytes(int32 max)
+{
+	StateChange change(*this);
+	kit::TextCore& state = State();
+	state.maxBytes = std::max<int32>(max, 0);
+	const std::size_t keep = CutPoint(state.text, state.maxBytes);
+	if (keep < state.text.size()) {
+		state.text.resize(keep);
+		state.generation++;
+		TextChanged();
+	}
+}
+
+int32 BTextView::MaxBytes() const
+{
+	return State().maxBytes;
+}
+
+BRect BTextView::TextRect() const
+{
+	return State().textRect;
+}
+
+void BTextView::TextChanged()
+{
+	if (fControl != nullptr)
+		fControl->TextModified();
+}

@@ -1,0 +1,47 @@
+// A text view: an area of text, wrapped at the width of its text rectangle (in the view's
+// coordinates). Editable and selectable unless told otherwise.
+#ifndef TEXT_VIEW_H
+#define TEXT_VIEW_H
+
+#include <View.h>
+
+class BTextControl;
+struct text_run_array;  // styled runs; the kit shows all text in the plain font
+
+namespace kit {
+struct TextCore;
+}
+
+class BTextView : public BView {
+public:
+	BTextView(BRect frame, const char* name, BRect textRect, uint32 resizingMode, uint32 flags);
+	virtual ~BTextView();
+
+	void SetText(const char* text, const text_run_array* runs = nullptr);
+	const char* Text() const;
+	int32 TextLength() const;  // in bytes
+
+	void MakeEditable(bool editable = true);
+	bool IsEditable() const;
+	void MakeSelectable(bool selectable = true);
+	bool IsSelectable() const;
+	// Limits the text to max bytes: typing beyond it is refused, and a longer text is cut.
+	void SetMaxBytes(int32 max);
+	int32 MaxBytes() const;
+	BRect TextRect() const;
+
+private:
+	friend class BTextControl;
+	friend struct kit::Access;
+
+	// The one-line field of a text control.
+	BTextView(BRect frame, BTextControl* control);
+
+	kit::TextCore& State() const;
+	// After every change of the text, typed or written.
+	void TextChanged();
+
+	BTextControl* fControl = nullptr;
+};
+
+#endif  // TEXT_VIEW_H

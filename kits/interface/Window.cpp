@@ -1,0 +1,179 @@
+#include "Window.h"
+
+#include <Application.h>
+#include <Message.h>
+#include <View.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "KitAccess.h"
+#include "StateChange.h"
+
+namespace {
+
+kit::AppCore& TheApp()
+{
+	if (be_app == nullptr) {
+		std::fputs("Varkel kits: a window needs the BApplication object.\n", stderr);
+		std::abort();
+	}
+	return *kit::Access::Core(*be_app);
+}
+
+}  // namespace
+
+BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags, uint32)
+	:
+	BWindow(std::make_shared<kit::WindowCore>(frame, title, type, flags))
+{
+}
+
+BWindow::BWindow(std::shared_ptr<kit::WindowCore> core) : BLooper(core), fCore(std::move(core))
+{
+	fCore->window = this;
+	TheApp().AddWindow(fCore);
+}
+
+BWindow::~BWindow()
+{
+	kit::LockHold hold(fCore->lock);
+	while (!fChildren.empty())
+		delete fChildren.back();
+	fCore->window = nullptr;
+	fCore->queue.Close();
+	TheApp().RemoveWindow(fCore.get());
+	fCore->RequestSync();
+}
+
+void BWindow::Show()
+{
+	kit::LockHold hold(fCore->lock);
+	fCore->hidden = false;
+	if (!fCore->loopStarted) {
+		fCore->loopStarted = true;
+		fCore->queue.Start();
+		std::thread loop(&BWindow::RunLoop, fCore);
+		fCore->loopThread = loop.get_id();
+		TheApp().AdoptLoopThread(std::move(loop), fCore);
+	}
+	fCore->RequestSync();
+}
+
+void BWindow::Hide()
+{
+	kit::LockHold hold(fCore->lock);
+	fCore->hidden = true;
+	fCore->RequestSync();
+}
+
+bool BWindow::IsHidden() const
+{
+	return fCore->hidden;
+}
+
+void BWindow::RunLoop(std::shared_ptr<kit::WindowCore> core)
+{
+	for (kit::MessageBatch batch = core->queue.WaitAndTakeAll(); !batch.empty();
+		batch = core->queue.WaitAndTakeAll()) {
+		for (std::unique_ptr<BMessage>& message : batch) {
+			{
+				kit::LockHold hold(core->lock);
+				// Once the window is freed, what it had queued is dropped.
+				if (core->window != nullptr)
+					Dispatch(*core, message.get());
+			}
+			core->queue.Done();
+		}
+	}
+	core->NoteLoopEnded();
+}
+
+void BWindow::Dispatch(kit::WindowCore& core, BMessage* message)
+{
+	try {
+		core.window->DispatchMessage(message);
+	} catch (const kit::LooperQuit&) {
+		delete core.window;
+	}
+}
+
+void BWindow::Quit()
+{
+	std::shared_ptr<kit::WindowCore> core = fCore;
+	core->lock.Lock();
+	if (core->loopStarted && core->loopThread == std::this_thread::get_id()) {
+		core->lock.Unlock();
+		throw kit::LooperQuit{};
+	}
+	delete this;
+	core->lock.ReleaseAllHolds();
+}
+
+bool BWindow::QuitRequested()
+{
+	return true;
+}
+
+void BWindow::MessageReceived(BMessage* message)
+{
+	BLooper::MessageReceived(message);
+}
+
+void BWindow::AddChild(BView* child)
+{
+	if (child == nullptr || child->fParent != nullptr || child->fWindow != nullptr)
+		return;
+	kit::LockHold hold(fCore->lock);
+	fChildren.push_back(child);
+	child->SetWindow(this);
+	fCore->RequestSync();
+}
+
+int32 BWindow::CountChildren() const
+{
+	return static_cast<int32>(fChildren.size());
+}
+
+BView* BWindow::ChildAt(int32 index) const
+{
+	if (index < 0 || index >= CountChildren())
+		return nullptr;
+	return fChildren[static_cast<std::size_t>(index)];
+}
+
+BView* BWindow::FindView(const char* name) const
+{
+	for (BView* child : fChildren) {
+		if (BView* found = child->FindView(name))
+			return found;
+	}
+	return nullptr;
+}
+
+BRect BWindow::Bounds() const
+{
+	return BRect(0, 0, fCore->frame.Width(), fCore->frame.Height());
+}
+
+BRect BWindow::Frame() const
+{
+	return fCore->frame;
+}
+
+const char* BWindow::Title() const
+{
+	return fCore->title.c_str();
+}
+
+void BWindow::SetTitle(const char* title)
+{
+	kit::LockHold hold(fCore->lock);
+	fCore->title = title != nullptr ? title : "";
+	fCore->RequestSync();
+}
+
+BView* BWindow::CurrentFocus() const
+{
+	return fCore->focus != nullptr ? fCore->focus->view : nullptr;
+}

@@ -1,0 +1,45 @@
+// The state of a window shared by the window, its loop thread and its mirror on the GUI thread.
+// Written and read with the window's lock held.
+#ifndef KIT_WINDOW_CORE_H
+#define KIT_WINDOW_CORE_H
+
+#include <InterfaceDefs.h>
+#include <Rect.h>
+
+#include <string>
+
+#include "LooperCore.h"
+
+class BWindow;
+
+namespace kit {
+
+class WindowMirror;
+struct ViewCore;
+
+class WindowCore : public LooperCore, public std::enable_shared_from_this<WindowCore> {
+public:
+	WindowCore(BRect frame, const char* title, window_type type, uint32 flags);
+
+	// Asks the GUI thread, without waiting, to bring the mirror up to this state. Requests made
+	// before the GUI thread gets to it are served by one update.
+	void RequestSync();
+
+	BWindow* window = nullptr;  // null once the window is freed
+	BRect frame;                // the content area, in screen coordinates
+	std::string title;
+	const window_type type;
+	const uint32 flags;
+	bool hidden = true;
+	ViewCore* focus = nullptr;
+	uint64 focusRequests = 0;  // counts MakeFocus() calls: the mirror applies each once
+	bool loopStarted = false;
+	std::thread::id loopThread;
+
+	std::atomic<bool> syncQueued{false};
+	WindowMirror* mirror = nullptr;  // GUI thread only
+};
+
+}  // namespace kit
+
+#endif  // KIT_WINDOW_CORE_H

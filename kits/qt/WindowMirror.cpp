@@ -1,0 +1,186 @@
+#include "WindowMirror.h"
+
+#include <Window.h>
+
+#include <QCloseEvent>
+
+#include <algorithm>
+
+#include "Conversions.h"
+#include "GuiThread.h"
+#include "Input.h"
+#include "KitAccess.h"
+#include "Platform.h"
+#include "ViewSync.h"
+
+namespace kit {
+namespace {
+
+Qt::WindowFlags WindowFlagsFor(window_type type, uint32 flags)
+{
+	switch (type) {
+		case B_BORDERED_WINDOW:
+		case B_NO_BORDER_WINDOW:
+			return Qt::Window | Qt::FramelessWindowHint;
+		case B_TITLED_WINDOW:
+		case B_DOCUMENT_WINDOW:
+		case B_MODAL_WINDOW:
+		case B_FLOATING_WINDOW:
+			break;
+	}
+	Qt::WindowFlags result = type == B_MODAL_WINDOW ? Qt::Dialog
+		: type == B_FLOATING_WINDOW ? Qt::Tool : Qt::Window;
+	result |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+	if ((flags & B_NOT_CLOSABLE) == 0)
+		result |= Qt::WindowCloseButtonHint;
+	if ((flags & B_NOT_MINIMIZABLE) == 0)
+		result |= Qt::WindowMinimizeButtonHint;
+	if ((flags & (B_NOT_ZOOMABLE | B_NOT_RESIZABLE)) == 0)
+		result |= Qt::WindowMaximizeButtonHint;
+	return result;
+}
+
+}  // namespace
+
+WindowWidget::WindowWidget(std::shared_ptr<WindowCore> core)
+	:
+	QWidget(nullptr, WindowFlagsFor(core->type, core->flags)),
+	fCore(std::move(core))
+{
+	if (fCore->type == B_MODAL_WINDOW)
+		setWindowModality(Qt::ApplicationModal);
+}
+
+void WindowWidget::closeEvent(QCloseEvent* event)
+{
+	// The close box only asks; QuitRequested() decides on the window's thread.
+	event->ignore();
+	input::CloseRequested(*fCore);
+}
+
+void WindowWidget::moveEvent(QMoveEvent* event)
+{
+	ReportFrame(*event);
+	QWidget::moveEvent(event);
+}
+
+void WindowWidget::resizeEvent(QResizeEvent* event)
+{
+	ReportFrame(*event);
+	QWidget::resizeEvent(event);
+}
+
+void WindowWidget::ReportFrame(const QEvent& event)
+{
+	if (!event.spontaneous() || MirrorUpdate::Active())
+		return;
+	GuiThreadHold hold(*fCore);
+	const BRect frame = ToBRect(geometry());
+	if (!(frame == fCore->frame))
+		input::FrameChanged(*fCore, frame);
+}
+
+WindowMirror::WindowMirror(std::shared_ptr<WindowCore> core)
+	:
+	fCore(std::move(core)),
+	fWidget(new WindowWidget(fCore))
+{
+	// No view has the focus until one asks for it or the user gives it; without a focus widget
+	// of its own, Qt would give it to the first field when the window is activated.
+	fWidget->setFocusPolicy(Qt::NoFocus);
+}
+
+WindowMirror::~WindowMirror()
+{
+	// Later, from the event loop: this may run inside one of the window's own event handlers.
+	fWidget->hide();
+	fWidget->deleteLater();
+}
+
+void WindowMirror::Sync()
+{
+	MirrorUpdate update;
+	WindowCore& core = *fCore;
+	const QString title = ToQString(core.title);
+	if (fWidget->windowTitle() != title)
+		fWidget->setWindowTitle(title);
+	const QRect geometry = ToQRect(core.frame);
+	if ((core.flags & B_NOT_RESIZABLE) != 0 && fWidget->size() != geometry.size())
+		fWidget->setFixedSize(geometry.size());
+	if (fWidget->geometry() != geometry)
+		fWidget->setGeometry(geometry);
+	SyncViews(*fWidget, Access::Children(*core.window));
+	DropWidgetsOfGoneViews();
+	if (core.hidden != fWidget->isHidden()) {
+		if (core.hidden) {
+			fWidget->hide();
+		} else {
+			fWidget->show();
+			BringToFront();
+		}
+	}
+	SyncFocus();
+}
+
+void WindowMirror::SyncViews(QWidget& parent, const std::vector<BView*>& views)
+{
+	for (BView* view : views) {
+		const std::shared_ptr<ViewCore>& core = Access::Core(*view);
+		if (core->widget == nullptr) {
+			core->widget = CreateViewWidget(parent, fCore, core);
+			core->widget->show();
+			fViews.push_back(core);
+		}
+		SyncViewWidget(*core);
+		SyncViews(*core->widget, Access::Children(*view));
+	}
+}
+
+void WindowMirror::DropWidgetsOfGoneViews()
+{
+	std::erase_if(fViews, [](const std::shared_ptr<ViewCore>& core) {
+		if (core->view != nullptr)
+			return false;
+		core->widget->hide();
+		core->widget->deleteLater();
+		core->widget = nullptr;
+		return true;
+	});
+}
+
+void WindowMirror::SyncFocus()
+{
+	if (fFocusRequestsApplied == fCore->focusRequests)
+		return;
+	fFocusRequestsApplied = fCore->focusRequests;
+	QWidget* target = fCore->focus != nullptr ? fCore->focus->widget : fWidget;
+	if (target != nullptr)
+		target->setFocus(Qt::OtherFocusReason);
+}
+
+void WindowMirror::BringToFront()
+{
+	if (fWidget->isHidden())
+		return;
+	fWidget->raise();
+	fWidget->activateWindow();
+}
+
+namespace platform {
+
+void SyncMirror(WindowCore& window)
+{
+	GuiThreadHold hold(window);
+	window.syncQueued = false;
+	if (window.window == nullptr) {
+		delete window.mirror;
+		window.mirror = nullptr;
+		return;
+	}
+	if (window.mirror == nullptr)
+		window.mirror = new WindowMirror(window.shared_from_this());
+	window.mirror->Sync();
+}
+
+}  // namespace platform
+}  // namespace kit

@@ -1,0 +1,139 @@
+// BString, the Support Kit's text string: a sequence of 8-bit characters with value semantics.
+//
+// A BString never holds a NUL character, so Length() is always the length of the NUL-terminated
+// String(). Texts of up to kInlineCapacity characters live inside the object and never touch the
+// heap; longer texts live in a heap block from the C++ runtime's operator new[] and go back through
+// operator delete[], so a string made in one module may be released by any other module that
+// links this class (they share one layout and one allocator).
+#ifndef STRING_H
+#define STRING_H
+
+#include <SupportDefs.h>
+
+#include <cstring>
+
+class BString {
+public:
+    BString() : fLength(0), fCapacity(kInlineCapacity), fInline{} {}
+    BString(const char* text);  // a null pointer is taken as the empty text
+    BString(const char* text, int32 maxLength);
+    BString(const BString& other);
+    BString(BString&& other) noexcept;
+    ~BString()
+    {
+        if (IsOnHeap())
+            Release();
+    }
+
+    BString& operator=(const BString& other);
+    BString& operator=(BString&& other) noexcept;
+
+    const char* String() const { return Data(); }
+    int32 Length() const { return fLength; }
+
+    // The character at index: the NUL at index Length(), and also the NUL at any index outside
+    // the text, so reading never leaves the buffer.
+    char operator[](int32 index) const
+    {
+        return static_cast<uint32>(index) < static_cast<uint32>(fLength) ? Data()[index] : '\0';
+    }
+
+    BString& operator<<(const BString& text);
+    BString& operator<<(const char* text);
+
+    // Gives the text's own buffer for writing in place, with room for at least maxLength characters
+    // and the NUL; the text is kept. UnlockBuffer(length) takes it back and sets the length: -1
+    // measures up to the first NUL, a given length is cut at the first NUL before it and at the
+    // buffer's room, so the text stays free of NUL characters.
+    char* LockBuffer(int32 maxLength)
+    {
+        if (maxLength > fCapacity)
+            Grow(maxLength);
+        return Data();
+    }
+
+    BString& UnlockBuffer(int32 length = -1)
+    {
+        if (length < 0 || length > fCapacity)
+            length = fCapacity;
+        char* data = Data();
+        // Bytewise: the buffer was most likely just written a byte at a time, and a wide read of
+        // fresh byte stores stalls.
+        int32 text = 0;
+        while (text < length && data[text] != '\0')
+            ++text;
+        fLength = text;
+        data[text] = '\0';
+        return *this;
+    }
+
+    static constexpr int32 kInlineCapacity = 15;
+
+private:
+    // The length of text up to its first NUL, at most maxLength; 0 for a null text.
+    static int32 BoundedLength(const char* text, int32 maxLength)
+    {
+        if (text == nullptr || maxLength <= 0)
+            return 0;
+        return static_cast<int32>(strnlen(text, static_cast<size_t>(maxLength)));
+    }
+
+    bool IsOnHeap() const { return fCapacity > kInlineCapacity; }
+    const char* Data() const { return IsOnHeap() ? fHeap : fInline; }
+    char* Data() { return IsOnHeap() ? fHeap : fInline; }
+
+    void Assign(const char* text, int32 length);
+    void Append(const char* text, int32 length);
+    // Moves the text into a heap block with room for capacity characters, keeping the old storage
+    // alive until the text (and any appended part in extra) has been copied over.
+    void Grow(int32 capacity, const char* extra = nullptr, int32 extraLength = 0);
+    // Takes other's text, leaving other empty; this string's own storage must already be released.
+    void TakeFrom(BString& other);
+    void Release();
+
+    int32 fLength;
+    int32 fCapacity;  // characters that fit besides the NUL; kInlineCapacity while inline
+    union {
+        char fInline[kInlineCapacity + 1];
+        char* fHeap;
+    };
+};
+
+// Short texts, the common case, are copied here without a call; longer ones in String.cpp.
+
+inline BString::BString(const char* text, int32 maxLength)
+    : BString()
+{
+    const int32 length = BoundedLength(text, maxLength);
+    if (length > kInlineCapacity) {
+        Assign(text, length);
+    } else if (length > 0) {
+        std::memcpy(fInline, text, static_cast<size_t>(length));
+        fLength = length;
+    }
+}
+
+inline BString::BString(const BString& other)
+    : fLength(other.fLength), fCapacity(kInlineCapacity)
+{
+    if (other.IsOnHeap()) {
+        fLength = 0;
+        fInline[0] = '\0';
+        Assign(other.fHeap, other.fLength);
+    } else {
+        std::memcpy(fInline, other.fInline, sizeof fInline);
+    }
+}
+
+inline bool operator==(const BString& a, const BString& b)
+{
+    return a.Length() == b.Length()
+        && std::memcmp(a.String(), b.String(), static_cast<size_t>(a.Length())) == 0;
+}
+
+inline bool operator!=(const BString& a, const BString& b)
+{
+    return !(a == b);
+}
+
+#endif  // STRING_H

@@ -1,0 +1,422 @@
+#include "ConverterCore.h"
+
+#include "itoabeos.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace {
+
+// ---- Alphabets ------------------------------------------------------------------------------
+
+constexpr std::string_view kHexDigits(kRadixDigits, 16);
+constexpr std::string_view kNesLetters = "APZLGITYEOXUKSVN";
+constexpr std::string_view kSnesLetters = "DF4709156BC8A23E";
+constexpr std::string_view kGenSymbols = "ABCDEFGHJKLMNPRSTVWXYZ0123456789";
+
+// The value of every byte in an alphabet (its position there), -1 for every other byte. No
+// alphabet holds the NUL, so the end of a short text is never a valid character.
+constexpr std::array<int8, 256> ValuesOf(std::string_view alphabet)
+{
+    std::array<int8, 256> values{};
+    values.fill(-1);
+    for (std::size_t i = 0; i < alphabet.size(); ++i)
+        values[static_cast<uchar>(alphabet[i])] = static_cast<int8>(i);
+    return values;
+}
+
+constexpr auto kHexValues = ValuesOf(kHexDigits);
+constexpr auto kNesValues = ValuesOf(kNesLetters);
+constexpr auto kSnesValues = ValuesOf(kSnesLetters);
+constexpr auto kGenValues = ValuesOf(kGenSymbols);
+
+// Upper-case hexadecimal only: the digit rule of every conversion and of chtoi.
+int HexValue(char c) { return kHexValues[static_cast<uchar>(c)]; }
+// The digit of the value's low four bits, as _itoa writes it in radix 16.
+char HexDigit(int value) { return kHexDigits[static_cast<std::size_t>(value & 0xF)]; }
+
+int NESGetVal(char letter) { return kNesValues[static_cast<uchar>(letter)]; }
+char NESGetChar(int value) { return static_cast<unsigned>(value) < 16 ? kNesLetters[value] : '-'; }
+int SNESGetVal(char letter) { return kSnesValues[static_cast<uchar>(letter)]; }
+char SNESGetChar(int value) { return static_cast<unsigned>(value) < 16 ? kSnesLetters[value] : '-'; }
+int GenGetVal(char symbol) { return kGenValues[static_cast<uchar>(symbol)]; }
+char GenGetChar(int value) { return static_cast<unsigned>(value) < 32 ? kGenSymbols[value] : 'd'; }
+
+// ---- Reading and writing texts --------------------------------------------------------------
+
+// Reads the values of the first count characters of text, stopping with false at the first one
+// outside the alphabet. A shorter text stops at its terminating NUL; characters after the first
+// count are never read.
+template <int (*GetVal)(char)>
+bool ReadValues(const CString& text, int* values, int count)
+{
+    const char* chars = text.String();
+    for (int i = 0; i < count; ++i) {
+        values[i] = GetVal(chars[i]);
+        if (values[i] < 0)
+            return false;
+    }
+    return true;
+}
+
+// A text of length characters, written by write(chars) straight into the string's own buffer.
+// Always inlined, so that the characters go from registers to the result with no copy between.
+template <typename Write>
+[[gnu::always_inline]] inline CString MakeText(int length, Write write)
+{
+    CString text;
+    write(text.LockBuffer(length));
+    text.UnlockBuffer(length);
+    return text;
+}
+
+// The hexadecimal text of the given digit values.
+template <typename... Digits>
+CString HexText(Digits... digits)
+{
+    return MakeText(sizeof...(digits), [&](char* out) { ((*out++ = HexDigit(digits)), ...); });
+}
+
+// The error result: dashes, as many as a good result has characters.
+CString Dashes(int length)
+{
+    return CString("----------", length);
+}
+
+// The number of the first count digit values, most significant first.
+unsigned HexNumber(const int* digits, int count)
+{
+    unsigned number = 0;
+    for (int i = 0; i < count; ++i)
+        number = number << 4 | static_cast<unsigned>(digits[i]);
+    return number;
+}
+
+// Writes number as count hexadecimal digits, most significant first.
+void WriteHex(char* out, unsigned number, int count)
+{
+    for (int i = count - 1; i >= 0; --i, number >>= 4)
+        out[i] = HexDigit(static_cast<int>(number & 0xF));
+}
+
+int NibbleAt(unsigned word, int index)  // index 0 is the least significant four bits
+{
+    return static_cast<int>(word >> (4 * index) & 0xF);
+}
+
+unsigned RotateLeft(unsigned value, int shift, int width)
+{
+    const unsigned mask = (1u << width) - 1;
+    value &= mask;
+    return (value << shift | value >> (width - shift)) & mask;
+}
+
+unsigned RotateRight(unsigned value, int shift, int width)
+{
+    return RotateLeft(value, width - shift, width);
+}
+
+// ---- NES ------------------------------------------------------------------------------------
+
+// Every NES conversion moves bits between four-bit values: each output value takes its bits 2-0
+// from one input value and its bit 3 from another, or a fixed bit 3 from kBit3Clear or kBit3Set.
+struct BitSource {
+    int low;
+    int high;
+};
+constexpr int kBit3Clear = 8;
+constexpr int kBit3Set = 9;
+
+template <int (*GetVal)(char), char (*GetChar)(int), std::size_t N>
+CString MoveBits(const CString& input, const BitSource (&layout)[N])
+{
+    static_assert(N <= kBit3Clear);
+    int values[10];
+    values[kBit3Clear] = 0;
+    values[kBit3Set] = 8;
+    if (!ReadValues<GetVal>(input, values, N))
+        return Dashes(N);
+    return MakeText(N, [&](char* out) {
+        for (const BitSource& source : layout)
+            *out++ = GetChar((values[source.low] & 7) | (values[source.high] & 8));
+    });
+}
+
+// Code to patch, Ln the value of letter n, each digit written "bits 2-0 | bit 3":
+//            address                      compare         value
+//   six      L3|0   L5|L4  L2|L1  L4|L3                   L1|L0  L0|L5
+//   eight    L3|0   L5|L4  L2|L1  L4|L3   L7|L6  L6|L5    L1|L0  L0|L7
+// Bit 3 of L2 is used nowhere: it only tells a six-letter code from an eight-letter one.
+constexpr BitSource kNes6CodeToPatch[] = {{3, kBit3Clear}, {5, 4}, {2, 1}, {4, 3}, {1, 0}, {0, 5}};
+constexpr BitSource kNes8CodeToPatch[] = {
+    {3, kBit3Clear}, {5, 4}, {2, 1}, {4, 3}, {7, 6}, {6, 5}, {1, 0}, {0, 7}};
+
+// Patch to code, Dn the value of digit n, the inverse of the tables above. The third letter's
+// bit 3 marks the length; bit 3 of D0 (address bit 15) goes nowhere.
+//   six      D5|D4  D4|D2  D2|0  D0|D3  D3|D1  D1|D5
+//   eight    D7|D6  D6|D2  D2|1  D0|D3  D3|D1  D1|D5  D5|D4  D4|D7
+constexpr BitSource kNes6PatchToCode[] = {{5, 4}, {4, 2}, {2, kBit3Clear}, {0, 3}, {3, 1}, {1, 5}};
+constexpr BitSource kNes8PatchToCode[] = {
+    {7, 6}, {6, 2}, {2, kBit3Set}, {0, 3}, {3, 1}, {1, 5}, {5, 4}, {4, 7}};
+
+// ---- Game Boy and Game Gear -----------------------------------------------------------------
+
+// Code position 5 holds the address's top digit XOR F. The Game Boy reaches 0000-7FFF and reads
+// the values 0-7 there as 8 higher; the Game Gear reaches 0000-BFFF and has no code below 4.
+// Both give -1 where the console has no address.
+int TopAddressDigit(int codeValue, bool gameGear)
+{
+    if (!gameGear)
+        return (codeValue | 8) ^ 0xF;
+    return codeValue < 4 ? -1 : codeValue ^ 0xF;
+}
+
+int TopCodeValue(int addressDigit, bool gameGear)
+{
+    if (!gameGear)
+        return (addressDigit & 7) ^ 0xF;
+    return addressDigit > 0xB ? -1 : addressDigit ^ 0xF;
+}
+
+// A nine-letter code carries its compare value XOR BA, rotated left by two bits.
+unsigned EncodeCompare(unsigned compare) { return RotateLeft(compare ^ 0xBA, 2, 8); }
+unsigned DecodeCompare(unsigned encoded) { return RotateRight(encoded, 2, 8) ^ 0xBA; }
+
+}  // namespace
+
+// ---- Digit helpers --------------------------------------------------------------------------
+
+int chtoi(char c)
+{
+    return HexValue(c);
+}
+
+unsigned int ahtoui(CString text)
+{
+    // Horner's rule in 32 bits gives the value modulo 2^32: only the last eight digits count.
+    uint32 sum = 0;
+    for (const char* c = text.String(); *c != '\0'; ++c) {
+        const int digit = HexValue(*c);
+        if (digit < 0)
+            return 0;
+        sum = sum << 4 | static_cast<uint32>(digit);
+    }
+    return sum;
+}
+
+// ---- NES ------------------------------------------------------------------------------------
+
+CString NES6GGtoHex(CString code)
+{
+    return MoveBits<NESGetVal, HexDigit>(code, kNes6CodeToPatch);
+}
+
+CString NES8GGtoHex(CString code)
+{
+    return MoveBits<NESGetVal, HexDigit>(code, kNes8CodeToPatch);
+}
+
+CString NES6HextoGG(CString hex)
+{
+    return MoveBits<HexValue, NESGetChar>(hex, kNes6PatchToCode);
+}
+
+CString NES8HextoGG(CString hex)
+{
+    return MoveBits<HexValue, NESGetChar>(hex, kNes8PatchToCode);
+}
+
+// ---- SNES -----------------------------------------------------------------------------------
+
+// Code letters g0-g7 against patch digits h0-h7 (address h0-h5, value h6 h7):
+//   g0 g1 = h6 h7 (the value), g2 = h2, g3 = h4,
+//   g4 g5 g6 g7 = the word h0 h5 h1 h3 rotated right by two bits.
+
+CString SNESGGtoHex(CString code)
+{
+    int g[8];
+    if (!ReadValues<SNESGetVal>(code, g, 8))
+        return Dashes(8);
+    const unsigned word = RotateLeft(HexNumber(g + 4, 4), 2, 16);
+    return HexText(NibbleAt(word, 3), NibbleAt(word, 1), g[2], NibbleAt(word, 0), g[3],
+        NibbleAt(word, 2), g[0], g[1]);
+}
+
+CString SNESHextoGG(CString hex)
+{
+    int h[8];
+    if (!ReadValues<HexValue>(hex, h, 8))
+        return Dashes(8);
+    const int wordDigits[] = {h[0], h[5], h[1], h[3]};
+    const unsigned word = RotateRight(HexNumber(wordDigits, 4), 2, 16);
+    return MakeText(8, [&](char* out) {
+        for (const int value : {h[6], h[7], h[2], h[4], NibbleAt(word, 3), NibbleAt(word, 2),
+                 NibbleAt(word, 1), NibbleAt(word, 0)})
+            *out++ = SNESGetChar(value);
+    });
+}
+
+// ---- SNES address mapping -------------------------------------------------------------------
+
+// The patch's digits: bank h0 h1, offset h2-h5 (bit 3 of h2 is address bit 15), value h6 h7.
+// Each mapping answers with eight characters, whatever followed them in its input.
+
+// The first eight characters of a checked patch, with the bank and the first offset digit replaced.
+CString WithBank(const CString& hex, int bank, int firstOffsetDigit)
+{
+    return MakeText(8, [&](char* out) {
+        std::copy_n(hex.String(), 8, out);
+        out[0] = HexDigit(bank >> 4);
+        out[1] = HexDigit(bank);
+        out[2] = HexDigit(firstOffsetDigit);
+    });
+}
+
+CString SNES64to32(CString hex)
+{
+    int h[8];
+    if (!ReadValues<HexValue>(hex, h, 8))
+        return Dashes(8);
+    const int bank = h[0] << 4 | h[1];
+    const bool upperHalf = h[2] >= 8;
+    int bank32;
+    if (bank >= 0x40 && bank <= 0x60)
+        bank32 = 2 * (bank - 0x40);
+    else if (bank >= 0xC0)
+        bank32 = 2 * (bank - 0xC0) + 0x80;
+    else
+        return Dashes(8);  // no ROM of the 64K range lies there
+    // The lower half of a 64K bank goes to an even 32K bank at the offset plus 8000, the upper
+    // half to the odd bank after it at the same offset.
+    bank32 += upperHalf ? 1 : 0;
+    return WithBank(hex, bank32, h[2] | 8);
+}
+
+CString SNES32to64(CString hex)
+{
+    int h[8];
+    if (!ReadValues<HexValue>(hex, h, 8))
+        return Dashes(8);
+    const int bank = h[0] << 4 | h[1];
+    const bool oddBank = (bank & 1) != 0;
+    if (!oddBank && h[2] < 8)
+        return Dashes(8);  // offsets below 8000 hold no ROM in the 32K range
+    const int bank64 = bank < 0x80 ? 0x40 + bank / 2 : 0xC0 + (bank - 0x80) / 2;
+    return WithBank(hex, bank64, oddBank ? h[2] : h[2] - 8);
+}
+
+CString SNESHexA15Flip(CString hex)
+{
+    int h[8];
+    if (!ReadValues<HexValue>(hex, h, 8))
+        return Dashes(8);
+    return WithBank(hex, h[0] << 4 | h[1], h[2] ^ 8);
+}
+
+CString SNESGGA15Flip(CString code)
+{
+    // The code letters are exactly the sixteen hexadecimal digits, so the digit test accepts
+    // exactly the valid codes.
+    int digits[8];
+    if (!ReadValues<HexValue>(code, digits, 8))
+        return Dashes(8);
+    return MakeText(8, [&](char* out) {
+        std::copy_n(code.String(), 8, out);
+        out[2] = SNESGetChar(SNESGetVal(out[2]) ^ 8);
+    });
+}
+
+// ---- Genesis --------------------------------------------------------------------------------
+
+// A code is one 40-bit number of eight five-bit symbols, the first symbol most significant. Its
+// five bytes, from the most significant: value bits 7-0, address bits 15-8, address bits 23-16,
+// value bits 15-8 rotated left by three, address bits 7-0.
+
+CString GenGGtoHex(CString code)
+{
+    int g[8];
+    if (!ReadValues<GenGetVal>(code, g, 8))
+        return Dashes(10);
+    uint64 bits = 0;
+    for (const int value : g)
+        bits = bits << 5 | static_cast<uint64>(value);
+    const auto byte = [bits](int index) { return static_cast<unsigned>(bits >> (8 * index)) & 0xFF; };
+    const unsigned address = byte(2) << 16 | byte(3) << 8 | byte(0);
+    const unsigned value = RotateRight(byte(1), 3, 8) << 8 | byte(4);
+    return MakeText(10, [&](char* out) {
+        WriteHex(out, address, 6);
+        WriteHex(out + 6, value, 4);
+    });
+}
+
+CString GenHextoGG(CString hex)
+{
+    int d[10];
+    if (!ReadValues<HexValue>(hex, d, 10))
+        return Dashes(8);
+    const unsigned address = HexNumber(d, 6);
+    const unsigned value = HexNumber(d + 6, 4);
+    const uint64 bits = static_cast<uint64>(value & 0xFF) << 32
+        | static_cast<uint64>(address >> 8 & 0xFF) << 24 | static_cast<uint64>(address >> 16) << 16
+        | static_cast<uint64>(RotateLeft(value >> 8, 3, 8)) << 8 | (address & 0xFF);
+    return MakeText(8, [&](char* out) {
+        for (int shift = 35; shift >= 0; shift -= 5)
+            *out++ = GenGetChar(static_cast<int>(bits >> shift & 0x1F));
+    });
+}
+
+// ---- Game Boy and Game Gear -----------------------------------------------------------------
+
+// Code c0-c8 against patch h0-h8:
+//   six     code  c0 c1 = value, c2 c3 c4 = address digits 1-3, c5 = top address digit (see above)
+//           patch h0-h3 address, h4 h5 value
+//   nine    code  as six, then c6 c8 = the encoded compare value, c7 = c6 XOR the XOR digit
+//           patch h0-h3 address, h4 h5 compare value, h6 XOR digit, h7 h8 value
+
+CString GB6GGtoHex(CString code, bool gameGear)
+{
+    int c[6];
+    if (!ReadValues<HexValue>(code, c, 6))
+        return Dashes(6);
+    const int top = TopAddressDigit(c[5], gameGear);
+    if (top < 0)
+        return Dashes(6);
+    return HexText(top, c[2], c[3], c[4], c[0], c[1]);
+}
+
+CString GB9GGtoHex(CString code, bool gameGear)
+{
+    int c[9];
+    if (!ReadValues<HexValue>(code, c, 9))
+        return Dashes(9);
+    const int top = TopAddressDigit(c[5], gameGear);
+    if (top < 0)
+        return Dashes(9);
+    const auto compare = static_cast<int>(DecodeCompare(static_cast<unsigned>(c[6] << 4 | c[8])));
+    return HexText(top, c[2], c[3], c[4], compare >> 4, compare, c[6] ^ c[7], c[0], c[1]);
+}
+
+CString GB6HextoGG(CString hex, bool gameGear)
+{
+    int h[6];
+    if (!ReadValues<HexValue>(hex, h, 6))
+        return Dashes(6);
+    const int top = TopCodeValue(h[0], gameGear);
+    if (top < 0)
+        return Dashes(6);
+    return HexText(h[4], h[5], h[1], h[2], h[3], top);
+}
+
+CString GB9HextoGG(CString hex, bool gameGear)
+{
+    int h[9];
+    if (!ReadValues<HexValue>(hex, h, 9))
+        return Dashes(9);
+    const int top = TopCodeValue(h[0], gameGear);
+    if (top < 0)
+        return Dashes(9);
+    const auto encoded = static_cast<int>(EncodeCompare(static_cast<unsigned>(h[4] << 4 | h[5])));
+    return HexText(h[7], h[8], h[1], h[2], h[3], top, encoded >> 4, (encoded >> 4) ^ h[6], encoded);
+}

@@ -1,0 +1,272 @@
+// The Game Boy/Game Gear window as the user drives it: keys typed one at a time into the real
+// fields and clicks on its radio buttons, the cascade left to run through the window's own
+// queue, then the seven fields read back.
+#include <Application.h>
+#include <Window.h>
+
+#include <QApplication>
+
+#include <string>
+#include <vector>
+
+#include "AppTesting.h"
+#include "GBoy.h"
+#include "GGWin.h"
+
+using namespace app_testing;
+
+namespace {
+
+struct Fields {
+	std::string gg1, gg2, gg3, hc1, hc2, hc3, xorDigit;
+	bool operator==(const Fields&) const = default;
+};
+
+void PrintTo(const Fields& fields, std::ostream* out)
+{
+	*out << '"' << fields.gg1 << "\" \"" << fields.gg2 << "\" \"" << fields.gg3 << "\" \""
+		<< fields.hc1 << "\" \"" << fields.hc2 << "\" \"" << fields.hc3 << "\" \""
+		<< fields.xorDigit << '"';
+}
+
+bool Hidden(BWindow* window)
+{
+	window->Lock();
+	bool hidden = window->IsHidden();
+	window->Unlock();
+	return hidden;
+}
+
+// The value field and the XOR digit field are both named "hc3"; "xor" names the second.
+BTextControl* Field(BWindow* window, const char* name)
+{
+	if (std::string(name) == "xor")
+		return FieldNamed(window, "hc3", 1);
+	return FieldNamed(window, name);
+}
+
+Fields Shown(BWindow* window)
+{
+	return {TextOf(Field(window, "gg1")), TextOf(Field(window, "gg2")),
+		TextOf(Field(window, "gg3")), TextOf(Field(window, "hc1")),
+		TextOf(Field(window, "hc2")), TextOf(Field(window, "hc3")),
+		TextOf(Field(window, "xor"))};
+}
+
+// Clicks the field unless it has the focus already, then types one key at a time ('\b' is
+// Backspace) at the end of its text, letting each cascade come to rest before the next key.
+void TypeKeys(BTextControl* field, const char* keys)
+{
+	if (field != nullptr && !HasFocus(field)) {
+		QTest::mouseClick(kit_testing::LineEditOf(field), Qt::LeftButton);
+		ASSERT_TRUE(kit_testing::Settle());
+		QTest::keyClick(kit_testing::LineEditOf(field), Qt::Key_End);
+		ASSERT_TRUE(kit_testing::Settle());
+	}
+	for (const char* key = keys; *key != '\0'; key++) {
+		QWidget* focused = QApplication::focusWidget();
+		ASSERT_NE(focused, nullptr);
+		QTest::keyClick(focused, *key);
+		ASSERT_TRUE(kit_testing::Settle());
+	}
+}
+
+struct Step {
+	const char* target;  // the field clicked before typing (nullptr: where the focus is), or
+	                     // with no keys the label of the radio button clicked
+	const char* keys;
+	Fields expected;
+	const char* focus;  // the field that has the focus afterwards; nullptr after a click
+};
+
+struct Scenario {
+	const char* name;
+	std::vector<Step> steps;
+};
+
+void PrintTo(const Scenario& scenario, std::ostream* out)
+{
+	*out << scenario.name;
+}
+
+constexpr const char* kGameBoy = "Game Boy";
+constexpr const char* kGameGear = "Game Gear";
+
+const Scenario kScenarios[] = {
+	{"GameGearSixLetters", {
+		{kGameGear, nullptr, {"", "", "", "", "", "", "8"}, nullptr},
+		{"gg1", "01A", {"01A", "", "", "", "", "", "8"}, "gg2"},
+		{nullptr, "2B5", {"01A", "2B5", "", "AA2B", "", "01", "8"}, "gg3"},
+	}},
+	{"GameBoySixLettersRaisesTheSixth", {
+		{"gg1", "01A", {"01A", "", "", "", "", "", "8"}, "gg2"},
+		{nullptr, "2B5", {"01A", "2BD", "", "2A2B", "", "01", "8"}, "gg3"},
+	}},
+	// The compare value and the new XOR digit queue behind each other: the compare value
+	// first converts back with the old digit, then the digit converts again.
+	{"GameGearNineLettersThroughTheXorDigit", {
+		{kGameGear, nullptr, {"", "", "", "", "", "", "8"}, nullptr},
+		{"gg1", "01A2B5", {"01A", "2B5", "", "AA2B", "", "01", "8"}, "gg3"},
+		{nullptr, "C3", {"01A", "2B5", "C3", "AA2B", "", "01", "8"}, "gg3"},
+		{nullptr, "D", {"01A", "2B5", "C3D", "AA2B", "C9", "01", "F"}, "gg3"},
+	}},
+	{"GameGearNineCharacterHexThenXorDigit", {
+		{kGameGear, nullptr, {"", "", "", "", "", "", "8"}, nullptr},
+		{"hc1", "AA2B", {"", "", "", "AA2B", "", "", "8"}, "hc2"},
+		{nullptr, "C9", {"", "", "", "AA2B", "C9", "", "8"}, "hc3"},
+		{nullptr, "01", {"01A", "2B5", "C4D", "AA2B", "C9", "01", "8"}, "gg3"},
+		{"xor", "\b", {"01A", "2B5", "C4D", "AA2B", "C9", "01", ""}, "xor"},
+		{nullptr, "F", {"01A", "2B5", "C3D", "AA2B", "C9", "01", "F"}, "xor"},
+	}},
+	{"CompareFieldPicksTheCodeLength", {
+		{kGameGear, nullptr, {"", "", "", "", "", "", "8"}, nullptr},
+		{"gg1", "01A2B5C3D", {"01A", "2B5", "C3D", "AA2B", "C9", "01", "F"}, "gg3"},
+		{"hc2", "\b", {"01A", "2B5", "C3D", "AA2B", "C", "01", "F"}, "hc2"},
+		{nullptr, "\b", {"01A", "2B5", "", "AA2B", "", "01", "F"}, "hc2"},
+	}},
+	// The rewritten second group moves the focus on to the third.
+	{"GameBoyAddressFrom8000Reduced", {
+		{"hc1", "C1A2", {"", "", "", "C1A2", "", "", "8"}, "hc2"},
+		{"hc3", "B3", {"B31", "A2B", "", "41A2", "", "B3", "8"}, "gg3"},
+	}},
+	{"GameGearRejectedSixthLetter", {
+		{kGameGear, nullptr, {"", "", "", "", "", "", "8"}, nullptr},
+		{"gg1", "01A2B3", {"---", "---", "", "----", "", "--", "8"}, "gg3"},
+	}},
+	{"EmptiedXorDigitEndsInDashes", {
+		{"xor", "\b", {"", "", "", "", "", "", ""}, "xor"},
+		{"hc1", "AA2B", {"", "", "", "AA2B", "", "", ""}, "hc2"},
+		{nullptr, "C9", {"", "", "", "AA2B", "C9", "", ""}, "hc3"},
+		{nullptr, "01", {"---", "---", "---", "----", "--", "--", "-"}, "gg3"},
+	}},
+	{"SwitchingTheConsoleConvertsNothing", {
+		{"gg1", "01A2B5", {"01A", "2BD", "", "2A2B", "", "01", "8"}, "gg3"},
+		{kGameGear, nullptr, {"01A", "2BD", "", "2A2B", "", "01", "8"}, nullptr},
+		{"gg2", "\b5", {"01A", "2B5", "", "AA2B", "", "01", "8"}, "gg3"},
+		{kGameBoy, nullptr, {"01A", "2B5", "", "AA2B", "", "01", "8"}, nullptr},
+	}},
+};
+
+class GBoyTest : public ::testing::TestWithParam<Scenario> {
+protected:
+	void SetUp() override
+	{
+		owner = new BWindow(BRect(0, 0, 50, 50), "Owner", B_TITLED_WINDOW, 0);
+		gboy = new GBoy(BRect(200, 200, 470, 280), owner, 'qsne');
+		gboy->Show();
+		ASSERT_TRUE(kit_testing::Settle());
+	}
+
+	void TearDown() override
+	{
+		gboy->Lock();
+		gboy->Quit();
+		owner->Lock();
+		owner->Quit();
+		ASSERT_TRUE(kit_testing::Settle());
+	}
+
+	BWindow* owner = nullptr;
+	GBoy* gboy = nullptr;
+};
+
+TEST_P(GBoyTest, TypingConvertsLive)
+{
+	int stepNumber = 0;
+	for (const Step& step : GetParam().steps) {
+		SCOPED_TRACE("step " + std::to_string(++stepNumber) + ": "
+			+ (step.keys != nullptr ? '"' + std::string(step.keys) + '"' : step.target));
+		if (step.keys == nullptr)
+			Click(ControlLabelled(gboy, step.target));
+		else
+			TypeKeys(step.target != nullptr ? Field(gboy, step.target) : nullptr, step.keys);
+		EXPECT_EQ(Shown(gboy), step.expected);
+		if (step.focus != nullptr)
+			EXPECT_TRUE(HasFocus(Field(gboy, step.focus)));
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(GBoy, GBoyTest, ::testing::ValuesIn(kScenarios),
+	[](const ::testing::TestParamInfo<Scenario>& info) { return info.param.name; });
+
+TEST_F(GBoyTest, ClearKeepsTheXorDigit)
+{
+	Click(ControlLabelled(gboy, kGameGear));
+	TypeKeys(Field(gboy, "gg1"), "01A2B5C3D");
+	ASSERT_EQ(Shown(gboy), (Fields{"01A", "2B5", "C3D", "AA2B", "C9", "01", "F"}));
+
+	Click(ControlLabelled(gboy, "Clear"));
+
+	EXPECT_EQ(Shown(gboy), (Fields{"", "", "", "", "", "", "F"}));
+}
+
+// Opened and closed through the launcher, which learns of the closing and can open the next.
+class GBoyLauncherTest : public ::testing::TestWithParam<void (*)(BWindow*)> {
+protected:
+	void SetUp() override
+	{
+		launcher = new GGWin(BRect(200, 200, 530, 280));
+		launcher->Show();
+		ASSERT_TRUE(kit_testing::Settle());
+	}
+
+	void TearDown() override
+	{
+		while (be_app->CountWindows() > 0) {
+			BWindow* window = be_app->WindowAt(be_app->CountWindows() - 1);
+			window->Lock();
+			window->Quit();
+			ASSERT_TRUE(kit_testing::Settle());
+		}
+	}
+
+	BWindow* Open()
+	{
+		Click(ControlLabelled(launcher, "GB/GG"));
+		return WindowTitled("Game Boy/Game Gear");
+	}
+
+	GGWin* launcher = nullptr;
+};
+
+bool Chosen(BWindow* window, const char* label)
+{
+	BControl* radio = ControlLabelled(window, label);
+	window->Lock();
+	bool chosen = radio->Value() == 1;
+	window->Unlock();
+	return chosen;
+}
+
+TEST_P(GBoyLauncherTest, NextWindowStartsEmptyWithTheGameBoyChosen)
+{
+	BWindow* gboy = Open();
+	ASSERT_NE(gboy, nullptr);
+	EXPECT_TRUE(Hidden(launcher));
+	Click(ControlLabelled(gboy, kGameGear));
+	TypeKeys(Field(gboy, "gg1"), "01A2B5C3D");
+
+	GetParam()(gboy);
+	ASSERT_TRUE(kit_testing::Settle());
+
+	EXPECT_EQ(WindowTitled("Game Boy/Game Gear"), nullptr);
+	EXPECT_FALSE(Hidden(launcher));
+	BWindow* next = Open();
+	ASSERT_NE(next, nullptr);
+	EXPECT_EQ(Shown(next), (Fields{"", "", "", "", "", "", "8"}));
+	EXPECT_TRUE(Chosen(next, kGameBoy));
+	EXPECT_FALSE(Chosen(next, kGameGear));
+	// Converted for the Game Boy: the sixth letter is raised by 8.
+	TypeKeys(Field(next, "gg1"), "01A2B5");
+	EXPECT_EQ(Shown(next), (Fields{"01A", "2BD", "", "2A2B", "", "01", "8"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(GBoy, GBoyLauncherTest,
+	::testing::Values(
+		[](BWindow* gboy) { Click(ControlLabelled(gboy, "Close")); },
+		[](BWindow* gboy) { kit_testing::WidgetOf(gboy)->close(); }),
+	[](const ::testing::TestParamInfo<void (*)(BWindow*)>& info) {
+		return info.index == 0 ? "CloseButton" : "CloseBox";
+	});
+
+}  // namespace

@@ -1,0 +1,284 @@
+// The launcher: its buttons open one converter window at a time, the closing window gives the
+// launcher back, and "QUIT" or the close box end the application's loop.
+#include <AppDefs.h>
+#include <Application.h>
+#include <Window.h>
+
+#include <QTimer>
+#include <QWidget>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "AppTesting.h"
+#include "BitmapView.h"
+#include "GGWin.h"
+
+using namespace app_testing;
+
+namespace {
+
+// Closes the window the way a window manager does when its close box is clicked.
+void ClickCloseBox(BWindow* window)
+{
+	kit_testing::WidgetOf(window)->close();
+}
+
+bool Hidden(BWindow* window)
+{
+	window->Lock();
+	bool hidden = window->IsHidden();
+	window->Unlock();
+	return hidden;
+}
+
+// The launcher's views, read under its lock: every view below the background view.
+std::vector<BView*> LauncherViews(BWindow* launcher)
+{
+	launcher->Lock();
+	std::vector<BView*> views;
+	BView* background = launcher->ChildAt(0);
+	for (int32 i = 0; i < background->CountChildren(); i++)
+		views.push_back(background->ChildAt(i));
+	launcher->Unlock();
+	return views;
+}
+
+// The button whose frame holds `where` (background coordinates), as a user finds it.
+BControl* ButtonAt(BWindow* launcher, BPoint where)
+{
+	for (BView* view : LauncherViews(launcher)) {
+		auto* control = dynamic_cast<BControl*>(view);
+		launcher->Lock();
+		bool hit = control != nullptr && control->Frame().Contains(where);
+		launcher->Unlock();
+		if (hit)
+			return control;
+	}
+	return nullptr;
+}
+
+BControl* NesButton(BWindow* launcher) { return ButtonAt(launcher, BPoint(50, 40)); }
+BControl* QuitButton(BWindow* launcher) { return ButtonAt(launcher, BPoint(310, 40)); }
+
+// Every window left open, most recent first. Quit directly, so that no quit request reaches
+// the application.
+void QuitAllWindows()
+{
+	while (be_app->CountWindows() > 0) {
+		BWindow* window = be_app->WindowAt(be_app->CountWindows() - 1);
+		window->Lock();
+		window->Quit();
+		ASSERT_TRUE(kit_testing::Settle());
+	}
+}
+
+class LauncherTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		launcher = new GGWin(BRect(200, 200, 530, 280));
+		launcher->Show();
+		ASSERT_TRUE(kit_testing::Settle());
+	}
+
+	void TearDown() override { QuitAllWindows(); }
+
+	BWindow* OpenNes()
+	{
+		Click(NesButton(launcher));
+		return WindowTitled("Nes");
+	}
+
+	GGWin* launcher = nullptr;
+};
+
+TEST_F(LauncherTest, NesButtonOpensNesWindowAndHidesLauncher)
+{
+	BWindow* nes = OpenNes();
+
+	ASSERT_NE(nes, nullptr);
+	nes->Lock();
+	BRect frame = nes->Frame();
+	nes->Unlock();
+	EXPECT_EQ(frame.left, 200);
+	EXPECT_EQ(frame.top, 200);
+	EXPECT_FALSE(Hidden(nes));
+	EXPECT_TRUE(Hidden(launcher));
+}
+
+TEST_F(LauncherTest, ConsoleMessageWhileItsWindowIsOpenChangesNothing)
+{
+	BWindow* nes = OpenNes();
+	ASSERT_NE(nes, nullptr);
+
+	launcher->PostMessage('shne');
+	ASSERT_TRUE(kit_testing::Settle());
+
+	EXPECT_EQ(be_app->CountWindows(), 2);
+	EXPECT_EQ(WindowTitled("Nes"), nes);
+	EXPECT_TRUE(Hidden(launcher));
+}
+
+class LauncherCloseTest : public LauncherTest,
+	public ::testing::WithParamInterface<void (*)(BWindow*)> {
+};
+
+TEST_P(LauncherCloseTest, ClosingNesShowsLauncherAndNextNesStartsEmpty)
+{
+	BWindow* nes = OpenNes();
+	ASSERT_NE(nes, nullptr);
+	Type(FieldNamed(nes, "gg1"), "TILPGZ");
+
+	GetParam()(nes);
+	ASSERT_TRUE(kit_testing::Settle());
+
+	EXPECT_EQ(WindowTitled("Nes"), nullptr);
+	EXPECT_FALSE(Hidden(launcher));
+
+	BWindow* next = OpenNes();
+	ASSERT_NE(next, nullptr);
+	for (const char* name : {"gg1", "hc1", "hc2", "hc3"})
+		EXPECT_EQ(TextOf(FieldNamed(next, name)), "") << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Launcher, LauncherCloseTest,
+	::testing::Values(
+		[](BWindow* nes) { Click(ControlLabelled(nes, "Close")); },
+		&ClickCloseBox),
+	[](const ::testing::TestParamInfo<void (*)(BWindow*)>& info) {
+		return info.index == 0 ? "CloseButton" : "CloseBox";
+	});
+
+class LauncherQuitTest : public LauncherTest,
+	public ::testing::WithParamInterface<void (*)(GGWin*)> {
+};
+
+// Runs the application's loop itself: the quit is clicked from inside it.
+TEST_P(LauncherQuitTest, EndsRun)
+{
+	bool timedOut = false;
+	QTimer::singleShot(0, [this] { GetParam()(launcher); });
+	QTimer::singleShot(10000, [&timedOut] {
+		timedOut = true;
+		be_app->PostMessage(B_QUIT_REQUESTED);
+	});
+
+	be_app->Run();
+
+	EXPECT_FALSE(timedOut);
+	EXPECT_EQ(be_app->CountWindows(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Launcher, LauncherQuitTest,
+	::testing::Values(
+		[](GGWin* launcher) { Click(QuitButton(launcher)); },
+		[](GGWin* launcher) { ClickCloseBox(launcher); }),
+	[](const ::testing::TestParamInfo<void (*)(GGWin*)>& info) {
+		return info.index == 0 ? "QuitButton" : "CloseBox";
+	});
+
+// Runs in a working directory of its own, with only the images a test writes there.
+class LauncherImagesTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		previous = std::filesystem::current_path();
+		folder = std::filesystem::temp_directory_path()
+			/ ("launcher-images-" + std::to_string(::getpid()));
+		std::filesystem::create_directories(folder);
+		std::filesystem::current_path(folder);
+	}
+
+	void TearDown() override
+	{
+		QuitAllWindows();
+		std::filesystem::current_path(previous);
+		std::filesystem::remove_all(folder);
+	}
+
+	GGWin* OpenLauncher()
+	{
+		auto* launcher = new GGWin(BRect(200, 200, 530, 280));
+		launcher->Show();
+		EXPECT_TRUE(kit_testing::Settle());
+		return launcher;
+	}
+
+	// A 24-bit BMP of width by height pixels, all one colour.
+	static void WriteBmp(const std::filesystem::path& path, int width, int height)
+	{
+		const int rowBytes = (width * 3 + 3) / 4 * 4;
+		const int dataBytes = rowBytes * height;
+		std::vector<unsigned char> file(54 + dataBytes, 0);
+		auto put32 = [&file](int offset, int value) {
+			for (int i = 0; i < 4; i++)
+				file[offset + i] = static_cast<unsigned char>(value >> (8 * i));
+		};
+		file[0] = 'B';
+		file[1] = 'M';
+		put32(2, 54 + dataBytes);
+		put32(10, 54);
+		put32(14, 40);
+		put32(18, width);
+		put32(22, height);
+		file[26] = 1;
+		file[28] = 24;
+		put32(34, dataBytes);
+		for (int row = 0; row < height; row++) {
+			for (int x = 0; x < width; x++)
+				file[54 + row * rowBytes + x * 3 + 2] = 0xC0;
+		}
+		std::ofstream(path, std::ios::binary)
+			.write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+	}
+
+	// The launcher's views in the order they were added: 'I' an image with its frame,
+	// 'B' a button.
+	static std::string Layout(BWindow* launcher)
+	{
+		std::string layout;
+		launcher->Lock();
+		for (BView* view : LauncherViews(launcher)) {
+			if (dynamic_cast<BitmapView*>(view) != nullptr) {
+				BRect frame = view->Frame();
+				layout += "I(" + std::to_string(int(frame.left)) + ","
+					+ std::to_string(int(frame.top)) + "," + std::to_string(int(frame.right))
+					+ "," + std::to_string(int(frame.bottom)) + ")";
+			} else if (dynamic_cast<BControl*>(view) != nullptr) {
+				layout += "B";
+			}
+		}
+		launcher->Unlock();
+		return layout;
+	}
+
+	std::filesystem::path previous;
+	std::filesystem::path folder;
+};
+
+TEST_F(LauncherImagesTest, WithoutResFolderOpensWithItsButtonsAndNoImages)
+{
+	GGWin* launcher = OpenLauncher();
+
+	EXPECT_EQ(Layout(launcher), "BBBBB");
+	EXPECT_FALSE(Hidden(launcher));
+}
+
+TEST_F(LauncherImagesTest, ReadableImagesStandAtTheirPlacesAtTheirOwnSize)
+{
+	std::filesystem::create_directory("res");
+	WriteBmp("res/nes.bmp", 25, 30);
+	WriteBmp("res/quit.bmp", 12, 40);
+	std::ofstream("res/snes.bmp") << "not an image";
+
+	GGWin* launcher = OpenLauncher();
+
+	EXPECT_EQ(Layout(launcher), "I(9,9,33,38)BBBBI(269,9,280,48)B");
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+// The NES window as the user drives it: keys typed one at a time into the real fields, the
+// cascade left to run through the window's own queue, then the four fields read back.
+#include <Window.h>
+
+#include <QApplication>
+
+#include <string>
+#include <vector>
+
+#include "AppTesting.h"
+#include "Nes.h"
+
+using namespace app_testing;
+
+namespace {
+
+struct Fields {
+	std::string gg1, hc1, hc2, hc3;
+	bool operator==(const Fields&) const = default;
+};
+
+void PrintTo(const Fields& fields, std::ostream* out)
+{
+	*out << '"' << fields.gg1 << "\" \"" << fields.hc1 << "\" \"" << fields.hc2 << "\" \""
+		<< fields.hc3 << '"';
+}
+
+struct Step {
+	const char* field;   // clicked before typing; nullptr types where the focus is
+	const char* keys;    // '\b' is Backspace
+	Fields expected;
+	const char* focus;   // the field that has the focus afterwards
+};
+
+struct Scenario {
+	const char* name;
+	std::vector<Step> steps;
+};
+
+void PrintTo(const Scenario& scenario, std::ostream* out)
+{
+	*out << scenario.name;
+}
+
+const Scenario kScenarios[] = {
+	{"SixLetterCode", {
+		{"gg1", "TILPGZ", {"TILPGZ", "1234", "", "56"}, "gg1"},
+	}},
+	{"EightLettersRewrittenAtSixAndBackAtEight", {
+		{"gg1", "TIUPG", {"TIUPG", "", "", ""}, "gg1"},
+		{nullptr, "X", {"TILPGX", "1234", "", "5E"}, "gg1"},
+		{nullptr, "A", {"TILPGXA", "1234", "", "5E"}, "gg1"},
+		{nullptr, "Y", {"TIUPGXAY", "1234", "78", "56"}, "gg1"},
+	}},
+	{"ThirdLetterOfSixCorrected", {
+		{"gg1", "TIUPGZ", {"TILPGZ", "1234", "", "56"}, "gg1"},
+	}},
+	{"DeletingBackToSixAndFiveLetters", {
+		{"gg1", "TIUPGXAY", {"TIUPGXAY", "1234", "78", "56"}, "gg1"},
+		{nullptr, "\b", {"TIUPGXA", "1234", "78", "56"}, "gg1"},
+		{nullptr, "\b", {"TILPGX", "1234", "", "5E"}, "gg1"},
+		{nullptr, "\b", {"TILPG", "1234", "", "5E"}, "gg1"},
+	}},
+	{"BadLetterInSixLetters", {
+		{"gg1", "TILPGB", {"------", "----", "", "--"}, "gg1"},
+	}},
+	{"LowerCaseLetterInSixLetters", {
+		{"gg1", "TILPGz", {"------", "----", "", "--"}, "gg1"},
+	}},
+	{"BadLetterInEightLetters", {
+		{"gg1", "TILPGXAQ", {"--------", "----", "--", "--"}, "gg1"},
+	}},
+	{"LowerCaseHexWithoutCompare", {
+		{"hc1", "1234", {"", "1234", "", ""}, "hc2"},
+		{"hc3", "5e", {"------", "----", "", "--"}, "hc3"},
+	}},
+	{"LowerCaseHexWithCompare", {
+		{"hc1", "1234", {"", "1234", "", ""}, "hc2"},
+		{nullptr, "78", {"", "1234", "78", ""}, "hc3"},
+		{nullptr, "5e", {"--------", "----", "--", "--"}, "hc3"},
+	}},
+	{"HexToCodeWithTheFocusMoves", {
+		{"hc1", "1234", {"", "1234", "", ""}, "hc2"},
+		{"hc3", "56", {"TILPGZ", "1234", "", "56"}, "hc3"},
+		{"hc2", "7", {"TILPGZ", "1234", "7", "56"}, "hc2"},
+		{nullptr, "8", {"TIUPGXAY", "1234", "78", "56"}, "hc2"},
+		{nullptr, "\b", {"TIUPGXAY", "1234", "7", "56"}, "hc2"},
+		{nullptr, "\b", {"TILPGZ", "1234", "", "56"}, "hc2"},
+	}},
+	{"CompareFirstWhileAddressIncomplete", {
+		{"hc2", "78", {"", "", "78", ""}, "hc3"},
+		{"hc1", "12", {"", "12", "78", ""}, "hc1"},
+	}},
+	{"NoFocusMoveWhenComplete", {
+		{"hc3", "56", {"", "", "", "56"}, "hc3"},
+		{"hc1", "1234", {"TILPGZ", "1234", "", "56"}, "hc1"},
+	}},
+};
+
+class NesTest : public ::testing::TestWithParam<Scenario> {
+protected:
+	void SetUp() override
+	{
+		owner = new BWindow(BRect(0, 0, 50, 50), "Owner", B_TITLED_WINDOW, 0);
+		nes = new Nes(BRect(200, 200, 470, 280), owner, 'qsne');
+		nes->Show();
+		ASSERT_TRUE(kit_testing::Settle());
+	}
+
+	void TearDown() override
+	{
+		nes->Lock();
+		nes->Quit();
+		owner->Lock();
+		owner->Quit();
+		ASSERT_TRUE(kit_testing::Settle());
+	}
+
+	BTextControl* Field(const char* name) { return FieldNamed(nes, name); }
+
+	Fields Shown()
+	{
+		return {TextOf(Field("gg1")), TextOf(Field("hc1")), TextOf(Field("hc2")),
+			TextOf(Field("hc3"))};
+	}
+
+	// Clicks the field unless it has the focus already, then types one key at a time,
+	// letting each cascade come to rest before the next key.
+	void TypeKeys(const char* fieldName, const char* keys)
+	{
+		if (fieldName != nullptr && !HasFocus(Field(fieldName))) {
+			QTest::mouseClick(kit_testing::LineEditOf(Field(fieldName)), Qt::LeftButton);
+			ASSERT_TRUE(kit_testing::Settle());
+		}
+		for (const char* key = keys; *key != '\0'; key++) {
+			QWidget* focused = QApplication::focusWidget();
+			ASSERT_NE(focused, nullptr);
+			QTest::keyClick(focused, *key);
+			ASSERT_TRUE(kit_testing::Settle());
+		}
+	}
+
+	BWindow* owner = nullptr;
+	Nes* nes = nullptr;
+};
+
+TEST_P(NesTest, TypingConvertsLive)
+{
+	int stepNumber = 0;
+	for (const Step& step : GetParam().steps) {
+		SCOPED_TRACE("step " + std::to_string(++stepNumber) + ": \"" + step.keys + '"');
+		TypeKeys(step.field, step.keys);
+		EXPECT_EQ(Shown(), step.expected);
+		EXPECT_TRUE(HasFocus(Field(step.focus)));
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Nes, NesTest, ::testing::ValuesIn(kScenarios),
+	[](const ::testing::TestParamInfo<Scenario>& info) { return info.param.name; });
+
+TEST_F(NesTest, ClearEmptiesEveryField)
+{
+	TypeKeys("gg1", "TIUPGXAY");
+	ASSERT_EQ(Shown(), (Fields{"TIUPGXAY", "1234", "78", "56"}));
+
+	Click(ControlLabelled(nes, "Clear"));
+
+	EXPECT_EQ(Shown(), (Fields{}));
+}
+
+}  // namespace

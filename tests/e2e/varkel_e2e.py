@@ -1,0 +1,408 @@
+#!/usr/bin/env python3
+"""Drives a built Varkel end to end on a private X server.
+
+usage: varkel_e2e.py PROGRAM SCENARIO
+
+SCENARIO is a console (nes, snes, genesis, gboy), single-launch or no-display. Each run starts
+its own Xvfb, which picks a free display itself, so runs may go in parallel. The program runs in
+the current directory (it reads its images from res/ there), is driven by real pointer and key
+events (xdotool) and its fields are read back through the clipboard (xclip). Every step has a
+bounded wait and fails loudly; whatever is still running at the end is killed.
+
+Standard library only. Positions are in the windows' own coordinates: without a window manager
+a window's content is the whole X window.
+"""
+
+import ctypes
+import ctypes.util
+import os
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from dataclasses import dataclass
+
+STEP_TIMEOUT = 15.0  # seconds; generous, so that a sanitizer build passes too
+USER_PAUSE = 0.3  # between typed chunks, as a user pauses, so a focus move can land first
+KEY_DELAY_MS = 40
+EMPTY_CLIPBOARD = "<clipboard not written>"
+
+LAUNCHER = "Varkel"
+LAUNCHER_QUIT = (310, 40)
+
+
+class Failure(Exception):
+    pass
+
+
+def step(text):
+    print(f"-- {text}", flush=True)
+
+
+def wait_until(what, probe, timeout=STEP_TIMEOUT):
+    """Polls probe until it returns something true, and returns that; fails after timeout."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = probe()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {timeout:g} s waiting for {what}")
+        time.sleep(0.05)
+
+
+def run_tool(env, *args, stdin=None, check=True):
+    """Runs one X tool to completion and returns its output."""
+    try:
+        done = subprocess.run(args, env=env, input=stdin, capture_output=True, text=True,
+                              timeout=STEP_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"{' '.join(args)} did not finish within {STEP_TIMEOUT:g} s") from None
+    if check and done.returncode != 0:
+        raise Failure(f"{' '.join(args)} failed ({done.returncode}): {done.stderr.strip()}")
+    return done.stdout
+
+
+class XServer:
+    """A private Xvfb; env is the environment of a client of it."""
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as reader:
+            ready, _, _ = select.select([reader], [], [], STEP_TIMEOUT)
+            number = reader.readline().strip() if ready else ""
+        if not number.isdigit():
+            self.__exit__()
+            raise Failure("Xvfb did not report a display")
+        self.display = f":{number}"
+        self.env = client_environment(DISPLAY=self.display)
+        return self
+
+    def __exit__(self, *_):
+        stop(self.process)
+
+
+def client_environment(**extra):
+    """The environment without any display or Qt platform choice of the caller's, plus extra."""
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY")}
+    env.update(extra)
+    return env
+
+
+def stop(process):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+class Program:
+    """One running Varkel for a with-block, killed after it if still running. Its stderr goes
+    to a file, so it never blocks on a full pipe."""
+
+    def __init__(self, path, env):
+        self.name = os.path.basename(path)
+        self.errors = tempfile.TemporaryFile("w+")
+        self.process = subprocess.Popen([path], env=env, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.DEVNULL, stderr=self.errors)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, failed, *_):
+        if failed and self.process.poll() is None:
+            print(f"{self.name} still running; its stderr:\n{self.stderr()}")
+        stop(self.process)
+        self.errors.close()
+
+    def exit_status(self):
+        try:
+            return self.process.wait(STEP_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{self.name} did not exit within {STEP_TIMEOUT:g} s") from None
+
+    def stderr(self):
+        self.errors.seek(0)
+        return self.errors.read()
+
+
+class Desktop:
+    """What a user does on the private display: find windows, click, type, copy, close."""
+
+    def __init__(self, server):
+        self.server = server
+        self.env = server.env
+
+    def visible(self, title):
+        found = run_tool(self.env, "xdotool", "search", "--onlyvisible", "--name", f"^{title}$",
+                         check=False)
+        return [int(w) for w in found.split()]
+
+    def window(self, title):
+        return wait_until(f'the window "{title}" to show', lambda: self.visible(title))[0]
+
+    def gone(self, title):
+        wait_until(f'the window "{title}" to go', lambda: not self.visible(title))
+
+    def click(self, window, where):
+        x, y = where
+        run_tool(self.env, "xdotool", "mousemove", "--window", str(window), str(x), str(y),
+                 "click", "1")
+
+    def type(self, text):
+        run_tool(self.env, "xdotool", "type", "--delay", str(KEY_DELAY_MS), text)
+        time.sleep(USER_PAUSE)
+
+    def read_field(self, window, where):
+        """The text of the field at where: click into it, select all, copy, read the clipboard.
+        Copying an empty field writes nothing, so the clipboard is first set to a marker."""
+        self.set_clipboard(EMPTY_CLIPBOARD)
+        wait_until("xclip to own the clipboard", lambda: self.clipboard() == EMPTY_CLIPBOARD)
+        self.click(window, where)
+        run_tool(self.env, "xdotool", "key", "ctrl+a", "ctrl+c")
+        text = self.clipboard()
+        return "" if text == EMPTY_CLIPBOARD else text
+
+    def set_clipboard(self, text):
+        # xclip stays behind to serve the clipboard; it must not hold our output pipes open.
+        try:
+            subprocess.run(["xclip", "-selection", "clipboard"], env=self.env, input=text, text=True,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=STEP_TIMEOUT,
+                           check=True)
+        except (subprocess.TimeoutExpired, subprocess.CalledProcessError) as error:
+            raise Failure(f"xclip could not take the clipboard: {error}") from None
+
+    def clipboard(self):
+        return run_tool(self.env, "xclip", "-o", "-selection", "clipboard", check=False)
+
+    def request_close(self, window):
+        """What a window manager sends when the user clicks a window's close box."""
+        send_delete_window(self.server.display, window)
+
+
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+def send_delete_window(display_name, window):
+    xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                ctypes.POINTER(XEvent)]
+    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = xlib.XOpenDisplay(display_name.encode())
+    if not display:
+        raise Failure(f"cannot open display {display_name}")
+    try:
+        event = XEvent()
+        message = event.xclient
+        message.type = 33  # ClientMessage
+        message.window = window
+        message.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", False)
+        message.format = 32
+        message.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", False)
+        message.data[1] = 0  # CurrentTime
+        if not xlib.XSendEvent(display, window, False, 0, ctypes.byref(event)):
+            raise Failure("XSendEvent refused WM_DELETE_WINDOW")
+        xlib.XSync(display, False)
+    finally:
+        xlib.XCloseDisplay(display)
+
+
+@dataclass
+class Console:
+    """A converter window: where its launcher button is, where its controls are, and a script
+    of ("click", control), ("type", text) and ("expect", {field: text}) steps."""
+    title: str
+    button: tuple
+    controls: dict
+    script: list
+
+
+CONSOLES = {
+    "nes": Console(
+        title="Nes", button=(50, 40),
+        controls={"gg1": (120, 20), "hc1": (90, 50), "hc2": (130, 50), "hc3": (170, 50),
+                  "Clear": (225, 20), "Close": (225, 50)},
+        script=[
+            ("click", "gg1"), ("type", "TILPGZ"),
+            ("expect", {"gg1": "TILPGZ", "hc1": "1234", "hc2": "", "hc3": "56"}),
+            ("click", "Clear"), ("expect", {"gg1": "", "hc1": "", "hc2": "", "hc3": ""}),
+            # The focus moves on by itself: address, then compare value, then value.
+            ("click", "hc1"), ("type", "1234"), ("type", "78"), ("type", "56"),
+            ("expect", {"gg1": "TIUPGXAY", "hc1": "1234", "hc2": "78", "hc3": "56"}),
+        ]),
+    "snes": Console(
+        title="Snes", button=(110, 40),
+        controls={"gg1": (90, 20), "gg2": (140, 20), "hc1": (100, 50), "hc2": (135, 50),
+                  "Clear": (155, 80), "Close": (215, 80)},
+        script=[
+            ("click", "gg1"), ("type", "C5AE"), ("type", "1D6D"),
+            ("expect", {"gg1": "C5AE", "gg2": "1D6D", "hc1": "80C1F2", "hc2": "A7"}),
+            ("click", "Clear"), ("expect", {"gg1": "", "gg2": "", "hc1": "", "hc2": ""}),
+            ("click", "hc1"), ("type", "4A7F00"), ("type", "AA"),
+            ("expect", {"gg1": "CC5D", "gg2": "2D48", "hc1": "4A7F00", "hc2": "AA"}),
+        ]),
+    "genesis": Console(
+        title="Genesis", button=(170, 40),
+        controls={"gg1": (90, 20), "gg2": (140, 20), "hc1": (100, 50), "hc2": (155, 50),
+                  "Clear": (225, 20), "Close": (225, 50)},
+        script=[
+            ("click", "gg1"), ("type", "VEVT"), ("type", "CR4F"),
+            ("expect", {"gg1": "VEVT", "gg2": "CR4F", "hc1": "012345", "hc2": "6789"}),
+            ("click", "Clear"), ("expect", {"gg1": "", "gg2": "", "hc1": "", "hc2": ""}),
+            ("click", "hc1"), ("type", "012345"), ("type", "6789"),
+            ("expect", {"gg1": "VEVT", "gg2": "CR4F", "hc1": "012345", "hc2": "6789"}),
+        ]),
+    "gboy": Console(
+        title="Game Boy/Game Gear", button=(220, 52),
+        controls={"gg1": (80, 20), "gg2": (120, 20), "gg3": (160, 20), "hc1": (90, 50),
+                  "hc2": (130, 50), "hc3": (170, 50), "xor": (198, 50),
+                  "Clear": (235, 20), "Close": (235, 50), "Game Gear": (115, 70)},
+        script=[
+            # The Game Boy is chosen at first; the cascade corrects the sixth letter.
+            ("click", "gg1"), ("type", "01A"), ("type", "2B5"),
+            ("expect", {"gg1": "01A", "gg2": "2BD", "gg3": "", "hc1": "2A2B", "hc2": "",
+                        "hc3": "01", "xor": "8"}),
+            ("click", "Clear"),
+            ("expect", {"gg1": "", "gg2": "", "gg3": "", "hc1": "", "hc2": "", "hc3": "", "xor": "8"}),
+            ("click", "Game Gear"), ("click", "hc1"), ("type", "AA2B"), ("click", "hc3"), ("type", "01"),
+            ("expect", {"gg1": "01A", "gg2": "2B5", "gg3": "", "hc1": "AA2B", "hc2": "", "hc3": "01"}),
+        ]),
+}
+
+
+def expect_fields(desktop, window, console, expected):
+    for field, text in expected.items():
+        seen = []
+
+        def reads_expected():
+            seen.append(desktop.read_field(window, console.controls[field]))
+            return seen[-1] == text
+
+        try:
+            wait_until(f'"{field}" to read "{text}"', reads_expected)
+        except Failure as failure:
+            raise Failure(f"{failure}; it reads \"{seen[-1]}\"") from None
+
+
+def open_converter(desktop, console):
+    step(f'open "{console.title}" from the launcher')
+    desktop.click(desktop.window(LAUNCHER), console.button)
+    window = desktop.window(console.title)
+    desktop.gone(LAUNCHER)
+    return window
+
+
+def run_console(program_path, console):
+    with XServer() as server, Program(program_path, server.env) as program:
+        desktop = Desktop(server)
+        window = open_converter(desktop, console)
+        for action, argument in console.script:
+            step(f"{action} {argument}")
+            if action == "click":
+                desktop.click(window, console.controls[argument])
+            elif action == "type":
+                desktop.type(argument)
+            else:
+                expect_fields(desktop, window, console, argument)
+
+        step('"Close" brings the launcher back')
+        desktop.click(window, console.controls["Close"])
+        desktop.gone(console.title)
+        desktop.window(LAUNCHER)
+
+        window = open_converter(desktop, console)
+        step("a window opened again starts empty")
+        expect_fields(desktop, window, console, {"gg1": ""})
+        step("the close box brings the launcher back")
+        desktop.request_close(window)
+        desktop.gone(console.title)
+
+        step('"QUIT" ends the program with status 0')
+        desktop.click(desktop.window(LAUNCHER), LAUNCHER_QUIT)
+        expect_status(program, 0)
+
+
+def run_single_launch(program_path):
+    with XServer() as server, Program(program_path, server.env) as first:
+        desktop = Desktop(server)
+        launcher = desktop.window(LAUNCHER)
+        step("a second start exits with status 0 and leaves the first running")
+        with Program(program_path, server.env) as second:
+            expect_status(second, 0)
+        if first.process.poll() is not None:
+            raise Failure(f"the first instance ended too, with status {first.process.returncode}")
+        if len(desktop.visible(LAUNCHER)) != 1:
+            raise Failure("there is not exactly one launcher on the display")
+        step("the launcher's close box ends the program with status 0")
+        desktop.request_close(launcher)
+        expect_status(first, 0)
+
+
+def run_no_display(program_path):
+    step("without a display the program exits non-zero with one line on stderr")
+    with Program(program_path, client_environment()) as program:
+        status = program.exit_status()
+        lines = program.stderr().strip().splitlines()
+    if status == 0:
+        raise Failure("it exited with status 0")
+    if len(lines) != 1 or "display" not in lines[0].lower():
+        raise Failure(f"stderr should be one line about the display, not: {lines}")
+
+
+def expect_status(program, status):
+    actual = program.exit_status()
+    if actual != status:
+        raise Failure(f"{program.name} exited with status {actual}, not {status}; "
+                      f"stderr:\n{program.stderr()}")
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    program_path, scenario = os.path.abspath(sys.argv[1]), sys.argv[2]
+    missing = [tool for tool in ("Xvfb", "xdotool", "xclip") if shutil.which(tool) is None]
+    if missing:
+        sys.exit(f"missing {', '.join(missing)}: install the packages of debian-packages.txt")
+    # A private runtime and temporary folder per run: instances started by parallel runs must
+    # not see each other as the same user's running program.
+    with tempfile.TemporaryDirectory(prefix="varkel-e2e-") as scratch:
+        os.environ.update(TMPDIR=scratch, XDG_RUNTIME_DIR=scratch)
+        try:
+            if scenario in CONSOLES:
+                run_console(program_path, CONSOLES[scenario])
+            elif scenario == "single-launch":
+                run_single_launch(program_path)
+            elif scenario == "no-display":
+                run_no_display(program_path)
+            else:
+                sys.exit(f"unknown scenario {scenario}\n{__doc__}")
+        except Failure as failure:
+            sys.exit(f"FAILED: {failure}")
+    print("passed")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,139 @@
+#include <String.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+
+namespace {
+
+const char* const kLong = "a text far too long for the inline buffer";
+
+TEST(BString, EmptyTexts)
+{
+    const BString empty;
+    EXPECT_EQ(empty.Length(), 0);
+    ASSERT_NE(empty.String(), nullptr);
+    EXPECT_STREQ(empty.String(), "");
+    EXPECT_STREQ(BString(nullptr).String(), "");
+    EXPECT_STREQ(BString(nullptr, 5).String(), "");
+}
+
+TEST(BString, CopiesAreIndependent)
+{
+    for (const char* text : {"short", kLong}) {
+        SCOPED_TRACE(text);
+        BString original(text);
+        BString copy(original);
+        BString assigned;
+        assigned = original;
+        copy << "+";
+        assigned.LockBuffer(0)[0] = '#';
+        assigned.UnlockBuffer();
+        EXPECT_STREQ(original.String(), text);
+        EXPECT_EQ(copy, BString((std::string(text) + "+").c_str()));
+        EXPECT_EQ(assigned.String()[0], '#');
+        EXPECT_EQ(assigned.Length(), original.Length());
+    }
+}
+
+TEST(BString, AssignmentReplacesTheWholeText)
+{
+    BString text("short");
+    text = BString(kLong);
+    EXPECT_STREQ(text.String(), kLong);
+    text = BString("tiny");
+    EXPECT_STREQ(text.String(), "tiny");
+    const BString& same = text;
+    text = same;
+    EXPECT_STREQ(text.String(), "tiny");
+}
+
+TEST(BString, MovesTakeTheTextAndLeaveAnEmptyString)
+{
+    for (const char* text : {"short", kLong}) {
+        SCOPED_TRACE(text);
+        BString source(text);
+        BString moved(std::move(source));
+        EXPECT_STREQ(moved.String(), text);
+        EXPECT_STREQ(source.String(), "");  // NOLINT(bugprone-use-after-move): moved-from is empty
+        BString target("old");
+        target = std::move(moved);
+        EXPECT_STREQ(target.String(), text);
+        source = BString("reused");
+        EXPECT_STREQ(source.String(), "reused");
+    }
+}
+
+TEST(BString, AppendingGrowsTheText)
+{
+    BString text("ABC");
+    text << "DEF" << BString("GHI") << "" << static_cast<const char*>(nullptr);
+    EXPECT_STREQ(text.String(), "ABCDEFGHI");
+
+    std::string expected = "ABCDEFGHI";
+    for (int i = 0; i < 6; ++i) {
+        text << text;  // the source lies in the buffer that grows
+        expected += expected;
+    }
+    EXPECT_EQ(text.Length(), static_cast<int32>(expected.size()));
+    EXPECT_EQ(text.String(), expected);
+}
+
+TEST(BString, LockBufferWritesInPlace)
+{
+    BString text("ABCDEF");
+    char* buffer = text.LockBuffer(0);
+    EXPECT_STREQ(buffer, "ABCDEF");
+    buffer[1] = 'x';
+    text.UnlockBuffer(6);
+    EXPECT_STREQ(text.String(), "AxCDEF");
+
+    // A larger buffer keeps the text and takes a longer one.
+    buffer = text.LockBuffer(100);
+    EXPECT_STREQ(buffer, "AxCDEF");
+    std::memset(buffer, 'z', 100);
+    text.UnlockBuffer(100);
+    EXPECT_EQ(text.String(), std::string(100, 'z'));
+}
+
+TEST(BString, UnlockBufferKeepsTheTextFreeOfNul)
+{
+    BString text("ABCDEF");
+    text.LockBuffer(0)[3] = '\0';
+    text.UnlockBuffer();
+    EXPECT_EQ(text.Length(), 3) << "-1 measures up to the first NUL";
+
+    text = BString("ABCDEF");
+    text.LockBuffer(0)[3] = '\0';
+    text.UnlockBuffer(6);
+    EXPECT_EQ(text.Length(), 3) << "a given length stops at the first NUL";
+    EXPECT_EQ(text, BString("ABC"));
+
+    text = BString("ABCDEF");
+    text.LockBuffer(0);
+    text.UnlockBuffer(1 << 20);
+    EXPECT_STREQ(text.String(), "ABCDEF") << "a length past the buffer stops at its end";
+}
+
+TEST(BString, IndexOutsideTheTextReadsNul)
+{
+    const BString text("ABC");
+    EXPECT_EQ(text[0], 'A');
+    EXPECT_EQ(text[3], '\0');
+    EXPECT_EQ(text[4], '\0');
+    EXPECT_EQ(text[-1], '\0');
+}
+
+TEST(BString, Comparison)
+{
+    EXPECT_TRUE(BString("ABC") == BString("ABC"));
+    EXPECT_FALSE(BString("ABC") != BString("ABC"));
+    EXPECT_TRUE(BString("ABC") != BString("ABD"));
+    EXPECT_TRUE(BString("ABC") != BString("AB"));
+    EXPECT_TRUE(BString("") == BString());
+    EXPECT_TRUE(BString(kLong) == BString(kLong));
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// Each converter window opened from the launcher and closed again, 500 times, by "Close" and by
+// its close box in turn. Every close gives the launcher back; the heap in use and the peak
+// resident size after the last close stay within a small margin of what they were after the first.
+#include <Control.h>
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "AppTesting.h"
+#include "Consoles.h"
+#include "Sanitizers.h"
+
+#if defined(STRESS_ADDRESS_SANITIZER)
+#include <sanitizer/allocator_interface.h>
+#endif
+
+using namespace app_testing;
+using namespace stress;
+
+namespace {
+
+constexpr int kCycles = 500;
+// A window that leaked would leave far more than this behind after 499 more cycles.
+constexpr size_t kHeapMargin = 256 * 1024;
+constexpr size_t kPeakMargin = 4 * 1024 * 1024;
+
+// The bytes the program holds on the heap now, as the allocator in use counts them.
+size_t HeapInUse()
+{
+#if defined(STRESS_ADDRESS_SANITIZER)
+	return __sanitizer_get_current_allocated_bytes();
+#else
+	const struct mallinfo2 info = mallinfo2();
+	return info.uordblks + info.hblkhd;
+#endif
+}
+
+// VmHWM: the most memory the process has had resident so far.
+size_t PeakResidentBytes()
+{
+	std::ifstream status("/proc/self/status");
+	for (std::string line; std::getline(status, line);) {
+		if (line.rfind("VmHWM:", 0) == 0)
+			return std::stoul(line.substr(6)) * 1024;
+	}
+	return 0;
+}
+
+bool IsHidden(BWindow* window)
+{
+	window->Lock();
+	const bool hidden = window->IsHidden();
+	window->Unlock();
+	return hidden;
+}
+
+void CloseByButton(BWindow* window)
+{
+	Click(ControlLabelled(window, "Close"));
+}
+
+// The way a window manager closes a window when its close box is clicked.
+void CloseByCloseBox(BWindow* window)
+{
+	kit_testing::WidgetOf(window)->close();
+	ASSERT_TRUE(kit_testing::Settle());
+}
+
+class OpenCloseTest : public ::testing::TestWithParam<Console> {
+protected:
+	void TearDown() override { QuitEveryWindow(); }
+};
+
+TEST_P(OpenCloseTest, FiveHundredTimesLeavesMemoryWhereItWas)
+{
+	BWindow* launcher = ShowLauncher();
+	size_t heapAfterFirst = 0;
+	size_t peakAfterFirst = 0;
+	for (int cycle = 0; cycle < kCycles; cycle++) {
+		SCOPED_TRACE("cycle " + std::to_string(cycle));
+		BWindow* window = Open(launcher, GetParam());
+		ASSERT_NE(window, nullptr) << "the launcher did not open the window";
+		(cycle % 2 == 0 ? CloseByButton : CloseByCloseBox)(window);
+		ASSERT_EQ(WindowTitled(GetParam().title), nullptr) << "the window did not close";
+		ASSERT_FALSE(IsHidden(launcher)) << "the launcher did not come back";
+		if (cycle == 0) {
+			heapAfterFirst = HeapInUse();
+			peakAfterFirst = PeakResidentBytes();
+		}
+	}
+	const size_t heapAfterLast = HeapInUse();
+	const size_t peakAfterLast = PeakResidentBytes();
+	std::printf("%s: heap in use %zu -> %zu bytes, peak resident %zu -> %zu KiB\n", GetParam().name,
+		heapAfterFirst, heapAfterLast, peakAfterFirst / 1024, peakAfterLast / 1024);
+	EXPECT_LE(heapAfterLast, heapAfterFirst + kHeapMargin);
+	// AddressSanitizer keeps freed blocks in quarantine, so the resident size tells nothing there.
+	if (!kAddressSanitizer)
+		EXPECT_LE(peakAfterLast, peakAfterFirst + kPeakMargin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, OpenCloseTest, ::testing::ValuesIn(AllConsoles()),
+	[](const ::testing::TestParamInfo<Console>& info) { return std::string(info.param.name); });
+
+}  // namespace
