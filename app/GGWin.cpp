@@ -5,6 +5,7 @@
 #include <Bitmap.h>
 #include <Button.h>
 #include <InterfaceDefs.h>
+#include <Message.h>
 #include <TranslationUtils.h>
 
 #include <filesystem>

@@ -3,6 +3,7 @@
 #include <AppDefs.h>
 #include <Button.h>
 #include <InterfaceDefs.h>
+#include <Message.h>
 #include <StringView.h>
 
 #include "CEdit.h"

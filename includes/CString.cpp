@@ -3,13 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-CString::CString() = default;
-
-CString::CString(const char* text)
-    : BString(text)
-{
-}
-
 CString::CString(const char* text, long maxLength)
     : BString(text, static_cast<int32>(std::clamp<long>(maxLength, 0, INT32_MAX)))
 {

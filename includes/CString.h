@@ -13,8 +13,8 @@
 
 class CString : public BString {
 public:
-    CString();
-    CString(const char* text);
+    CString() = default;
+    CString(const char* text) : BString(text) {}
     CString(const char* text, long maxLength);
 
     // The number of characters before the first NUL of String(): a BString never holds a NUL, so

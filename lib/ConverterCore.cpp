@@ -37,6 +37,8 @@ int HexValue(char c) { return kHexValues[static_cast<uchar>(c)]; }
 // The digit of the value's low four bits, as _itoa writes it in radix 16.
 char HexDigit(int value) { return kHexDigits[static_cast<std::size_t>(value & 0xF)]; }
 
+// The GetChar lookups never read outside their alphabet: a value without a letter gives '-', or
+// 'd' for the Genesis.
 int NESGetVal(char letter) { return kNesValues[static_cast<uchar>(letter)]; }
 char NESGetChar(int value) { return static_cast<unsigned>(value) < 16 ? kNesLetters[value] : '-'; }
 int SNESGetVal(char letter) { return kSnesValues[static_cast<uchar>(letter)]; }
@@ -46,19 +48,19 @@ char GenGetChar(int value) { return static_cast<unsigned>(value) < 32 ? kGenSymb
 
 // ---- Reading and writing texts --------------------------------------------------------------
 
-// Reads the values of the first count characters of text, stopping with false at the first one
-// outside the alphabet. A shorter text stops at its terminating NUL; characters after the first
-// count are never read.
-template <int (*GetVal)(char)>
-bool ReadValues(const CString& text, int* values, int count)
+// Reads the values of the first N characters of text; false if any of them is outside the
+// alphabet. A shorter text is refused outright (the NUL at its end is in no alphabet), and
+// characters after the first N are never read. All N are read without a branch between them.
+template <int (*GetVal)(char), std::size_t N>
+bool ReadValues(const CString& text, int (&values)[N])
 {
+    if (text.GetLength() < static_cast<int>(N))
+        return false;
     const char* chars = text.String();
-    for (int i = 0; i < count; ++i) {
-        values[i] = GetVal(chars[i]);
-        if (values[i] < 0)
-            return false;
-    }
-    return true;
+    int all = 0;
+    for (std::size_t i = 0; i < N; ++i)
+        all |= values[i] = GetVal(chars[i]);
+    return all >= 0;
 }
 
 // A text of length characters, written by write(chars) straight into the string's own buffer.
@@ -94,11 +96,12 @@ unsigned HexNumber(const int* digits, int count)
     return number;
 }
 
-// Writes number as count hexadecimal digits, most significant first.
-void WriteHex(char* out, unsigned number, int count)
+// Writes number as Count hexadecimal digits, most significant first.
+template <int Count>
+void WriteHex(char* out, unsigned number)
 {
-    for (int i = count - 1; i >= 0; --i, number >>= 4)
-        out[i] = HexDigit(static_cast<int>(number & 0xF));
+    for (int i = 0; i < Count; ++i)
+        out[i] = HexDigit(static_cast<int>(number >> (4 * (Count - 1 - i))));
 }
 
 int NibbleAt(unsigned word, int index)  // index 0 is the least significant four bits
@@ -121,26 +124,26 @@ unsigned RotateRight(unsigned value, int shift, int width)
 // ---- NES ------------------------------------------------------------------------------------
 
 // Every NES conversion moves bits between four-bit values: each output value takes its bits 2-0
-// from one input value and its bit 3 from another, or a fixed bit 3 from kBit3Clear or kBit3Set.
+// from one input value and its bit 3 from another, or a fixed bit 3 (kBit3Clear, kBit3Set).
 struct BitSource {
     int low;
     int high;
 };
-constexpr int kBit3Clear = 8;
-constexpr int kBit3Set = 9;
+constexpr int kBit3Clear = -1;
+constexpr int kBit3Set = -2;
 
 template <int (*GetVal)(char), char (*GetChar)(int), std::size_t N>
 CString MoveBits(const CString& input, const BitSource (&layout)[N])
 {
-    static_assert(N <= kBit3Clear);
-    int values[10];
-    values[kBit3Clear] = 0;
-    values[kBit3Set] = 8;
-    if (!ReadValues<GetVal>(input, values, N))
+    int values[N];
+    if (!ReadValues<GetVal>(input, values))
         return Dashes(N);
+    const auto bit3 = [&values](int source) {
+        return source == kBit3Clear ? 0 : source == kBit3Set ? 8 : values[source] & 8;
+    };
     return MakeText(N, [&](char* out) {
         for (const BitSource& source : layout)
-            *out++ = GetChar((values[source.low] & 7) | (values[source.high] & 8));
+            *out++ = GetChar((values[source.low] & 7) | bit3(source.high));
     });
 }
 
@@ -237,7 +240,7 @@ CString NES8HextoGG(CString hex)
 CString SNESGGtoHex(CString code)
 {
     int g[8];
-    if (!ReadValues<SNESGetVal>(code, g, 8))
+    if (!ReadValues<SNESGetVal>(code, g))
         return Dashes(8);
     const unsigned word = RotateLeft(HexNumber(g + 4, 4), 2, 16);
     return HexText(NibbleAt(word, 3), NibbleAt(word, 1), g[2], NibbleAt(word, 0), g[3],
@@ -247,10 +250,9 @@ CString SNESGGtoHex(CString code)
 CString SNESHextoGG(CString hex)
 {
     int h[8];
-    if (!ReadValues<HexValue>(hex, h, 8))
+    if (!ReadValues<HexValue>(hex, h))
         return Dashes(8);
-    const int wordDigits[] = {h[0], h[5], h[1], h[3]};
-    const unsigned word = RotateRight(HexNumber(wordDigits, 4), 2, 16);
+    const unsigned word = RotateRight(static_cast<unsigned>(h[0] << 12 | h[5] << 8 | h[1] << 4 | h[3]), 2, 16);
     return MakeText(8, [&](char* out) {
         for (const int value : {h[6], h[7], h[2], h[4], NibbleAt(word, 3), NibbleAt(word, 2),
                  NibbleAt(word, 1), NibbleAt(word, 0)})
@@ -277,7 +279,7 @@ CString WithBank(const CString& hex, int bank, int firstOffsetDigit)
 CString SNES64to32(CString hex)
 {
     int h[8];
-    if (!ReadValues<HexValue>(hex, h, 8))
+    if (!ReadValues<HexValue>(hex, h))
         return Dashes(8);
     const int bank = h[0] << 4 | h[1];
     const bool upperHalf = h[2] >= 8;
@@ -297,7 +299,7 @@ CString SNES64to32(CString hex)
 CString SNES32to64(CString hex)
 {
     int h[8];
-    if (!ReadValues<HexValue>(hex, h, 8))
+    if (!ReadValues<HexValue>(hex, h))
         return Dashes(8);
     const int bank = h[0] << 4 | h[1];
     const bool oddBank = (bank & 1) != 0;
@@ -310,7 +312,7 @@ CString SNES32to64(CString hex)
 CString SNESHexA15Flip(CString hex)
 {
     int h[8];
-    if (!ReadValues<HexValue>(hex, h, 8))
+    if (!ReadValues<HexValue>(hex, h))
         return Dashes(8);
     return WithBank(hex, h[0] << 4 | h[1], h[2] ^ 8);
 }
@@ -320,7 +322,7 @@ CString SNESGGA15Flip(CString code)
     // The code letters are exactly the sixteen hexadecimal digits, so the digit test accepts
     // exactly the valid codes.
     int digits[8];
-    if (!ReadValues<HexValue>(code, digits, 8))
+    if (!ReadValues<HexValue>(code, digits))
         return Dashes(8);
     return MakeText(8, [&](char* out) {
         std::copy_n(code.String(), 8, out);
@@ -337,24 +339,25 @@ CString SNESGGA15Flip(CString code)
 CString GenGGtoHex(CString code)
 {
     int g[8];
-    if (!ReadValues<GenGetVal>(code, g, 8))
+    if (!ReadValues<GenGetVal>(code, g))
         return Dashes(10);
-    uint64 bits = 0;
-    for (const int value : g)
-        bits = bits << 5 | static_cast<uint64>(value);
+    const auto symbols = [&g](int first) {  // four symbols, 20 bits
+        return static_cast<uint64>(g[first] << 15 | g[first + 1] << 10 | g[first + 2] << 5 | g[first + 3]);
+    };
+    const uint64 bits = symbols(0) << 20 | symbols(4);
     const auto byte = [bits](int index) { return static_cast<unsigned>(bits >> (8 * index)) & 0xFF; };
     const unsigned address = byte(2) << 16 | byte(3) << 8 | byte(0);
     const unsigned value = RotateRight(byte(1), 3, 8) << 8 | byte(4);
     return MakeText(10, [&](char* out) {
-        WriteHex(out, address, 6);
-        WriteHex(out + 6, value, 4);
+        WriteHex<6>(out, address);
+        WriteHex<4>(out + 6, value);
     });
 }
 
 CString GenHextoGG(CString hex)
 {
     int d[10];
-    if (!ReadValues<HexValue>(hex, d, 10))
+    if (!ReadValues<HexValue>(hex, d))
         return Dashes(8);
     const unsigned address = HexNumber(d, 6);
     const unsigned value = HexNumber(d + 6, 4);
@@ -378,7 +381,7 @@ CString GenHextoGG(CString hex)
 CString GB6GGtoHex(CString code, bool gameGear)
 {
     int c[6];
-    if (!ReadValues<HexValue>(code, c, 6))
+    if (!ReadValues<HexValue>(code, c))
         return Dashes(6);
     const int top = TopAddressDigit(c[5], gameGear);
     if (top < 0)
@@ -389,7 +392,7 @@ CString GB6GGtoHex(CString code, bool gameGear)
 CString GB9GGtoHex(CString code, bool gameGear)
 {
     int c[9];
-    if (!ReadValues<HexValue>(code, c, 9))
+    if (!ReadValues<HexValue>(code, c))
         return Dashes(9);
     const int top = TopAddressDigit(c[5], gameGear);
     if (top < 0)
@@ -401,7 +404,7 @@ CString GB9GGtoHex(CString code, bool gameGear)
 CString GB6HextoGG(CString hex, bool gameGear)
 {
     int h[6];
-    if (!ReadValues<HexValue>(hex, h, 6))
+    if (!ReadValues<HexValue>(hex, h))
         return Dashes(6);
     const int top = TopCodeValue(h[0], gameGear);
     if (top < 0)
@@ -412,7 +415,7 @@ CString GB6HextoGG(CString hex, bool gameGear)
 CString GB9HextoGG(CString hex, bool gameGear)
 {
     int h[9];
-    if (!ReadValues<HexValue>(hex, h, 9))
+    if (!ReadValues<HexValue>(hex, h))
         return Dashes(9);
     const int top = TopCodeValue(h[0], gameGear);
     if (top < 0)

@@ -1,6 +1,6 @@
 #include "LooperCore.h"
 
-#include <Message.h>
+#include <utility>
 
 #include "Activity.h"
 

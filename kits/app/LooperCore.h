@@ -6,6 +6,7 @@
 #ifndef KIT_LOOPER_CORE_H
 #define KIT_LOOPER_CORE_H
 
+#include <Message.h>
 #include <SupportDefs.h>
 
 #include <atomic>
@@ -16,7 +17,6 @@
 #include <thread>
 
 class BLooper;
-class BMessage;
 
 namespace kit {
 

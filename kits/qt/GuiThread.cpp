@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <cassert>
+#include <deque>
+#include <mutex>
 
 #include "Activity.h"
 #include "Platform.h"
@@ -12,24 +14,19 @@
 namespace kit {
 namespace {
 
-const QEvent::Type kWorkEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
-
-class WorkEvent : public QEvent {
-public:
-	explicit WorkEvent(std::function<void()> work) : QEvent(kWorkEvent), fWork(std::move(work))
-	{
-		Activity::Begin();
-	}
-	// Run or discarded, the work is no longer pending.
-	~WorkEvent() override { Activity::End(); }
-
-	void Run() { fWork(); }
-
-private:
-	std::function<void()> fWork;
-};
+// Posting: lock, append, unlock, and wake the GUI thread with one event when the queue was
+// empty. The work travels in the kit's own queue, not in the event.
+const QEvent::Type kWakeEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 std::atomic<GuiThread*> sGuiThread{nullptr};
+std::mutex sQueueMutex;
+std::deque<std::function<void()>> sQueue;
+
+std::deque<std::function<void()>> TakeQueued()
+{
+	std::lock_guard hold(sQueueMutex);
+	return std::exchange(sQueue, {});
+}
 
 }  // namespace
 
@@ -42,12 +39,21 @@ void GuiThread::Stop()
 {
 	RunQueued();
 	delete sGuiThread.exchange(nullptr);
+	// Whatever came in meanwhile has no GUI thread to run on any more.
+	const std::deque<std::function<void()>> dropped = TakeQueued();
+	Activity::End(static_cast<std::int64_t>(dropped.size()));
 }
 
 void GuiThread::RunQueued()
 {
-	if (GuiThread* thread = sGuiThread.load())
-		QCoreApplication::sendPostedEvents(thread, kWorkEvent);
+	// Work may queue more work; that runs in the same round.
+	for (std::deque<std::function<void()>> batch = TakeQueued(); !batch.empty();
+		batch = TakeQueued()) {
+		for (std::function<void()>& work : batch) {
+			work();
+			Activity::End();
+		}
+	}
 }
 
 bool GuiThread::IsCurrent()
@@ -58,9 +64,9 @@ bool GuiThread::IsCurrent()
 
 bool GuiThread::event(QEvent* event)
 {
-	if (event->type() != kWorkEvent)
+	if (event->type() != kWakeEvent)
 		return QObject::event(event);
-	static_cast<WorkEvent*>(event)->Run();
+	RunQueued();
 	return true;
 }
 
@@ -74,8 +80,18 @@ namespace platform {
 
 void PostToGuiThread(std::function<void()> work)
 {
-	if (GuiThread* thread = sGuiThread.load())
-		QCoreApplication::postEvent(thread, new WorkEvent(std::move(work)));
+	GuiThread* thread = sGuiThread.load();
+	if (thread == nullptr)
+		return;
+	bool wasEmpty;
+	{
+		std::lock_guard hold(sQueueMutex);
+		wasEmpty = sQueue.empty();
+		sQueue.push_back(std::move(work));
+		Activity::Begin();
+	}
+	if (wasEmpty)
+		QCoreApplication::postEvent(thread, new QEvent(kWakeEvent));
 }
 
 }  // namespace platform

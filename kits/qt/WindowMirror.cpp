@@ -115,8 +115,9 @@ void WindowMirror::Sync()
 		if (core.hidden) {
 			fWidget->hide();
 		} else {
+			// A window shown comes up in front; Show() makes it the active one too.
 			fWidget->show();
-			BringToFront();
+			fWidget->activateWindow();
 		}
 	}
 	SyncFocus();

@@ -62,7 +62,8 @@ void BString::Assign(const char* text, int32 length)
         return;
     }
     char* data = Data();
-    std::memmove(data, text, static_cast<size_t>(length));
+    if (length > 0)
+        std::memmove(data, text, static_cast<size_t>(length));
     data[length] = '\0';
     fLength = length;
 }

@@ -57,13 +57,8 @@ public:
         if (length < 0 || length > fCapacity)
             length = fCapacity;
         char* data = Data();
-        // Bytewise: the buffer was most likely just written a byte at a time, and a wide read of
-        // fresh byte stores stalls.
-        int32 text = 0;
-        while (text < length && data[text] != '\0')
-            ++text;
-        fLength = text;
-        data[text] = '\0';
+        fLength = BoundedLength(data, length);
+        data[fLength] = '\0';
         return *this;
     }
 
@@ -73,9 +68,16 @@ private:
     // The length of text up to its first NUL, at most maxLength; 0 for a null text.
     static int32 BoundedLength(const char* text, int32 maxLength)
     {
-        if (text == nullptr || maxLength <= 0)
+        if (text == nullptr)
             return 0;
-        return static_cast<int32>(strnlen(text, static_cast<size_t>(maxLength)));
+        // Short texts bytewise: they are the common case, and a wide read of bytes that were
+        // just stored one at a time stalls.
+        int32 length = 0;
+        while (length < maxLength && length <= kInlineCapacity && text[length] != '\0')
+            ++length;
+        if (length <= kInlineCapacity || length == maxLength)
+            return length;
+        return length + static_cast<int32>(strnlen(text + length, static_cast<size_t>(maxLength - length)));
     }
 
     bool IsOnHeap() const { return fCapacity > kInlineCapacity; }

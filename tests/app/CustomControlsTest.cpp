@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 #include <cmath>
@@ -89,7 +90,15 @@ protected:
 		return received;
 	}
 
-	static QImage Rendered(BView* view) { return kit_testing::WidgetOf(view)->grab().toImage(); }
+	// The view's part of the window as it stands on the screen.
+	static QImage Rendered(BView* view)
+	{
+		QWidget* widget = kit_testing::WidgetOf(view);
+		QWidget* top = widget->window();
+		QPoint origin = widget->mapTo(top, QPoint(0, 0));
+		return top->screen()->grabWindow(top->winId(), origin.x(), origin.y(), widget->width(),
+			widget->height()).toImage();
+	}
 
 	RecordingWindow* window = nullptr;
 };
@@ -115,6 +124,11 @@ const WriteCase kWriteCases[] = {
 	{"EmptyOnEmpty", "", "", false},
 	{"EmptyOnText", "TILPGZ", "", true},
 };
+
+void PrintTo(const WriteCase& write, std::ostream* out)
+{
+	*out << write.name;
+}
 
 class SetDlgItemTextTest : public ControlsTest,
 	public ::testing::WithParamInterface<WriteCase> {
@@ -216,16 +230,19 @@ TEST_F(ControlsTest, VertButtonDrawsItsTextDownTheButton)
 
 	std::vector<InkRun> runs = InkRuns(Rendered(text), Rendered(blank));
 
-	// One run of ink per character; capitals share their top, so the tops step by the line
-	// height; T ends on its baseline; every character starts at x = 7 (plus its bearing).
+	// One run of ink per character. Capitals share their top, so the tops step by the line
+	// height; U, I and T stand on their baselines (Q's tail goes below); every character starts
+	// at x = 7 plus its bearing.
 	ASSERT_EQ(runs.size(), 4u);
 	for (int line = 0; line < 4; line++) {
 		SCOPED_TRACE("line " + std::to_string(line));
 		EXPECT_EQ(runs[line].top, runs[0].top + line * lineHeight);
+		if (line > 0) {
+			EXPECT_EQ(runs[line].bottom, 15 + line * lineHeight - 1);
+		}
 		EXPECT_GE(runs[line].left, 7);
-		EXPECT_LE(runs[line].left, 9);
+		EXPECT_LE(runs[line].left, 8);
 	}
-	EXPECT_NEAR(runs[3].bottom, 15 + 3 * lineHeight - 1, 1);
 }
 
 // A 30 by 20 bitmap with a different colour in every pixel; `blue` tells two of them apart.

@@ -181,8 +181,9 @@ TEST_P(GBoyTest, TypingConvertsLive)
 		else
 			TypeKeys(step.target != nullptr ? Field(gboy, step.target) : nullptr, step.keys);
 		EXPECT_EQ(Shown(gboy), step.expected);
-		if (step.focus != nullptr)
+		if (step.focus != nullptr) {
 			EXPECT_TRUE(HasFocus(Field(gboy, step.focus)));
+		}
 	}
 }
 

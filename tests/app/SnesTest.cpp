@@ -182,6 +182,11 @@ struct AddressCase {
 	const char* message;
 };
 
+void PrintTo(const AddressCase& address, std::ostream* out)
+{
+	*out << address.address << ':' << address.value;
+}
+
 class SnesAddressCheckTest : public SnesTest,
 	public ::testing::WithParamInterface<AddressCase> {
 };

@@ -1,60 +1,17 @@
-// Counts every use of operator new in this test program, libzandor.so's included, to show that
-// short texts never touch the heap.
+// Short texts never touch the heap, in the string classes or in any conversion.
+#include "AllocationCounter.h"
 #include "ConverterCore.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    ++allocations;
-    if (void* block = std::malloc(size == 0 ? 1 : size))
-        return block;
-    throw std::bad_alloc();
-}
-
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-
-void operator delete(void* block) noexcept
-{
-    std::free(block);
-}
-
-void operator delete[](void* block) noexcept
-{
-    std::free(block);
-}
-
-void operator delete(void* block, std::size_t) noexcept
-{
-    std::free(block);
-}
-
-void operator delete[](void* block, std::size_t) noexcept
-{
-    std::free(block);
-}
 
 namespace {
 
 template <typename Work>
 long AllocationsOf(Work work)
 {
-    const long before = allocations;
+    const long before = AllocationCount();
     work();
-    return allocations - before;
+    return AllocationCount() - before;
 }
 
 TEST(Allocation, ShortTextsStayOffTheHeap)

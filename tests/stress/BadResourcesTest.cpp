@@ -82,6 +82,11 @@ struct Damage {
 	Bytes file;
 };
 
+void PrintTo(const Damage& damage, std::ostream* out)
+{
+	*out << damage.name;
+}
+
 const std::vector<Damage>& AllDamage()
 {
 	static const std::vector<Damage> damage{

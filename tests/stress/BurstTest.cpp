@@ -53,25 +53,24 @@ public:
 	void Edit()
 	{
 		const int roll = Below(100);
-		if (roll < 50) {
+		if (roll < 45) {
 			QTest::keyClick(fCurrent, Character());
-		} else if (roll < 68) {
+		} else if (roll < 55) {
+			QTest::keyClicks(fCurrent, QString::fromStdString(Characters(2 + Below(7))));
+		} else if (roll < 67) {
 			QTest::keyClick(fCurrent, Qt::Key_Backspace);
-		} else if (roll < 76) {
+		} else if (roll < 74) {
 			QTest::keyClick(fCurrent, Qt::Key_A, Qt::ControlModifier);
 			QTest::keyClick(fCurrent, Character());
-		} else if (roll < 82) {
-			std::string text;
-			for (int length = 1 + Below(9); length > 0; length--)
-				text += Character();
-			QApplication::clipboard()->setText(QString::fromStdString(text));
+		} else if (roll < 80) {
+			QApplication::clipboard()->setText(QString::fromStdString(Characters(1 + Below(9))));
 			QTest::keyClick(fCurrent, Qt::Key_V, Qt::ControlModifier);
 		} else if (roll < 93) {
 			// A click somewhere in another field puts the caret in the middle of its text.
 			fCurrent = fFields[static_cast<size_t>(Below(static_cast<int>(fFields.size())))];
 			QTest::mouseClick(fCurrent, Qt::LeftButton, {},
 				QPoint(Below(fCurrent->width()), fCurrent->height() / 2));
-		} else if (roll < 96 || fChoices.empty()) {
+		} else if (roll < 95 || fChoices.empty()) {
 			QTest::mouseClick(fClear, Qt::LeftButton);
 		} else {
 			QTest::mouseClick(fChoices[static_cast<size_t>(Below(2))], Qt::LeftButton);
@@ -85,8 +84,16 @@ private:
 	// Mostly characters that some field of the window takes, the rest junk.
 	char Character()
 	{
-		const char* from = Below(4) == 0 ? kJunk : fConsole.alphabet;
+		const char* from = Below(6) == 0 ? kJunk : fConsole.alphabet;
 		return from[Below(static_cast<int>(std::strlen(from)))];
+	}
+
+	std::string Characters(int count)
+	{
+		std::string text;
+		for (int i = 0; i < count; i++)
+			text += Character();
+		return text;
 	}
 
 	const Console& fConsole;
@@ -156,6 +163,7 @@ TEST_P(BurstTest, ComesToRestAndStillConvertsAfterEveryBurst)
 		for (int i = 0; i < kBurst; i++)
 			editor.Edit();
 		ASSERT_TRUE(kit_testing::Settle()) << "no rest after the burst";
+		{ for (auto& t : FieldTexts(window, GetParam())) printf("[%s] ", t.c_str()); } printf("\n");
 		ExpectWidgetsShowTheirFields();
 		ExpectHandlersAtRest();
 		ExpectStillConverts();

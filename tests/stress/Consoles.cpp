@@ -41,14 +41,14 @@ const std::vector<Console>& AllConsoles()
 	return consoles;
 }
 
-BControl* LauncherButton(BWindow* launcher, const Console& console)
+BControl* LauncherButtonAt(BWindow* launcher, BPoint where)
 {
 	launcher->Lock();
 	BControl* found = nullptr;
 	BView* background = launcher->ChildAt(0);
 	for (int32 i = 0; i < background->CountChildren() && found == nullptr; i++) {
 		auto* control = dynamic_cast<BControl*>(background->ChildAt(i));
-		if (control != nullptr && control->Frame().Contains(console.launcherButton))
+		if (control != nullptr && control->Frame().Contains(where))
 			found = control;
 	}
 	launcher->Unlock();
@@ -70,10 +70,8 @@ std::vector<std::string> FieldTexts(BWindow* window, const Console& console)
 
 void PostEveryModification(BWindow* window, const Console& console)
 {
-	// 'ide1', 'ide2', ...: the four characters of the code, the first the most significant.
-	const uint32 ide0 = uint32('i') << 24 | uint32('d') << 16 | uint32('e') << 8 | uint32('0');
 	for (int i = 1; i <= console.modificationCodes; i++)
-		window->PostMessage(ide0 + static_cast<uint32>(i));
+		window->PostMessage(static_cast<uint32>('ide0' + i));
 }
 
 BWindow* ShowLauncher()
@@ -86,7 +84,7 @@ BWindow* ShowLauncher()
 
 BWindow* Open(BWindow* launcher, const Console& console)
 {
-	BControl* button = LauncherButton(launcher, console);
+	BControl* button = LauncherButtonAt(launcher, console.launcherButton);
 	if (button == nullptr)
 		return nullptr;
 	app_testing::Click(button);

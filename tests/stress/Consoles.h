@@ -7,6 +7,7 @@
 #include <TextControl.h>
 #include <Window.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,16 @@ struct Console {
 
 const std::vector<Console>& AllConsoles();
 
-// The launcher's button for the console, found where a user sees it.
-BControl* LauncherButton(BWindow* launcher, const Console& console);
+// How GoogleTest shows a console in test names and messages.
+inline void PrintTo(const Console& console, std::ostream* out)
+{
+	*out << console.name;
+}
+
+// The launcher's button at `where` (background coordinates), found where a user sees it.
+BControl* LauncherButtonAt(BWindow* launcher, BPoint where);
+inline constexpr float kQuitButtonX = 310;
+inline constexpr float kQuitButtonY = 40;
 
 BTextControl* FieldOf(BWindow* window, Field field);
 

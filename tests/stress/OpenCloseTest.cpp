@@ -101,8 +101,9 @@ TEST_P(OpenCloseTest, FiveHundredTimesLeavesMemoryWhereItWas)
 		heapAfterFirst, heapAfterLast, peakAfterFirst / 1024, peakAfterLast / 1024);
 	EXPECT_LE(heapAfterLast, heapAfterFirst + kHeapMargin);
 	// AddressSanitizer keeps freed blocks in quarantine, so the resident size tells nothing there.
-	if (!kAddressSanitizer)
+	if (!kAddressSanitizer) {
 		EXPECT_LE(peakAfterLast, peakAfterFirst + kPeakMargin);
+	}
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, OpenCloseTest, ::testing::ValuesIn(AllConsoles()),

@@ -1,0 +1,48 @@
+#include "AppResources.h"
+
+#include <AppDefs.h>
+
+#include <QFile>
+#include <QTextStream>
+
+namespace kit {
+namespace {
+
+// Where kit_add_app_resources() puts them.
+constexpr const char* kLaunchFile = ":/kit-app/launch";
+constexpr const char* kIcons[] = {":/kit-app/icon-16.png", ":/kit-app/icon-32.png"};
+
+}  // namespace
+
+bool AppResources::SingleLaunch() const
+{
+	return present && (launchFlags & B_LAUNCH_MASK) == B_SINGLE_LAUNCH;
+}
+
+AppResources ReadAppResources()
+{
+	AppResources resources;
+	QFile launch(QString::fromLatin1(kLaunchFile));
+	if (!launch.open(QIODevice::ReadOnly | QIODevice::Text))
+		return resources;
+	resources.present = true;
+	// Lines of key=value.
+	QTextStream lines(&launch);
+	while (!lines.atEnd()) {
+		const QString line = lines.readLine();
+		const qsizetype equals = line.indexOf(QLatin1Char('='));
+		const QString key = line.left(equals).trimmed();
+		const QString value = line.mid(equals + 1).trimmed();
+		if (key == QLatin1String("signature"))
+			resources.signature = value.toStdString();
+		else if (key == QLatin1String("flags"))
+			resources.launchFlags = value.toUInt(nullptr, 0);
+	}
+	for (const char* icon : kIcons) {
+		if (QFile::exists(QString::fromLatin1(icon)))
+			resources.icon.addFile(QString::fromLatin1(icon));
+	}
+	return resources;
+}
+
+}  // namespace kit

@@ -1,0 +1,28 @@
+// The application resources of an executable, embedded by the CMake function
+// kit_add_app_resources(): signature, launch flags and icons. An executable without them (a
+// test, say) runs with the defaults: any number of instances, Qt's default icon.
+#ifndef KIT_APP_RESOURCES_H
+#define KIT_APP_RESOURCES_H
+
+#include <SupportDefs.h>
+
+#include <QIcon>
+
+#include <string>
+
+namespace kit {
+
+struct AppResources {
+	bool present = false;
+	std::string signature;
+	uint32 launchFlags = 0;
+	QIcon icon;
+
+	bool SingleLaunch() const;
+};
+
+AppResources ReadAppResources();
+
+}  // namespace kit
+
+#endif  // KIT_APP_RESOURCES_H

@@ -1,0 +1,50 @@
+#include "KitTesting.h"
+
+#include <TextControl.h>
+#include <TextView.h>
+
+#include <QCoreApplication>
+
+#include "Activity.h"
+#include "KitAccess.h"
+#include "WindowMirror.h"
+
+namespace kit_testing {
+
+bool Settle(std::chrono::milliseconds timeout)
+{
+	const auto deadline = std::chrono::steady_clock::now() + timeout;
+	for (;;) {
+		QCoreApplication::processEvents(QEventLoop::AllEvents);
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		if (kit::Activity::IsIdle()) {
+			// One more round for Qt's own answers to the last updates (activation, focus).
+			QCoreApplication::processEvents(QEventLoop::AllEvents);
+			if (kit::Activity::IsIdle())
+				return true;
+		}
+		if (std::chrono::steady_clock::now() >= deadline)
+			return false;
+		kit::Activity::WaitForChange(std::chrono::milliseconds(1));
+	}
+}
+
+QWidget* WidgetOf(BView* view)
+{
+	return view != nullptr ? kit::Access::Core(*view)->widget : nullptr;
+}
+
+QWidget* WidgetOf(BWindow* window)
+{
+	if (window == nullptr)
+		return nullptr;
+	kit::WindowMirror* mirror = kit::Access::Core(*window)->mirror;
+	return mirror != nullptr ? &mirror->Widget() : nullptr;
+}
+
+QLineEdit* LineEditOf(BTextControl* control)
+{
+	return control != nullptr ? qobject_cast<QLineEdit*>(WidgetOf(control->TextView())) : nullptr;
+}
+
+}  // namespace kit_testing

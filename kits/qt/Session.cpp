@@ -1,0 +1,231 @@
+// The application's session with the display: the QApplication and what hangs off it.
+#include <AppDefs.h>
+#include <Message.h>
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSessionManager>
+#include <QStyleFactory>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "AppCore.h"
+#include "AppResources.h"
+#include "FontMetrics.h"
+#include "GuiThread.h"
+#include "Platform.h"
+#include "QuitSignals.h"
+#include "SingleLaunch.h"
+#include "WindowMirror.h"
+
+namespace kit {
+namespace {
+
+constexpr const char* kNoDisplay =
+	"Varkel: cannot open a display; set DISPLAY or run it in a desktop session.\n";
+constexpr int kFontPixelSize = 10;
+
+struct Session {
+	std::unique_ptr<QApplication> application;
+	std::unique_ptr<QuitSignals> quitSignals;
+	std::unique_ptr<LaunchGate> launchGate;
+	bool running = false;
+};
+
+Session* sSession = nullptr;
+// Written once before any window exists, then only read.
+FontMetrics sPlainFont;
+
+[[noreturn]] void ExitWithoutDisplay()
+{
+	std::fputs(kNoDisplay, stderr);
+	std::_Exit(EXIT_FAILURE);
+}
+
+bool IsSet(const char* variable)
+{
+	const char* value = std::getenv(variable);
+	return value != nullptr && *value != '\0';
+}
+
+// Whether Qt's platform, as the environment chooses it, finds a display to open. Platforms
+// that need none (offscreen, vnc...) always do.
+bool DisplayNamed()
+{
+	const char* requested = std::getenv("QT_QPA_PLATFORM");
+	if (requested == nullptr || *requested == '\0')
+		return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+	// A list like "wayland;xcb" is tried in order.
+	for (const QString& platform : QString::fromLocal8Bit(requested).split(QLatin1Char(';'))) {
+		if (platform.startsWith(QLatin1String("xcb")) ? IsSet("DISPLAY")
+			: platform.startsWith(QLatin1String("wayland")) ? IsSet("WAYLAND_DISPLAY")
+															: true)
+			return true;
+	}
+	return false;
+}
+
+// While the QApplication is made, Qt's complaints about the platform are held back: if it fails
+// (a display that is named but cannot be reached), one clear line replaces them.
+class PlatformStartWatch {
+public:
+	PlatformStartWatch() { sPrevious = qInstallMessageHandler(&Hold); }
+	~PlatformStartWatch()
+	{
+		qInstallMessageHandler(sPrevious);
+		for (const Held& message : sHeld)
+			sPrevious(message.type, QMessageLogContext(), message.text);
+		sHeld.clear();
+	}
+
+private:
+	struct Held {
+		QtMsgType type;
+		QString text;
+	};
+
+	static void Hold(QtMsgType type, const QMessageLogContext&, const QString& text)
+	{
+		if (type == QtFatalMsg)
+			ExitWithoutDisplay();
+		sHeld.push_back({type, text});
+	}
+
+	static inline QtMessageHandler sPrevious = nullptr;
+	static inline std::vector<Held> sHeld;
+};
+
+QApplication* StartApplication()
+{
+	if (!DisplayNamed())
+		ExitWithoutDisplay();
+	// QApplication keeps references to both for its whole life.
+	static int argc = 1;
+	static char* argv[] = {program_invocation_short_name, nullptr};
+	PlatformStartWatch watch;
+	return new QApplication(argc, argv);
+}
+
+void SetLook(QApplication& application)
+{
+	application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+	QFont font(QStringLiteral("DejaVu Sans"));
+	font.setPixelSize(kFontPixelSize);
+	application.setFont(font);
+	QPalette palette = application.palette();
+	const QColor panel(216, 216, 216);
+	palette.setColor(QPalette::Window, panel);
+	palette.setColor(QPalette::Button, panel);
+	application.setPalette(palette);
+	application.setQuitOnLastWindowClosed(false);
+}
+
+FontMetrics Measure(const QFont& font)
+{
+	FontMetrics measures;
+	const QFontMetricsF metrics(font);
+	measures.ascent = static_cast<float>(metrics.ascent());
+	measures.descent = static_cast<float>(metrics.descent());
+	measures.leading = static_cast<float>(metrics.leading());
+	for (std::size_t c = ' '; c < measures.asciiAdvances.size() - 1; c++) {
+		measures.asciiAdvances[c] =
+			static_cast<float>(metrics.horizontalAdvance(QLatin1Char(static_cast<char>(c))));
+	}
+	measures.otherAdvance = static_cast<float>(metrics.averageCharWidth());
+	measures.fieldHeight = QLineEdit().sizeHint().height();
+	measures.buttonHeight = QPushButton(QStringLiteral("X")).sizeHint().height();
+	return measures;
+}
+
+void BringWindowsToFront(AppCore& app)
+{
+	for (const std::shared_ptr<WindowCore>& window : app.Windows()) {
+		GuiThreadHold hold(*window);
+		if (window->mirror != nullptr)
+			window->mirror->BringToFront();
+	}
+}
+
+void PostQuitRequest(AppCore& app)
+{
+	app.Post(std::make_unique<BMessage>(B_QUIT_REQUESTED));
+}
+
+void Close(Session& session)
+{
+	session.launchGate.reset();
+	session.quitSignals.reset();
+	// Mirrors of freed windows go with the work still queued.
+	GuiThread::Stop();
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+	session.application.reset();
+}
+
+}  // namespace
+
+namespace platform {
+
+void OpenSession(AppCore& app)
+{
+	auto session = std::make_unique<Session>();
+	session->application.reset(StartApplication());
+	SetLook(*session->application);
+	GuiThread::Start();
+
+	const AppResources resources = ReadAppResources();
+	if (!resources.icon.isNull())
+		QApplication::setWindowIcon(resources.icon);
+	if (resources.SingleLaunch()) {
+		session->launchGate = LaunchGate::Claim(app.signature, [&app] { BringWindowsToFront(app); });
+		if (session->launchGate == nullptr) {
+			Close(*session);
+			std::exit(EXIT_SUCCESS);
+		}
+	}
+
+	sPlainFont = Measure(QApplication::font());
+	session->quitSignals = std::make_unique<QuitSignals>([&app] { PostQuitRequest(app); });
+	QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp,
+		[&app](QSessionManager&) { PostQuitRequest(app); });
+	sSession = session.release();
+}
+
+void CloseSession()
+{
+	if (sSession == nullptr)
+		return;
+	Close(*sSession);
+	delete sSession;
+	sSession = nullptr;
+}
+
+void RunEventLoop()
+{
+	sSession->running = true;
+	QApplication::exec();
+	sSession->running = false;
+}
+
+void ExitEventLoop()
+{
+	PostToGuiThread([] {
+		if (sSession != nullptr && sSession->running)
+			QCoreApplication::exit(0);
+	});
+}
+
+const FontMetrics& PlainFont()
+{
+	return sPlainFont;
+}
+
+}  // namespace platform
+}  // namespace kit

@@ -1,0 +1,92 @@
+// A window that records what it handles, in a test fixture that opens it, and the small helpers
+// the kit's tests share.
+#pragma once
+
+#include <Message.h>
+#include <View.h>
+#include <Window.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "KitTesting.h"
+
+namespace kit_tests {
+
+// Four-character message codes for the tests.
+enum : uint32 {
+	kChanged = 'chng',
+	kOtherChanged = 'ochg',
+	kClicked = 'clck',
+	kProbe = 'prob',
+	kAct = 'act!',
+};
+
+struct Handled {
+	uint32 what;
+	std::thread::id thread;
+};
+
+// Records every message it handles, with the thread it ran on, and runs `onMessage` for it.
+class RecordingWindow : public BWindow {
+public:
+	explicit RecordingWindow(BRect frame = BRect(100, 100, 399, 199), const char* title = "Kit");
+
+	void MessageReceived(BMessage* message) override;
+
+	// Read and written with the window locked.
+	std::vector<Handled> handled;
+	std::function<void(uint32 what)> onMessage;
+};
+
+// Holds a window's lock for a scope.
+class WindowLock {
+public:
+	explicit WindowLock(BWindow* window) : fWindow(window) { fWindow->Lock(); }
+	~WindowLock() { fWindow->Unlock(); }
+	WindowLock(const WindowLock&) = delete;
+	WindowLock& operator=(const WindowLock&) = delete;
+
+private:
+	BWindow* fWindow;
+};
+
+// Opens a RecordingWindow with a background view, shown and settled; quits it at the end.
+class WindowTest : public ::testing::Test {
+protected:
+	void SetUp() override;
+	void TearDown() override;
+
+	// Adds the view to the background view, and lets the mirror catch up.
+	template<class View>
+	View* Add(View* view)
+	{
+		{
+			WindowLock lock(window);
+			background->AddChild(view);
+		}
+		EXPECT_TRUE(kit_testing::Settle());
+		return view;
+	}
+
+	// The codes handled so far, and the thread the window's handlers run on.
+	std::vector<uint32> Codes();
+	std::thread::id WindowThread();
+
+	// The result of read(), run with the window locked.
+	template<class Read>
+	auto Locked(Read read)
+	{
+		WindowLock lock(window);
+		return read();
+	}
+
+	RecordingWindow* window = nullptr;
+	BView* background = nullptr;
+};
+
+}  // namespace kit_tests

@@ -1,0 +1,50 @@
+// A single-launch program for LaunchTest. The first instance opens a window, lets another window
+// take the front, prints "ready" and waits until its window is brought to the front again (by a
+// second start), then prints "front" and quits. A second instance never gets past BApplication.
+#include <AppDefs.h>
+#include <Application.h>
+#include <Window.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+#include "KitTesting.h"
+
+int main()
+{
+	BApplication application("application/x-vnd.Varkel-LaunchProbe");
+	std::printf("icon %s\n", QApplication::windowIcon().isNull() ? "missing" : "set");
+
+	auto* window = new BWindow(BRect(100, 100, 299, 199), "Probe", B_TITLED_WINDOW,
+		B_NOT_RESIZABLE | B_NOT_ZOOMABLE);
+	window->Show();
+	if (!kit_testing::Settle())
+		return 2;
+	QWidget elsewhere;
+	elsewhere.show();
+	elsewhere.activateWindow();
+	if (!kit_testing::Settle() || QApplication::activeWindow() != &elsewhere)
+		return 3;
+	std::printf("ready\n");
+	std::fflush(stdout);
+
+	int status = 0;
+	QTimer poll;
+	QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+		if (QApplication::activeWindow() == kit_testing::WidgetOf(window)) {
+			std::printf("front\n");
+			poll.stop();
+			be_app->PostMessage(B_QUIT_REQUESTED);
+		}
+	});
+	poll.start(10);
+	QTimer::singleShot(20000, &poll, [&] {
+		status = 4;
+		be_app->PostMessage(B_QUIT_REQUESTED);
+	});
+	application.Run();
+	return status;
+}

@@ -1,0 +1,174 @@
+// Typing into text controls through the real QLineEdit, with the window's handlers running on
+// the window's own thread meanwhile.
+#include <TextControl.h>
+#include <TextView.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+
+#include "KitFixture.h"
+
+using kit_testing::LineEditOf;
+using kit_testing::Settle;
+
+namespace kit_tests {
+namespace {
+
+class TypingTest : public WindowTest {
+protected:
+	BTextControl* AddField(BRect frame, uint32 changed)
+	{
+		auto* field = new BTextControl(frame, "field", "Field", "", nullptr);
+		field->SetModificationMessage(new BMessage(changed));
+		return Add(field);
+	}
+
+	std::string TextOf(BTextControl* field)
+	{
+		return Locked([&] { return std::string(field->Text()); });
+	}
+
+	// Clicks the field and types into it.
+	void Type(BTextControl* field, const char* keys)
+	{
+		QLineEdit* edit = LineEditOf(field);
+		QTest::mouseClick(edit, Qt::LeftButton);
+		QTest::keyClicks(edit, keys);
+		ASSERT_TRUE(Settle());
+	}
+};
+
+TEST_F(TypingTest, EveryTypedKeyRaisesTheModificationMessageOnTheWindowsThread)
+{
+	BTextControl* field = AddField(BRect(10, 10, 200, 30), kChanged);
+	Type(field, "abc");
+
+	EXPECT_EQ(TextOf(field), "abc");
+	const std::thread::id windowThread = WindowThread();
+	EXPECT_NE(windowThread, std::this_thread::get_id());
+	const std::vector<Handled> handled = Locked([&] { return window->handled; });
+	ASSERT_EQ(std::count_if(handled.begin(), handled.end(),
+				  [](const Handled& entry) { return entry.what == kChanged; }),
+		3);
+	for (const Handled& entry : handled)
+		EXPECT_EQ(entry.thread, windowThread);
+}
+
+TEST_F(TypingTest, SetTextRaisesTheModificationMessageAfterTheCurrentHandler)
+{
+	BTextControl* field = AddField(BRect(10, 10, 200, 30), kChanged);
+	constexpr uint32 kRewritten = 'rwrt';
+	Locked([&] {
+		window->onMessage = [&](uint32 what) {
+			if (what != kAct)
+				return;
+			field->SetText("written");
+			window->handled.push_back({kRewritten, std::this_thread::get_id()});
+		};
+	});
+	window->PostMessage(kAct);
+	ASSERT_TRUE(Settle());
+
+	EXPECT_EQ(Codes(), (std::vector<uint32>{kAct, kRewritten, kChanged}));
+	EXPECT_EQ(LineEditOf(field)->text(), QStringLiteral("written"));
+}
+
+// While keys keep coming as fast as Qt Test sends them, the window rewrites each small letter it
+// finds as its capital and a running number. A key applied to a text older than the window's last
+// rewrite would bring back a small letter the window had already numbered, and the numbers
+// would run ahead of the letters.
+TEST_F(TypingTest, KeysTypedDuringRewritesApplyToTheRewrittenText)
+{
+	BTextControl* field = AddField(BRect(10, 10, 280, 30), kChanged);
+	int numbered = 0;  // window thread only
+	Locked([&] {
+		window->onMessage = [field, &numbered](uint32 what) {
+			if (what != kChanged)
+				return;
+			std::string rewritten;
+			for (char c : std::string(field->Text())) {
+				if (!std::islower(c)) {
+					rewritten += c;
+					continue;
+				}
+				rewritten += static_cast<char>(std::toupper(c));
+				rewritten += static_cast<char>('0' + numbered++ % 10);
+			}
+			if (rewritten == field->Text())
+				return;
+			// Slow enough that keys arrive while the handler runs.
+			std::this_thread::sleep_for(std::chrono::microseconds(500));
+			field->SetText(rewritten.c_str());
+		};
+	});
+
+	std::string keys;
+	std::string expected;
+	for (int round = 0; round < 6; round++) {
+		for (char c = 'a'; c <= 'z'; c++) {
+			keys += c;
+			expected += static_cast<char>(std::toupper(c));
+			expected += static_cast<char>('0' + expected.size() / 2 % 10);
+		}
+	}
+	Type(field, keys.c_str());
+
+	EXPECT_EQ(TextOf(field), expected);
+	EXPECT_EQ(LineEditOf(field)->text().toStdString(), expected);
+	EXPECT_EQ(LineEditOf(field)->cursorPosition(), static_cast<int>(expected.size()));
+}
+
+TEST_F(TypingTest, MaxBytesRefusesTheFifthCharacter)
+{
+	BTextControl* field = AddField(BRect(10, 10, 200, 30), kChanged);
+	Locked([&] { field->TextView()->SetMaxBytes(4); });
+	ASSERT_TRUE(Settle());
+	Type(field, "12345");
+
+	EXPECT_EQ(TextOf(field), "1234");
+	EXPECT_EQ(LineEditOf(field)->text(), QStringLiteral("1234"));
+	const std::vector<uint32> codes = Codes();
+	EXPECT_EQ(std::count(codes.begin(), codes.end(), kChanged), 4);
+}
+
+TEST_F(TypingTest, AFocusMoveRequestedByAHandlerLandsOnItsField)
+{
+	BTextControl* first = AddField(BRect(10, 10, 100, 30), kChanged);
+	BTextControl* second = AddField(BRect(110, 10, 200, 30), kOtherChanged);
+	Locked([&] {
+		window->onMessage = [&](uint32 what) {
+			if (what == kChanged && first->TextView()->TextLength() == 2)
+				second->MakeFocus(true);
+		};
+	});
+	Type(first, "12");
+
+	EXPECT_TRUE(Locked([&] { return second->IsFocus() && !first->IsFocus(); }));
+	EXPECT_EQ(Locked([&] { return window->CurrentFocus(); }), second);
+	EXPECT_EQ(QApplication::focusWidget(), LineEditOf(second));
+
+	// Typing goes on where the focus went.
+	QTest::keyClicks(QApplication::focusWidget(), "34");
+	ASSERT_TRUE(Settle());
+	EXPECT_EQ(TextOf(first), "12");
+	EXPECT_EQ(TextOf(second), "34");
+}
+
+TEST_F(TypingTest, NoFieldHasTheFocusUntilOneIsGivenIt)
+{
+	BTextControl* field = AddField(BRect(10, 10, 200, 30), kChanged);
+	EXPECT_EQ(Locked([&] { return window->CurrentFocus(); }), nullptr);
+	EXPECT_FALSE(LineEditOf(field)->hasFocus());
+
+	QTest::mouseClick(LineEditOf(field), Qt::LeftButton);
+	ASSERT_TRUE(Settle());
+	EXPECT_TRUE(Locked([&] { return field->IsFocus(); }));
+}
+
+}  // namespace
+}  // namespace kit_tests
