@@ -48,6 +48,10 @@ char GenGetChar(int value) { return static_cast<unsigned>(value) < 32 ? kGenSymb
 
 // ---- Reading and writing texts --------------------------------------------------------------
 
+// The loops over the few characters of a code are unrolled (#pragma GCC unroll, which gcc and
+// clang both follow) and the results are written in place: together they are most of the cost of
+// a conversion, which should stay close to the cost of passing a CString in and out.
+
 // Reads the values of the first N characters of text; false if any of them is outside the
 // alphabet. A shorter text is refused outright (the NUL at its end is in no alphabet), and
 // characters after the first N are never read. All N are read without a branch between them.
@@ -58,6 +62,7 @@ bool ReadValues(const CString& text, int (&values)[N])
         return false;
     const char* chars = text.String();
     int all = 0;
+#pragma GCC unroll 10
     for (std::size_t i = 0; i < N; ++i)
         all |= values[i] = GetVal(chars[i]);
     return all >= 0;
@@ -87,11 +92,13 @@ CString Dashes(int length)
     return CString("----------", length);
 }
 
-// The number of the first count digit values, most significant first.
-unsigned HexNumber(const int* digits, int count)
+// The number of the first Count digit values, most significant first.
+template <int Count>
+unsigned HexNumber(const int* digits)
 {
     unsigned number = 0;
-    for (int i = 0; i < count; ++i)
+#pragma GCC unroll 10
+    for (int i = 0; i < Count; ++i)
         number = number << 4 | static_cast<unsigned>(digits[i]);
     return number;
 }
@@ -100,6 +107,7 @@ unsigned HexNumber(const int* digits, int count)
 template <int Count>
 void WriteHex(char* out, unsigned number)
 {
+#pragma GCC unroll 10
     for (int i = 0; i < Count; ++i)
         out[i] = HexDigit(static_cast<int>(number >> (4 * (Count - 1 - i))));
 }
@@ -142,6 +150,7 @@ CString MoveBits(const CString& input, const BitSource (&layout)[N])
         return source == kBit3Clear ? 0 : source == kBit3Set ? 8 : values[source] & 8;
     };
     return MakeText(N, [&](char* out) {
+#pragma GCC unroll 10
         for (const BitSource& source : layout)
             *out++ = GetChar((values[source.low] & 7) | bit3(source.high));
     });
@@ -242,7 +251,7 @@ CString SNESGGtoHex(CString code)
     int g[8];
     if (!ReadValues<SNESGetVal>(code, g))
         return Dashes(8);
-    const unsigned word = RotateLeft(HexNumber(g + 4, 4), 2, 16);
+    const unsigned word = RotateLeft(HexNumber<4>(g + 4), 2, 16);
     return HexText(NibbleAt(word, 3), NibbleAt(word, 1), g[2], NibbleAt(word, 0), g[3],
         NibbleAt(word, 2), g[0], g[1]);
 }
@@ -252,10 +261,12 @@ CString SNESHextoGG(CString hex)
     int h[8];
     if (!ReadValues<HexValue>(hex, h))
         return Dashes(8);
-    const unsigned word = RotateRight(static_cast<unsigned>(h[0] << 12 | h[5] << 8 | h[1] << 4 | h[3]), 2, 16);
+    const auto word = static_cast<unsigned>(h[0] << 12 | h[5] << 8 | h[1] << 4 | h[3]);
+    const unsigned letters = RotateRight(word, 2, 16);
     return MakeText(8, [&](char* out) {
-        for (const int value : {h[6], h[7], h[2], h[4], NibbleAt(word, 3), NibbleAt(word, 2),
-                 NibbleAt(word, 1), NibbleAt(word, 0)})
+#pragma GCC unroll 10
+        for (const int value : {h[6], h[7], h[2], h[4], NibbleAt(letters, 3), NibbleAt(letters, 2),
+                 NibbleAt(letters, 1), NibbleAt(letters, 0)})
             *out++ = SNESGetChar(value);
     });
 }
@@ -265,7 +276,8 @@ CString SNESHextoGG(CString hex)
 // The patch's digits: bank h0 h1, offset h2-h5 (bit 3 of h2 is address bit 15), value h6 h7.
 // Each mapping answers with eight characters, whatever followed them in its input.
 
-// The first eight characters of a checked patch, with the bank and the first offset digit replaced.
+// The first eight characters of a checked patch, with the bank and the first offset digit
+// replaced.
 CString WithBank(const CString& hex, int bank, int firstOffsetDigit)
 {
     return MakeText(8, [&](char* out) {
@@ -342,10 +354,13 @@ CString GenGGtoHex(CString code)
     if (!ReadValues<GenGetVal>(code, g))
         return Dashes(10);
     const auto symbols = [&g](int first) {  // four symbols, 20 bits
-        return static_cast<uint64>(g[first] << 15 | g[first + 1] << 10 | g[first + 2] << 5 | g[first + 3]);
+        return static_cast<uint64>(
+            g[first] << 15 | g[first + 1] << 10 | g[first + 2] << 5 | g[first + 3]);
     };
     const uint64 bits = symbols(0) << 20 | symbols(4);
-    const auto byte = [bits](int index) { return static_cast<unsigned>(bits >> (8 * index)) & 0xFF; };
+    const auto byte = [bits](int index) {  // index 0 is the least significant byte
+        return static_cast<unsigned>(bits >> (8 * index)) & 0xFF;
+    };
     const unsigned address = byte(2) << 16 | byte(3) << 8 | byte(0);
     const unsigned value = RotateRight(byte(1), 3, 8) << 8 | byte(4);
     return MakeText(10, [&](char* out) {
@@ -359,12 +374,13 @@ CString GenHextoGG(CString hex)
     int d[10];
     if (!ReadValues<HexValue>(hex, d))
         return Dashes(8);
-    const unsigned address = HexNumber(d, 6);
-    const unsigned value = HexNumber(d + 6, 4);
+    const unsigned address = HexNumber<6>(d);
+    const unsigned value = HexNumber<4>(d + 6);
     const uint64 bits = static_cast<uint64>(value & 0xFF) << 32
         | static_cast<uint64>(address >> 8 & 0xFF) << 24 | static_cast<uint64>(address >> 16) << 16
         | static_cast<uint64>(RotateLeft(value >> 8, 3, 8)) << 8 | (address & 0xFF);
     return MakeText(8, [&](char* out) {
+#pragma GCC unroll 10
         for (int shift = 35; shift >= 0; shift -= 5)
             *out++ = GenGetChar(static_cast<int>(bits >> shift & 0x1F));
     });
@@ -421,5 +437,6 @@ CString GB9HextoGG(CString hex, bool gameGear)
     if (top < 0)
         return Dashes(9);
     const auto encoded = static_cast<int>(EncodeCompare(static_cast<unsigned>(h[4] << 4 | h[5])));
-    return HexText(h[7], h[8], h[1], h[2], h[3], top, encoded >> 4, (encoded >> 4) ^ h[6], encoded);
+    return HexText(
+        h[7], h[8], h[1], h[2], h[3], top, encoded >> 4, (encoded >> 4) ^ h[6], encoded);
 }

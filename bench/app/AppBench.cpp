@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -52,18 +51,24 @@ void Cascade(benchmark::State& state, Keys keys)
 	}
 	auto* gg = dynamic_cast<BTextControl*>(nes->FindView("gg1"));
 	QLineEdit* edit = kit_testing::LineEditOf(gg);
+	QTest::mouseClick(edit, Qt::LeftButton);
 
 	for (auto _ : state) {
 		nes->PostMessage('clea');
-		QTest::keyClicks(edit, keys.prefix);
-		if (!kit_testing::Settle()) {
+		bool rested = kit_testing::Settle();
+		// At a person's pace: each key's cascade ends before the next key.
+		for (const char* key = keys.prefix; *key != '\0' && rested; key++) {
+			QTest::keyClick(edit, *key);
+			rested = kit_testing::Settle();
+		}
+		if (!rested) {
 			state.SkipWithError("the prefix did not come to rest");
 			break;
 		}
 
 		Clock::time_point start = Clock::now();
 		QTest::keyClick(edit, keys.last);
-		bool rested = kit_testing::Settle();
+		rested = kit_testing::Settle();
 		state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
 
 		nes->Lock();
@@ -96,10 +101,10 @@ long long MonotonicMicroseconds()
 	return static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
-// One start of a probe: microseconds from spawning it to its first paint, and its peak
-// resident memory in kilobytes as the kernel accounts it when the process ends.
+// One start of a probe: the time from spawning it to its first paint, and its peak resident
+// memory as the kernel accounts it when the process ends.
 struct Start {
-	double seconds = 0;
+	double milliseconds = 0;
 	long peakKilobytes = 0;
 	bool ok = false;
 };
@@ -125,8 +130,8 @@ Start StartProbe(const char* path)
 		return {};
 	}
 
-	char text[64] = {};
-	ssize_t length = read(output[0], text, sizeof text - 1);
+	char painted[64] = {};
+	ssize_t length = read(output[0], painted, sizeof painted - 1);
 	close(output[0]);
 	int status = 0;
 	rusage usage{};
@@ -134,13 +139,10 @@ Start StartProbe(const char* path)
 
 	Start start;
 	start.ok = length > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-	start.seconds = double(std::atoll(text) - spawned) / 1e6;
+	start.milliseconds = double(std::atoll(painted) - spawned) / 1e3;
 	start.peakKilobytes = usage.ru_maxrss;
 	return start;
 }
-
-// Medians of each probe, for the comparison printed after the run.
-std::map<std::string, Start> medians;
 
 double Median(std::vector<double> values)
 {
@@ -148,41 +150,32 @@ double Median(std::vector<double> values)
 	return values[values.size() / 2];
 }
 
-void StartUp(benchmark::State& state, const char* name, const char* path)
+// Starts the two probes in turn, so that both see the same load on the machine, and prints
+// their medians side by side.
+bool CompareStartUps(int rounds)
 {
-	std::vector<double> seconds, peaks;
-	for (auto _ : state) {
-		Start start = StartProbe(path);
-		if (!start.ok) {
-			state.SkipWithError("the probe did not start, paint and quit");
-			return;
+	const char* paths[] = {LAUNCHER_STARTUP, QT_MINIMAL_STARTUP};
+	std::vector<double> milliseconds[2], peaks[2];
+	for (int round = 0; round < rounds; round++) {
+		for (int probe = 0; probe < 2; probe++) {
+			Start start = StartProbe(paths[probe]);
+			if (!start.ok) {
+				std::fprintf(stderr, "%s did not start, paint and quit\n", paths[probe]);
+				return false;
+			}
+			milliseconds[probe].push_back(start.milliseconds);
+			peaks[probe].push_back(double(start.peakKilobytes));
 		}
-		state.SetIterationTime(start.seconds);
-		seconds.push_back(start.seconds);
-		peaks.push_back(double(start.peakKilobytes));
 	}
-	Start median{Median(seconds), long(Median(peaks)), true};
-	medians[name] = median;
-	state.counters["peak_kB"] = double(median.peakKilobytes);
-}
-
-BENCHMARK_CAPTURE(StartUp, Launcher, "launcher", LAUNCHER_STARTUP)
-	->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartUp, QtMinimal, "qt-minimal", QT_MINIMAL_STARTUP)
-	->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
-
-void PrintComparison()
-{
-	if (medians.count("launcher") == 0 || medians.count("qt-minimal") == 0)
-		return;
-	const Start& launcher = medians["launcher"];
-	const Start& minimal = medians["qt-minimal"];
-	std::printf("\nLauncher against the smallest Qt Widgets program (medians, goal 1.3x):\n"
-		"  start-up to first paint: %.1f ms against %.1f ms (%.2fx)\n"
-		"  peak resident memory:    %ld kB against %ld kB (%.2fx)\n",
-		launcher.seconds * 1e3, minimal.seconds * 1e3, launcher.seconds / minimal.seconds,
-		launcher.peakKilobytes, minimal.peakKilobytes,
-		double(launcher.peakKilobytes) / double(minimal.peakKilobytes));
+	const double time[] = {Median(milliseconds[0]), Median(milliseconds[1])};
+	const double peak[] = {Median(peaks[0]), Median(peaks[1])};
+	std::printf("\nStart-up to first paint and peak memory, medians of %d starts (goal: 1.3x at most)\n"
+		"  %-34s %8.1f ms %8.0f kB\n"
+		"  %-34s %8.1f ms %8.0f kB\n"
+		"  %-34s %8.2fx   %8.2fx\n",
+		rounds, "launcher", time[0], peak[0], "smallest Qt Widgets program", time[1], peak[1],
+		"ratio", time[0] / time[1], peak[0] / peak[1]);
+	return true;
 }
 
 }  // namespace
@@ -195,6 +188,5 @@ int main(int argc, char** argv)
 	benchmark::Initialize(&argc, argv);
 	benchmark::RunSpecifiedBenchmarks();
 	benchmark::Shutdown();
-	PrintComparison();
-	return 0;
+	return CompareStartUps(21) ? 0 : 1;
 }

@@ -1,5 +1,5 @@
-// Shared by the two start-up probes: reports, once, the moment the first top-level window has
-// been painted, as microseconds on the monotonic clock (comparable across processes), on
+// Shared by the two start-up probes: reports, once, the moment the first window has been
+// painted, as microseconds on the monotonic clock (comparable across processes), on
 // standard output, then calls `done`.
 #pragma once
 
@@ -7,11 +7,11 @@
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
-#include <QWidget>
 
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <utility>
 
 class FirstPaint : public QObject {
 public:
@@ -23,11 +23,10 @@ public:
 protected:
 	bool eventFilter(QObject* watched, QEvent* event) override
 	{
-		auto* widget = qobject_cast<QWidget*>(watched);
-		if (!reported && event->type() == QEvent::Paint && widget != nullptr
-			&& widget->isWindow()) {
+		if (!reported && event->type() == QEvent::Paint && watched->isWidgetType()) {
 			reported = true;
-			// The rest of this paint pass (the children) runs before a zero timer fires.
+			// A window paints all its widgets in one pass and then flushes it to the screen,
+			// all before a zero timer fires.
 			QTimer::singleShot(0, [this] { Report(); });
 		}
 		return false;

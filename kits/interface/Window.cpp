@@ -46,25 +46,33 @@ BWindow::~BWindow()
 	fCore->RequestSync();
 }
 
+// Showing and hiding a running window take no lock: a window that shows its owner while the
+// owner is busy with it (a converter window quitting, say) does not wait for it, and two windows
+// that show each other cannot deadlock. Only the first Show(), which starts the loop, locks.
 void BWindow::Show()
 {
-	kit::LockHold hold(fCore->lock);
+	if (!fCore->loopStarted)
+		StartLoop();
 	fCore->hidden = false;
-	if (!fCore->loopStarted) {
-		fCore->loopStarted = true;
-		fCore->queue.Start();
-		std::thread loop(&BWindow::RunLoop, fCore);
-		fCore->loopThread = loop.get_id();
-		TheApp().AdoptLoopThread(std::move(loop), fCore);
-	}
 	fCore->RequestSync();
 }
 
 void BWindow::Hide()
 {
-	kit::LockHold hold(fCore->lock);
 	fCore->hidden = true;
 	fCore->RequestSync();
+}
+
+void BWindow::StartLoop()
+{
+	kit::LockHold hold(fCore->lock);
+	if (fCore->loopStarted)
+		return;
+	fCore->queue.Start();
+	std::thread loop(&BWindow::RunLoop, fCore);
+	fCore->loopThread = loop.get_id();
+	fCore->loopStarted = true;
+	TheApp().AdoptLoopThread(std::move(loop), fCore);
 }
 
 bool BWindow::IsHidden() const

@@ -1,6 +1,7 @@
 // A window: a looper whose loop runs on a thread of its own, started by the first Show(), and the
 // views it holds. Its frame is the content area in screen coordinates. Handlers run with the
-// window locked; any other thread locks it before touching the window or its views.
+// window locked; any other thread locks it before touching the window or its views, except
+// for Show() and Hide(), which any thread may call as they are.
 #ifndef WINDOW_H
 #define WINDOW_H
 
@@ -49,6 +50,7 @@ private:
 	friend class BView;
 
 	explicit BWindow(std::shared_ptr<kit::WindowCore> core);
+	void StartLoop();
 	static void RunLoop(std::shared_ptr<kit::WindowCore> core);
 	static void Dispatch(kit::WindowCore& core, BMessage* message);
 

@@ -30,10 +30,11 @@ public:
 	std::string title;
 	const window_type type;
 	const uint32 flags;
-	bool hidden = true;
+	// Shown and hidden without the lock (see BWindow::Show()).
+	std::atomic<bool> hidden{true};
 	ViewCore* focus = nullptr;
 	uint64 focusRequests = 0;  // counts MakeFocus() calls: the mirror applies each once
-	bool loopStarted = false;
+	std::atomic<bool> loopStarted{false};  // set once, with the lock held
 	std::thread::id loopThread;
 
 	std::atomic<bool> syncQueued{false};

@@ -83,13 +83,11 @@ void PostToGuiThread(std::function<void()> work)
 	GuiThread* thread = sGuiThread.load();
 	if (thread == nullptr)
 		return;
-	bool wasEmpty;
-	{
-		std::lock_guard hold(sQueueMutex);
-		wasEmpty = sQueue.empty();
-		sQueue.push_back(std::move(work));
-		Activity::Begin();
-	}
+	// The wake event is made under the lock too, which the GUI thread takes before it frees it.
+	std::lock_guard hold(sQueueMutex);
+	const bool wasEmpty = sQueue.empty();
+	sQueue.push_back(std::move(work));
+	Activity::Begin();
 	if (wasEmpty)
 		QCoreApplication::postEvent(thread, new QEvent(kWakeEvent));
 }

@@ -77,7 +77,8 @@ private:
             ++length;
         if (length <= kInlineCapacity || length == maxLength)
             return length;
-        return length + static_cast<int32>(strnlen(text + length, static_cast<size_t>(maxLength - length)));
+        const size_t rest = strnlen(text + length, static_cast<size_t>(maxLength - length));
+        return length + static_cast<int32>(rest);
     }
 
     bool IsOnHeap() const { return fCapacity > kInlineCapacity; }

@@ -72,7 +72,7 @@ class Canvas:
         edge = x in (x0, x1) or y in (y0, y1)
         radii = radius if isinstance(radius, tuple) else (radius,) * 4
         left, top = x < (x0 + x1) / 2, y < (y0 + y1) / 2
-        r = radii[{(True, True): 0, (False, True): 1, (False, False): 2, (True, False): 3}[(left, top)]]
+        r = (radii[0] if left else radii[1]) if top else (radii[3] if left else radii[2])
         if r == 0:
             return True, edge
         cx = min(max(x, x0 + r), x1 - r)
@@ -185,7 +185,7 @@ def gboy():
     c.box(0, 0, 23, 33, body, INK, radius=(1, 1, 6, 1))
     c.box(3, 3, 20, 16, bezel)
     c.box(6, 5, 17, 14, screen)
-    c.path([(7, 12), (8, 11), (9, 12), (10, 10), (11, 9), (12, 10), (13, 11), (14, 12), (15, 12), (16, 12)], (48, 72, 20))
+    c.stamp(7, 9, ["....#", "...#.#", ".#....#", "#.#....###"], (48, 72, 20))
     c.dot(4, 7, RED)
     c.cross(5, 22, 3, INK)
     for x, y in ((15.5, 23.5), (19.5, 21.5)):
@@ -203,7 +203,7 @@ def ggear():
     c.box(0, top, 27, top + 16, black, INK, radius=5)
     c.box(8, top + 2, 19, top + 13, bezel)
     c.box(10, top + 4, 17, top + 11, screen)
-    c.path([(11, top + 9), (12, top + 8), (13, top + 9), (14, top + 7), (15, top + 8), (16, top + 9)], (30, 90, 40))
+    c.stamp(11, top + 7, ["...#", ".#..#", "#.#..#"], (30, 90, 40))
     c.cross(4, top + 8, 3, (110, 110, 118))
     for x, y in ((21.5, top + 10.5), (24.5, top + 7.5)):
         c.disc(x, y, 1.6, blue)
@@ -258,7 +258,8 @@ def write_bmp(path, canvas):
         line = b"".join(bytes((b, g, r)) for r, g, b, _ in row)
         body += line + bytes(stride - len(line))
     header = struct.pack("<2sIHHI", b"BM", 54 + len(body), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, canvas.width, canvas.height, 1, 24, 0, len(body), 2835, 2835, 0, 0)
+    info = struct.pack("<IiiHHIIiiII", 40, canvas.width, canvas.height, 1, 24, 0, len(body),
+                       2835, 2835, 0, 0)
     path.write_bytes(header + info + body)
 
 
@@ -267,11 +268,12 @@ def write_png(path, canvas):
     raw = b"".join(b"\0" + b"".join(bytes(p) for p in row) for row in canvas.pixels)
 
     def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data)))
 
     ihdr = struct.pack(">IIBBBBB", canvas.width, canvas.height, 8, 6, 0, 0, 0)
-    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", zlib.compress(raw, 9))
-                     + chunk(b"IEND", b""))
+    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr)
+                     + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
 def main():

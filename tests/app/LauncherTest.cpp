@@ -124,8 +124,17 @@ TEST_F(LauncherTest, ConsoleMessageWhileItsWindowIsOpenChangesNothing)
 	EXPECT_TRUE(Hidden(launcher));
 }
 
-class LauncherCloseTest : public LauncherTest,
-	public ::testing::WithParamInterface<void (*)(BWindow*)> {
+struct CloseWay {
+	const char* name;
+	void (*close)(BWindow* nes);
+};
+
+void PrintTo(const CloseWay& way, std::ostream* out)
+{
+	*out << way.name;
+}
+
+class LauncherCloseTest : public LauncherTest, public ::testing::WithParamInterface<CloseWay> {
 };
 
 TEST_P(LauncherCloseTest, ClosingNesShowsLauncherAndNextNesStartsEmpty)
@@ -134,7 +143,7 @@ TEST_P(LauncherCloseTest, ClosingNesShowsLauncherAndNextNesStartsEmpty)
 	ASSERT_NE(nes, nullptr);
 	Type(FieldNamed(nes, "gg1"), "TILPGZ");
 
-	GetParam()(nes);
+	GetParam().close(nes);
 	ASSERT_TRUE(kit_testing::Settle());
 
 	EXPECT_EQ(WindowTitled("Nes"), nullptr);
@@ -146,27 +155,39 @@ TEST_P(LauncherCloseTest, ClosingNesShowsLauncherAndNextNesStartsEmpty)
 		EXPECT_EQ(TextOf(FieldNamed(next, name)), "") << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Launcher, LauncherCloseTest,
-	::testing::Values(
-		[](BWindow* nes) { Click(ControlLabelled(nes, "Close")); },
-		&ClickCloseBox),
-	[](const ::testing::TestParamInfo<void (*)(BWindow*)>& info) {
-		return info.index == 0 ? "CloseButton" : "CloseBox";
-	});
+const CloseWay kCloseWays[] = {
+	{"CloseButton", [](BWindow* nes) { Click(ControlLabelled(nes, "Close")); }},
+	{"CloseBox", &ClickCloseBox},
+};
 
-class LauncherQuitTest : public LauncherTest,
-	public ::testing::WithParamInterface<void (*)(GGWin*)> {
+INSTANTIATE_TEST_SUITE_P(Launcher, LauncherCloseTest, ::testing::ValuesIn(kCloseWays),
+	[](const ::testing::TestParamInfo<CloseWay>& info) { return info.param.name; });
+
+struct QuitWay {
+	const char* name;
+	void (*quit)(GGWin* launcher);
+};
+
+void PrintTo(const QuitWay& way, std::ostream* out)
+{
+	*out << way.name;
+}
+
+class LauncherQuitTest : public LauncherTest, public ::testing::WithParamInterface<QuitWay> {
 };
 
 // Runs the application's loop itself: the quit is clicked from inside it.
 TEST_P(LauncherQuitTest, EndsRun)
 {
+	QTimer::singleShot(0, [this] { GetParam().quit(launcher); });
 	bool timedOut = false;
-	QTimer::singleShot(0, [this] { GetParam()(launcher); });
-	QTimer::singleShot(10000, [&timedOut] {
+	QTimer watchdog;
+	watchdog.setSingleShot(true);
+	QObject::connect(&watchdog, &QTimer::timeout, &watchdog, [&timedOut] {
 		timedOut = true;
 		be_app->PostMessage(B_QUIT_REQUESTED);
 	});
+	watchdog.start(10000);
 
 	be_app->Run();
 
@@ -174,13 +195,18 @@ TEST_P(LauncherQuitTest, EndsRun)
 	EXPECT_EQ(be_app->CountWindows(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Launcher, LauncherQuitTest,
-	::testing::Values(
-		[](GGWin* launcher) { Click(QuitButton(launcher)); },
-		[](GGWin* launcher) { ClickCloseBox(launcher); }),
-	[](const ::testing::TestParamInfo<void (*)(GGWin*)>& info) {
-		return info.index == 0 ? "QuitButton" : "CloseBox";
-	});
+const QuitWay kQuitWays[] = {
+	{"QuitButton", [](GGWin* launcher) { Click(QuitButton(launcher)); }},
+	{"CloseBox", [](GGWin* launcher) { ClickCloseBox(launcher); }},
+	// The application's own quit request stands for a signal or the desktop session ending.
+	{"ApplicationQuitWithNesOpen", [](GGWin* launcher) {
+		Click(NesButton(launcher));
+		be_app->PostMessage(B_QUIT_REQUESTED);
+	}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Launcher, LauncherQuitTest, ::testing::ValuesIn(kQuitWays),
+	[](const ::testing::TestParamInfo<QuitWay>& info) { return info.param.name; });
 
 // Runs in a working directory of its own, with only the images a test writes there.
 class LauncherImagesTest : public ::testing::Test {

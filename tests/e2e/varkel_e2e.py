@@ -3,11 +3,12 @@
 
 usage: varkel_e2e.py PROGRAM SCENARIO
 
-SCENARIO is a console (nes, snes, genesis, gboy), single-launch or no-display. Each run starts
-its own Xvfb, which picks a free display itself, so runs may go in parallel. The program runs in
-the current directory (it reads its images from res/ there), is driven by real pointer and key
-events (xdotool) and its fields are read back through the clipboard (xclip). Every step has a
-bounded wait and fails loudly; whatever is still running at the end is killed.
+SCENARIO is launcher, a console (nes, snes, genesis, gboy), single-launch or no-display.
+Each run starts its own Xvfb, which picks a free display itself, so runs may go in parallel.
+The program runs in the current directory (it reads its images from res/ there), is driven by
+real pointer and key events (xdotool) and its fields are read back through the clipboard
+(xclip). Every step has a bounded wait and fails loudly; whatever is still running at the end
+is killed.
 
 Standard library only. Positions are in the windows' own coordinates: without a window manager
 a window's content is the whole X window.
@@ -18,6 +19,7 @@ import ctypes.util
 import os
 import select
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -31,6 +33,8 @@ EMPTY_CLIPBOARD = "<clipboard not written>"
 
 LAUNCHER = "Varkel"
 LAUNCHER_QUIT = (310, 40)
+LAUNCHER_IMAGES = {"res/nes.bmp": (9, 9), "res/snes.bmp": (69, 9), "res/gen.bmp": (129, 9),
+                   "res/gboy.bmp": (189, 9), "res/ggear.bmp": (219, 9), "res/quit.bmp": (269, 9)}
 
 
 class Failure(Exception):
@@ -71,28 +75,35 @@ class XServer:
     def __enter__(self):
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+             "-nolisten", "tcp"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
-        with os.fdopen(read_end) as reader:
-            ready, _, _ = select.select([reader], [], [], STEP_TIMEOUT)
-            number = reader.readline().strip() if ready else ""
-        if not number.isdigit():
-            self.__exit__()
-            raise Failure("Xvfb did not report a display")
-        self.display = f":{number}"
-        self.env = client_environment(DISPLAY=self.display)
+        try:
+            with os.fdopen(read_end) as reader:
+                ready, _, _ = select.select([reader], [], [], STEP_TIMEOUT)
+                number = reader.readline().strip() if ready else ""
+            if not number.isdigit():
+                raise Failure("Xvfb did not report a display")
+            self.env = client_environment(DISPLAY=f":{number}")
+            self.xlib = Xlib(self.env["DISPLAY"])
+        except BaseException:
+            stop(self.process)
+            raise
         return self
 
     def __exit__(self, *_):
+        self.xlib.close()
         stop(self.process)
 
 
 def client_environment(**extra):
-    """The environment without any display or Qt platform choice of the caller's, plus extra."""
+    """The environment without any display or Qt platform choice of the caller's, plus extra.
+    The private display has no session bus: saying so keeps libdbus from trying to start one
+    (a slow path, which also leaks under LeakSanitizer)."""
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY")}
-    env.update(extra)
+    env.update(DBUS_SESSION_BUS_ADDRESS="disabled:", **extra)
     return env
 
 
@@ -110,8 +121,8 @@ class Program:
     """One running Varkel for a with-block, killed after it if still running. Its stderr goes
     to a file, so it never blocks on a full pipe."""
 
-    def __init__(self, path, env):
-        self.name = os.path.basename(path)
+    def __init__(self, path, env, name="Varkel"):
+        self.name = name
         self.errors = tempfile.TemporaryFile("w+")
         self.process = subprocess.Popen([path], env=env, stdin=subprocess.DEVNULL,
                                         stdout=subprocess.DEVNULL, stderr=self.errors)
@@ -176,9 +187,9 @@ class Desktop:
     def set_clipboard(self, text):
         # xclip stays behind to serve the clipboard; it must not hold our output pipes open.
         try:
-            subprocess.run(["xclip", "-selection", "clipboard"], env=self.env, input=text, text=True,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=STEP_TIMEOUT,
-                           check=True)
+            subprocess.run(["xclip", "-selection", "clipboard"], env=self.env, input=text,
+                           text=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                           timeout=STEP_TIMEOUT, check=True)
         except (subprocess.TimeoutExpired, subprocess.CalledProcessError) as error:
             raise Failure(f"xclip could not take the clipboard: {error}") from None
 
@@ -186,8 +197,10 @@ class Desktop:
         return run_tool(self.env, "xclip", "-o", "-selection", "clipboard", check=False)
 
     def request_close(self, window):
-        """What a window manager sends when the user clicks a window's close box."""
-        send_delete_window(self.server.display, window)
+        self.server.xlib.request_close(window)
+
+    def pixels(self, window, x, y, width, height):
+        return self.server.xlib.pixels(window, x, y, width, height)
 
 
 class XClientMessageEvent(ctypes.Structure):
@@ -201,33 +214,86 @@ class XEvent(ctypes.Union):
     _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
 
 
-def send_delete_window(display_name, window):
-    xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
-    xlib.XOpenDisplay.restype = ctypes.c_void_p
-    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    xlib.XInternAtom.restype = ctypes.c_ulong
-    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                                ctypes.POINTER(XEvent)]
-    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    display = xlib.XOpenDisplay(display_name.encode())
-    if not display:
-        raise Failure(f"cannot open display {display_name}")
-    try:
+class Xlib:
+    """What xdotool cannot do, straight through libX11: send the close request of a window
+    manager, and read a window's pixels."""
+
+    CLIENT_MESSAGE = 33
+    Z_PIXMAP = 2
+    ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+
+    def __init__(self, display_name):
+        lib = ctypes.CDLL(ctypes.util.find_library("X11"))
+        for name, result, arguments in (
+                ("XOpenDisplay", ctypes.c_void_p, [ctypes.c_char_p]),
+                ("XCloseDisplay", ctypes.c_int, [ctypes.c_void_p]),
+                ("XInternAtom", ctypes.c_ulong, [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]),
+                ("XSendEvent", ctypes.c_int, [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                              ctypes.c_long, ctypes.POINTER(XEvent)]),
+                ("XSync", ctypes.c_int, [ctypes.c_void_p, ctypes.c_int]),
+                ("XGetImage", ctypes.c_void_p, [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                                ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
+                                                ctypes.c_ulong, ctypes.c_int]),
+                ("XGetPixel", ctypes.c_ulong, [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]),
+                ("XDestroyImage", ctypes.c_int, [ctypes.c_void_p]),
+                ("XSetErrorHandler", ctypes.c_void_p, [Xlib.ERROR_HANDLER])):
+            getattr(lib, name).restype = result
+            getattr(lib, name).argtypes = arguments
+        self.lib = lib
+        # Xlib's own handler ends the process on an X error; a failed call returns null instead.
+        self.ignore_errors = self.ERROR_HANDLER(lambda display, error: 0)
+        lib.XSetErrorHandler(self.ignore_errors)
+        self.display = lib.XOpenDisplay(display_name.encode())
+        if not self.display:
+            raise Failure(f"cannot open display {display_name}")
+
+    def close(self):
+        self.lib.XCloseDisplay(self.display)
+
+    def request_close(self, window):
+        """WM_DELETE_WINDOW, what a window manager sends when the user clicks the close box."""
         event = XEvent()
         message = event.xclient
-        message.type = 33  # ClientMessage
+        message.type = self.CLIENT_MESSAGE
         message.window = window
-        message.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", False)
+        message.message_type = self.lib.XInternAtom(self.display, b"WM_PROTOCOLS", False)
         message.format = 32
-        message.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", False)
+        message.data[0] = self.lib.XInternAtom(self.display, b"WM_DELETE_WINDOW", False)
         message.data[1] = 0  # CurrentTime
-        if not xlib.XSendEvent(display, window, False, 0, ctypes.byref(event)):
+        if not self.lib.XSendEvent(self.display, window, False, 0, ctypes.byref(event)):
             raise Failure("XSendEvent refused WM_DELETE_WINDOW")
-        xlib.XSync(display, False)
-    finally:
-        xlib.XCloseDisplay(display)
+        self.lib.XSync(self.display, False)
+
+    def pixels(self, window, x, y, width, height):
+        """Rows of (red, green, blue) of a rectangle of the window; the display is 24-bit."""
+        image = self.lib.XGetImage(self.display, window, x, y, width, height, ~0, self.Z_PIXMAP)
+        if not image:
+            raise Failure(f"cannot read the pixels of window {window}")
+        try:
+            return [[self._rgb(self.lib.XGetPixel(image, i, j)) for i in range(width)]
+                    for j in range(height)]
+        finally:
+            self.lib.XDestroyImage(image)
+
+    @staticmethod
+    def _rgb(pixel):
+        return (pixel >> 16) & 255, (pixel >> 8) & 255, pixel & 255
+
+
+def read_bmp(path):
+    """Rows of (red, green, blue) of a 24-bit uncompressed BMP, top row first."""
+    with open(path, "rb") as file:
+        data = file.read()
+    (offset,) = struct.unpack_from("<I", data, 10)
+    width, height, _, bits, compression = struct.unpack_from("<iiHHI", data, 18)
+    if bits != 24 or compression != 0:
+        raise Failure(f"{path} is not a 24-bit uncompressed BMP")
+    stride = (width * 3 + 3) & ~3
+    rows = []
+    for j in range(abs(height)):
+        row = data[offset + j * stride:offset + j * stride + width * 3]
+        rows.append([(row[i + 2], row[i + 1], row[i]) for i in range(0, width * 3, 3)])
+    return rows[::-1] if height > 0 else rows
 
 
 @dataclass
@@ -286,9 +352,14 @@ CONSOLES = {
             ("expect", {"gg1": "01A", "gg2": "2BD", "gg3": "", "hc1": "2A2B", "hc2": "",
                         "hc3": "01", "xor": "8"}),
             ("click", "Clear"),
-            ("expect", {"gg1": "", "gg2": "", "gg3": "", "hc1": "", "hc2": "", "hc3": "", "xor": "8"}),
-            ("click", "Game Gear"), ("click", "hc1"), ("type", "AA2B"), ("click", "hc3"), ("type", "01"),
-            ("expect", {"gg1": "01A", "gg2": "2B5", "gg3": "", "hc1": "AA2B", "hc2": "", "hc3": "01"}),
+            ("expect", {"gg1": "", "gg2": "", "gg3": "", "hc1": "", "hc2": "", "hc3": "",
+                        "xor": "8"}),
+            # The focus moves from a complete address to the compare value; the value is
+            # reached by hand.
+            ("click", "Game Gear"), ("click", "hc1"), ("type", "AA2B"),
+            ("click", "hc3"), ("type", "01"),
+            ("expect", {"gg1": "01A", "gg2": "2B5", "gg3": "", "hc1": "AA2B", "hc2": "",
+                        "hc3": "01"}),
         ]),
 }
 
@@ -345,12 +416,26 @@ def run_console(program_path, console):
         expect_status(program, 0)
 
 
+def run_launcher(program_path):
+    with XServer() as server, Program(program_path, server.env) as program:
+        desktop = Desktop(server)
+        launcher = desktop.window(LAUNCHER)
+        for path, (x, y) in LAUNCHER_IMAGES.items():
+            step(f"the launcher shows {path} at {x}, {y}")
+            image = read_bmp(path)
+            wait_until(f"{path} to show at {x}, {y}", lambda: image == desktop.pixels(
+                launcher, x, y, len(image[0]), len(image)))
+        step('"QUIT" ends the program with status 0')
+        desktop.click(launcher, LAUNCHER_QUIT)
+        expect_status(program, 0)
+
+
 def run_single_launch(program_path):
     with XServer() as server, Program(program_path, server.env) as first:
         desktop = Desktop(server)
         launcher = desktop.window(LAUNCHER)
         step("a second start exits with status 0 and leaves the first running")
-        with Program(program_path, server.env) as second:
+        with Program(program_path, server.env, "the second Varkel") as second:
             expect_status(second, 0)
         if first.process.poll() is not None:
             raise Failure(f"the first instance ended too, with status {first.process.returncode}")
@@ -393,6 +478,8 @@ def main():
         try:
             if scenario in CONSOLES:
                 run_console(program_path, CONSOLES[scenario])
+            elif scenario == "launcher":
+                run_launcher(program_path)
             elif scenario == "single-launch":
                 run_single_launch(program_path)
             elif scenario == "no-display":

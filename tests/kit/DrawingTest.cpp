@@ -52,7 +52,7 @@ private:
 // A button with a letter drawn on top of the platform's button.
 class LetterButton : public BButton {
 public:
-	LetterButton() : BButton(BRect(100, 10, 129, 59), "letter", "", new BMessage(kClicked)) {}
+	LetterButton() : BButton(BRect(100, 10, 120, 72), "letter", "", new BMessage(kClicked)) {}
 
 	void Draw(BRect updateRect) override
 	{

@@ -6,11 +6,14 @@
 #include <TextView.h>
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 
 #include <chrono>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 #include "KitFixture.h"
 
@@ -25,6 +28,25 @@ QRect PixelsOf(BRect frame)
 {
 	return QRect(QPoint(static_cast<int>(frame.left), static_cast<int>(frame.top)),
 		QPoint(static_cast<int>(frame.right), static_cast<int>(frame.bottom)));
+}
+
+// Runs a program to its end and gives its exit status. A plain fork(), which ThreadSanitizer
+// follows, where QProcess would share this process's memory with the child for a moment.
+int Execute(std::vector<std::string> arguments)
+{
+	std::vector<char*> argv;
+	for (std::string& argument : arguments)
+		argv.push_back(argument.data());
+	argv.push_back(nullptr);
+	const pid_t child = fork();
+	if (child == 0) {
+		execvp(argv[0], argv.data());
+		_exit(127);
+	}
+	int status = 0;
+	if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+		return -1;
+	return WEXITSTATUS(status);
 }
 
 class X11Window : public WindowTest {
@@ -89,21 +111,21 @@ TEST_F(X11Window, ItAnswersTypingAndClicks)
 // Input made by the X server itself: the pointer moved and clicked, keys pressed.
 TEST_F(X11Window, ItAnswersTheXServersOwnInput)
 {
-	const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-	if (xdotool.isEmpty())
+	const std::string xdotool =
+		QStandardPaths::findExecutable(QStringLiteral("xdotool")).toStdString();
+	if (xdotool.empty())
 		GTEST_SKIP() << "xdotool is not installed";
 	const QRect frame = PixelsOf(Locked([&] { return window->Frame(); }));
 	auto clickAt = [&](BView* view) {
 		const QPoint at = frame.topLeft() + WidgetOf(view)->mapTo(WidgetOf(window),
 			WidgetOf(view)->rect().center());
-		return QProcess::execute(xdotool, {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-			QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-			QStringLiteral("1")});
+		return Execute({xdotool, "mousemove", "--sync", std::to_string(at.x()),
+			std::to_string(at.y()), "click", "1"});
 	};
 
 	ASSERT_EQ(clickAt(field->TextView()), 0);
 	ASSERT_TRUE(WaitFor([&] { return field->IsFocus(); }));
-	ASSERT_EQ(QProcess::execute(xdotool, {QStringLiteral("type"), QStringLiteral("ok")}), 0);
+	ASSERT_EQ(Execute({xdotool, "type", "ok"}), 0);
 	EXPECT_TRUE(WaitFor([&] { return std::string(field->Text()) == "ok"; })) << Text();
 	ASSERT_EQ(clickAt(button), 0);
 	EXPECT_TRUE(WaitFor([&] {

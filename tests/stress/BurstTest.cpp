@@ -26,8 +26,8 @@ using namespace stress;
 
 namespace {
 
-// Sanitizer builds send a quarter of the edits, so that their run stays within minutes.
-constexpr int kEdits = kSanitizer ? 5000 : 20000;
+// ThreadSanitizer builds send a quarter of the edits, so that their run stays within minutes.
+constexpr int kEdits = kThreadSanitizer ? 5000 : 20000;
 constexpr int kBurst = 1000;
 constexpr char kJunk[] = "abcdefgqxyz-+ .#/IOQU";
 
@@ -163,7 +163,6 @@ TEST_P(BurstTest, ComesToRestAndStillConvertsAfterEveryBurst)
 		for (int i = 0; i < kBurst; i++)
 			editor.Edit();
 		ASSERT_TRUE(kit_testing::Settle()) << "no rest after the burst";
-		{ for (auto& t : FieldTexts(window, GetParam())) printf("[%s] ", t.c_str()); } printf("\n");
 		ExpectWidgetsShowTheirFields();
 		ExpectHandlersAtRest();
 		ExpectStillConverts();

@@ -1,8 +1,10 @@
 // Each converter window opened from the launcher and closed again, 500 times, by "Close" and by
 // its close box in turn. Every close gives the launcher back; the heap in use and the peak
-// resident size after the last close stay within a small margin of what they were after the first.
+// resident size after the last close stay within a small margin of what they were after the first
+// few.
 #include <Control.h>
 
+#include <QPixmapCache>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -18,7 +20,9 @@
 #include "Sanitizers.h"
 
 #if defined(STRESS_ADDRESS_SANITIZER)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's own count of the bytes in use (declared here: not every compiler ships
+// the header that declares it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 using namespace app_testing;
@@ -27,9 +31,11 @@ using namespace stress;
 namespace {
 
 constexpr int kCycles = 500;
-// A window that leaked would leave far more than this behind after 499 more cycles.
+// Qt and the allocator settle in over the first few cycles; the figures are taken from here on.
+constexpr int kWarmUpCycles = 10;
+// A window that leaked would leave far more than this behind after 490 more cycles.
 constexpr size_t kHeapMargin = 256 * 1024;
-constexpr size_t kPeakMargin = 4 * 1024 * 1024;
+constexpr size_t kPeakMargin = 1024 * 1024;
 
 // The bytes the program holds on the heap now, as the allocator in use counts them.
 size_t HeapInUse()
@@ -73,16 +79,30 @@ void CloseByCloseBox(BWindow* window)
 	ASSERT_TRUE(kit_testing::Settle());
 }
 
+// Qt's pixmap cache keeps up to 10 MB of rendered button faces and sweeps its keys only every
+// 30 seconds; it is turned off here, so that what the figures show is what the windows leave.
 class OpenCloseTest : public ::testing::TestWithParam<Console> {
 protected:
-	void TearDown() override { QuitEveryWindow(); }
+	void SetUp() override
+	{
+		pixmapCacheLimit = QPixmapCache::cacheLimit();
+		QPixmapCache::setCacheLimit(0);
+	}
+
+	void TearDown() override
+	{
+		QuitEveryWindow();
+		QPixmapCache::setCacheLimit(pixmapCacheLimit);
+	}
+
+	int pixmapCacheLimit = 0;
 };
 
 TEST_P(OpenCloseTest, FiveHundredTimesLeavesMemoryWhereItWas)
 {
 	BWindow* launcher = ShowLauncher();
-	size_t heapAfterFirst = 0;
-	size_t peakAfterFirst = 0;
+	size_t heapAfterWarmUp = 0;
+	size_t peakAfterWarmUp = 0;
 	for (int cycle = 0; cycle < kCycles; cycle++) {
 		SCOPED_TRACE("cycle " + std::to_string(cycle));
 		BWindow* window = Open(launcher, GetParam());
@@ -90,19 +110,19 @@ TEST_P(OpenCloseTest, FiveHundredTimesLeavesMemoryWhereItWas)
 		(cycle % 2 == 0 ? CloseByButton : CloseByCloseBox)(window);
 		ASSERT_EQ(WindowTitled(GetParam().title), nullptr) << "the window did not close";
 		ASSERT_FALSE(IsHidden(launcher)) << "the launcher did not come back";
-		if (cycle == 0) {
-			heapAfterFirst = HeapInUse();
-			peakAfterFirst = PeakResidentBytes();
+		if (cycle == kWarmUpCycles - 1) {
+			heapAfterWarmUp = HeapInUse();
+			peakAfterWarmUp = PeakResidentBytes();
 		}
 	}
 	const size_t heapAfterLast = HeapInUse();
 	const size_t peakAfterLast = PeakResidentBytes();
 	std::printf("%s: heap in use %zu -> %zu bytes, peak resident %zu -> %zu KiB\n", GetParam().name,
-		heapAfterFirst, heapAfterLast, peakAfterFirst / 1024, peakAfterLast / 1024);
-	EXPECT_LE(heapAfterLast, heapAfterFirst + kHeapMargin);
+		heapAfterWarmUp, heapAfterLast, peakAfterWarmUp / 1024, peakAfterLast / 1024);
+	EXPECT_LE(heapAfterLast, heapAfterWarmUp + kHeapMargin);
 	// AddressSanitizer keeps freed blocks in quarantine, so the resident size tells nothing there.
 	if (!kAddressSanitizer) {
-		EXPECT_LE(peakAfterLast, peakAfterFirst + kPeakMargin);
+		EXPECT_LE(peakAfterLast, peakAfterWarmUp + kPeakMargin);
 	}
 }
 
