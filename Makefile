@@ -38,7 +38,7 @@ test-tsan: deps
 	ctest --test-dir $(BUILD_TSAN) --output-on-failure -j $(JOBS) -L threads
 
 bench: build
-	cmake --build $(BUILD) --target bench -j $(JOBS)
+	cmake --build $(BUILD) --target bench
 
 # libFuzzer harnesses (clang, ASan, UBSan) for every function of the library.
 fuzz-build: deps

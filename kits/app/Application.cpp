@@ -99,8 +99,3 @@ BWindow* BApplication::WindowAt(int32 index) const
 {
 	return fCore->WindowAt(index);
 }
-
-const char* BApplication::Signature() const
-{
-	return fCore->signature.c_str();
-}

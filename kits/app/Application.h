@@ -27,7 +27,6 @@ public:
 
 	int32 CountWindows() const;
 	BWindow* WindowAt(int32 index) const;
-	const char* Signature() const;
 
 private:
 	friend struct kit::Access;

@@ -63,14 +63,6 @@ BMessage* BControl::Message() const
 	return fMessage;
 }
 
-void BControl::SetMessage(BMessage* message)
-{
-	if (message != fMessage) {
-		delete fMessage;
-		fMessage = message;
-	}
-}
-
 status_t BControl::Invoke(BMessage* message)
 {
 	BMessage* sent = message != nullptr ? message : fMessage;

@@ -22,7 +22,6 @@ public:
 	int32 Value() const;
 	virtual void SetValue(int32 value);
 	BMessage* Message() const;
-	void SetMessage(BMessage* message);  // owned
 
 	// Posts a copy of message, or of Message() when null, to the window. B_ERROR without either.
 	virtual status_t Invoke(BMessage* message = nullptr);

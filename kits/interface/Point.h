@@ -7,8 +7,6 @@ public:
 	BPoint() : x(0), y(0) {}
 	BPoint(float x, float y) : x(x), y(y) {}
 
-	BPoint operator+(const BPoint& other) const { return BPoint(x + other.x, y + other.y); }
-	BPoint operator-(const BPoint& other) const { return BPoint(x - other.x, y - other.y); }
 	bool operator==(const BPoint& other) const = default;
 
 	float x;

@@ -1,6 +1,5 @@
 // A rectangle given by its edges. Edges are inclusive, pixels counted the platform's way: the
-// rectangle (0, 0, 9, 4) covers 10 by 5 pixels, and its Width() is 9, its Height() 4. A rectangle
-// whose right edge lies left of its left edge, or whose bottom lies above its top, is not valid.
+// rectangle (0, 0, 9, 4) covers 10 by 5 pixels, and its Width() is 9, its Height() 4.
 #ifndef RECT_H
 #define RECT_H
 
@@ -13,16 +12,10 @@ public:
 		: left(left), top(top), right(right), bottom(bottom)
 	{
 	}
-	BRect(BPoint leftTop, BPoint rightBottom)
-		: left(leftTop.x), top(leftTop.y), right(rightBottom.x), bottom(rightBottom.y)
-	{
-	}
 
 	float Width() const { return right - left; }
 	float Height() const { return bottom - top; }
 	BPoint LeftTop() const { return BPoint(left, top); }
-	BPoint RightBottom() const { return BPoint(right, bottom); }
-	bool IsValid() const { return left <= right && top <= bottom; }
 	bool Contains(BPoint point) const
 	{
 		return point.x >= left && point.x <= right && point.y >= top && point.y <= bottom;

@@ -74,20 +74,10 @@ void BTextView::MakeEditable(bool editable)
 	State().editable = editable;
 }
 
-bool BTextView::IsEditable() const
-{
-	return State().editable;
-}
-
 void BTextView::MakeSelectable(bool selectable)
 {
 	StateChange change(*this);
 	State().selectable = selectable;
-}
-
-bool BTextView::IsSelectable() const
-{
-	return State().selectable;
 }
 
 void BTextView::SetMaxBytes(int32 max)
@@ -106,11 +96,6 @@ void BTextView::SetMaxBytes(int32 max)
 int32 BTextView::MaxBytes() const
 {
 	return State().maxBytes;
-}
-
-BRect BTextView::TextRect() const
-{
-	return State().textRect;
 }
 
 void BTextView::TextChanged()

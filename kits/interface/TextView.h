@@ -22,13 +22,10 @@ public:
 	int32 TextLength() const;  // in bytes
 
 	void MakeEditable(bool editable = true);
-	bool IsEditable() const;
 	void MakeSelectable(bool selectable = true);
-	bool IsSelectable() const;
 	// Limits the text to max bytes: typing beyond it is refused, and a longer text is cut.
 	void SetMaxBytes(int32 max);
 	int32 MaxBytes() const;
-	BRect TextRect() const;
 
 private:
 	friend class BTextControl;

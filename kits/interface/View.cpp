@@ -125,11 +125,6 @@ BRect BView::Frame() const
 	return fCore->frame;
 }
 
-uint32 BView::ResizingMode() const
-{
-	return fCore->resizingMode;
-}
-
 uint32 BView::Flags() const
 {
 	return fCore->flags;

@@ -41,7 +41,6 @@ public:
 	void MoveTo(BPoint where);
 	BRect Bounds() const;
 	BRect Frame() const;
-	uint32 ResizingMode() const;
 	uint32 Flags() const;
 
 	void SetViewColor(rgb_color color);

@@ -174,13 +174,6 @@ const char* BWindow::Title() const
 	return fCore->title.c_str();
 }
 
-void BWindow::SetTitle(const char* title)
-{
-	kit::LockHold hold(fCore->lock);
-	fCore->title = title != nullptr ? title : "";
-	fCore->RequestSync();
-}
-
 BView* BWindow::CurrentFocus() const
 {
 	return fCore->focus != nullptr ? fCore->focus->view : nullptr;

@@ -42,7 +42,6 @@ public:
 	BRect Bounds() const;
 	BRect Frame() const;
 	const char* Title() const;
-	void SetTitle(const char* title);
 	BView* CurrentFocus() const;
 
 private:

@@ -65,8 +65,8 @@ BControl* ButtonAt(BWindow* launcher, BPoint where)
 BControl* NesButton(BWindow* launcher) { return ButtonAt(launcher, BPoint(50, 40)); }
 BControl* QuitButton(BWindow* launcher) { return ButtonAt(launcher, BPoint(310, 40)); }
 
-// Every window left open, most recent first. Quit directly, so that no quit request reaches
-// the application.
+// Quits every window left open, most recent first, directly: no quit request reaches the
+// application.
 void QuitAllWindows()
 {
 	while (be_app->CountWindows() > 0) {

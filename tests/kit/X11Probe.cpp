@@ -95,6 +95,10 @@ TEST_F(X11Window, TheWindowAndItsControlsStandWhereTheirFramesSay)
 	// A text control is as tall as its field, whatever its frame says.
 	EXPECT_LT(field->Frame().Height(), 30);
 	EXPECT_EQ(WidgetOf(field->TextView())->height(), WidgetOf(field)->height());
+	// B_NOT_RESIZABLE | B_NOT_ZOOMABLE: one size only, and no maximize button.
+	QWidget* top = WidgetOf(window);
+	EXPECT_EQ(top->minimumSize(), top->maximumSize());
+	EXPECT_FALSE(top->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 }
 
 TEST_F(X11Window, ItAnswersTypingAndClicks)

@@ -19,15 +19,13 @@
 
 #include "AppTesting.h"
 #include "Consoles.h"
-#include "Sanitizers.h"
 
 using namespace app_testing;
 using namespace stress;
 
 namespace {
 
-// ThreadSanitizer builds send a quarter of the edits, so that their run stays within minutes.
-constexpr int kEdits = kThreadSanitizer ? 5000 : 20000;
+constexpr int kEdits = 20000;
 constexpr int kBurst = 1000;
 constexpr char kJunk[] = "abcdefgqxyz-+ .#/IOQU";
 

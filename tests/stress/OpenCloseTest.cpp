@@ -19,7 +19,7 @@
 #include "Consoles.h"
 #include "Sanitizers.h"
 
-#if defined(STRESS_ADDRESS_SANITIZER)
+#if defined(STRESS_ADDRESS_SANITIZER) || defined(STRESS_THREAD_SANITIZER)
 // The sanitizer runtime's own count of the bytes in use (declared here: not every compiler ships
 // the header that declares it).
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
@@ -40,7 +40,7 @@ constexpr size_t kPeakMargin = 1024 * 1024;
 // The bytes the program holds on the heap now, as the allocator in use counts them.
 size_t HeapInUse()
 {
-#if defined(STRESS_ADDRESS_SANITIZER)
+#if defined(STRESS_ADDRESS_SANITIZER) || defined(STRESS_THREAD_SANITIZER)
 	return __sanitizer_get_current_allocated_bytes();
 #else
 	const struct mallinfo2 info = mallinfo2();
@@ -120,8 +120,8 @@ TEST_P(OpenCloseTest, FiveHundredTimesLeavesMemoryWhereItWas)
 	std::printf("%s: heap in use %zu -> %zu bytes, peak resident %zu -> %zu KiB\n", GetParam().name,
 		heapAfterWarmUp, heapAfterLast, peakAfterWarmUp / 1024, peakAfterLast / 1024);
 	EXPECT_LE(heapAfterLast, heapAfterWarmUp + kHeapMargin);
-	// AddressSanitizer keeps freed blocks in quarantine, so the resident size tells nothing there.
-	if (!kAddressSanitizer) {
+	// A sanitizer's shadow memory and quarantine make the resident size tell nothing there.
+	if (!kSanitizer) {
 		EXPECT_LE(peakAfterLast, peakAfterWarmUp + kPeakMargin);
 	}
 }
