@@ -1,14 +1,12 @@
 #include "GBoy.h"
 
 #include <AppDefs.h>
-#include <Button.h>
-#include <InterfaceDefs.h>
 #include <Message.h>
 #include <RadioButton.h>
-#include <StringView.h>
 
 #include "CEdit.h"
 #include "ConverterCore.h"
+#include "PanelView.h"
 
 namespace {
 
@@ -23,36 +21,11 @@ constexpr uint32 kClear = 'clea';
 constexpr uint32 kGameBoyChosen = 'rad1';
 constexpr uint32 kGameGearChosen = 'rad2';
 
-constexpr uint32 kFollowTopLeft = B_FOLLOW_LEFT | B_FOLLOW_TOP;
-constexpr uint32 kControlFlags = B_WILL_DRAW | B_NAVIGABLE;
-
-// An empty field that reports every change of its text with `changed`.
-CEdit* MakeField(BRect frame, const char* name, const char* label, uint32 changed,
-	float divider, int maxChars)
-{
-	CEdit* field = new CEdit(frame, name, label, "", nullptr, kFollowTopLeft, kControlFlags);
-	field->SetModificationMessage(new BMessage(changed));
-	field->SetDivider(divider);
-	field->SetMaxChars(maxChars);
-	return field;
-}
-
-BStringView* MakeLabel(BRect frame, const char* text)
-{
-	return new BStringView(frame, "", text, kFollowTopLeft, B_WILL_DRAW);
-}
-
-BButton* MakeButton(BRect frame, const char* label, uint32 command)
-{
-	return new BButton(frame, "", label, new BMessage(command), kFollowTopLeft,
-		kControlFlags);
-}
-
 // 100 high, so only the top 20 lie inside the window.
 BRadioButton* MakeRadio(float left, float right, const char* label, uint32 command)
 {
 	return new BRadioButton(BRect(left, 60, right, 160), "", label, new BMessage(command),
-		kFollowTopLeft, kControlFlags);
+		B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW | B_NAVIGABLE);
 }
 
 }  // namespace
@@ -64,30 +37,25 @@ GBoy::GBoy(BRect frame, BWindow* owner, unsigned long closedCode)
 	closedCode(closedCode),
 	owner(owner)
 {
-	BView* background = new BView(Bounds(), "", B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
-	background->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
+	PanelView* background = new PanelView(Bounds());
 	AddChild(background);
 
-	ggEdit1 = MakeField(BRect(10, 10, 90, 60), "gg1", "GG Code", kCode1Changed, 50, 3);
-	background->AddChild(ggEdit1);
-	background->AddChild(MakeLabel(BRect(90, 15, 100, 25), " --"));
-	ggEdit2 = MakeField(BRect(100, 10, 130, 60), "gg2", "", kCode2Changed, 0, 3);
-	background->AddChild(ggEdit2);
-	background->AddChild(MakeLabel(BRect(130, 15, 140, 25), " --"));
-	ggEdit3 = MakeField(BRect(140, 10, 170, 60), "gg3", "", kCode3Changed, 0, 3);
-	background->AddChild(ggEdit3);
-	addressEdit = MakeField(BRect(10, 40, 100, 60), "hc1", "Hex Code", kAddressChanged, 50, 4);
-	background->AddChild(addressEdit);
-	background->AddChild(MakeLabel(BRect(102, 35, 108, 55), "?"));
-	compareEdit = MakeField(BRect(110, 40, 140, 60), "hc2", "", kCompareChanged, 0, 2);
-	background->AddChild(compareEdit);
-	background->AddChild(MakeLabel(BRect(142, 35, 148, 55), " :"));
-	valueEdit = MakeField(BRect(150, 40, 180, 60), "hc3", "", kValueChanged, 0, 2);
-	background->AddChild(valueEdit);
-	xorEdit = MakeField(BRect(190, 40, 205, 60), "hc3", "", kXorChanged, 0, 1);
-	background->AddChild(xorEdit);
-	background->AddChild(MakeButton(BRect(210, 10, 260, 30), "Clear", kClear));
-	background->AddChild(MakeButton(BRect(210, 40, 260, 60), "Close", B_QUIT_REQUESTED));
+	ggEdit1 = background->AddField(BRect(10, 10, 90, 60), "gg1", "GG Code", kCode1Changed,
+		50, 3);
+	background->AddLabel(BRect(90, 15, 100, 25), " --");
+	ggEdit2 = background->AddField(BRect(100, 10, 130, 60), "gg2", "", kCode2Changed, 0, 3);
+	background->AddLabel(BRect(130, 15, 140, 25), " --");
+	ggEdit3 = background->AddField(BRect(140, 10, 170, 60), "gg3", "", kCode3Changed, 0, 3);
+	addressEdit = background->AddField(BRect(10, 40, 100, 60), "hc1", "Hex Code",
+		kAddressChanged, 50, 4);
+	background->AddLabel(BRect(102, 35, 108, 55), "?");
+	compareEdit = background->AddField(BRect(110, 40, 140, 60), "hc2", "", kCompareChanged,
+		0, 2);
+	background->AddLabel(BRect(142, 35, 148, 55), " :");
+	valueEdit = background->AddField(BRect(150, 40, 180, 60), "hc3", "", kValueChanged, 0, 2);
+	xorEdit = background->AddField(BRect(190, 40, 205, 60), "hc3", "", kXorChanged, 0, 1);
+	background->AddButton(BRect(210, 10, 260, 30), "Clear", kClear);
+	background->AddButton(BRect(210, 40, 260, 60), "Close", B_QUIT_REQUESTED);
 	BRadioButton* gameBoy = MakeRadio(10, 80, "Game Boy", kGameBoyChosen);
 	gameBoy->SetValue(1);
 	background->AddChild(gameBoy);

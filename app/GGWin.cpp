@@ -3,7 +3,6 @@
 #include <AppDefs.h>
 #include <Application.h>
 #include <Bitmap.h>
-#include <Button.h>
 #include <InterfaceDefs.h>
 #include <Message.h>
 #include <TranslationUtils.h>
@@ -17,6 +16,7 @@
 #include "GBoy.h"
 #include "Genesis.h"
 #include "Nes.h"
+#include "PanelView.h"
 #include "Snes.h"
 #include "VertButton.h"
 
@@ -94,8 +94,7 @@ GGWin::GGWin(BRect frame)
 	genesisWindow(nullptr),
 	gboyWindow(nullptr)
 {
-	BView* background = new BView(Bounds(), "", B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
-	background->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
+	PanelView* background = new PanelView(Bounds());
 	AddChild(background);
 
 	AddImage(background, "nes", BPoint(9, 9));
@@ -106,8 +105,7 @@ GGWin::GGWin(BRect frame)
 	background->AddChild(MakeVertButton(" GEN", BRect(160, 8, 180, 70), kShowGenesis));
 	AddImage(background, "gboy", BPoint(189, 9));
 	AddImage(background, "ggear", BPoint(219, 9));
-	background->AddChild(new BButton(BRect(189, 45, 250, 60), "", "GB/GG",
-		new BMessage(kShowGBoy), kFollowTopLeft, kButtonFlags));
+	background->AddButton(BRect(189, 45, 250, 60), "GB/GG", kShowGBoy);
 	AddImage(background, "quit", BPoint(269, 9));
 	background->AddChild(MakeVertButton("QUIT", BRect(300, 8, 320, 70), B_QUIT_REQUESTED));
 }

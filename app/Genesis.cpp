@@ -1,15 +1,11 @@
 #include "Genesis.h"
 
 #include <AppDefs.h>
-#include <Button.h>
-#include <InterfaceDefs.h>
 #include <Message.h>
-#include <StringView.h>
-
-#include <optional>
 
 #include "CEdit.h"
 #include "ConverterCore.h"
+#include "PanelView.h"
 
 namespace {
 
@@ -18,33 +14,6 @@ constexpr uint32 kCode2Changed = 'ide2';
 constexpr uint32 kAddressChanged = 'ide3';
 constexpr uint32 kValueChanged = 'ide4';
 constexpr uint32 kClear = 'clea';
-
-constexpr uint32 kFollowTopLeft = B_FOLLOW_LEFT | B_FOLLOW_TOP;
-constexpr uint32 kControlFlags = B_WILL_DRAW | B_NAVIGABLE;
-
-// An empty field that reports every change of its text with `changed`; without a divider the
-// label keeps the width the platform gives it.
-CEdit* MakeField(BRect frame, const char* name, const char* label, uint32 changed,
-	std::optional<float> divider, int maxChars)
-{
-	CEdit* field = new CEdit(frame, name, label, "", nullptr, kFollowTopLeft, kControlFlags);
-	field->SetModificationMessage(new BMessage(changed));
-	if (divider)
-		field->SetDivider(*divider);
-	field->SetMaxChars(maxChars);
-	return field;
-}
-
-BStringView* MakeLabel(BRect frame, const char* text)
-{
-	return new BStringView(frame, "", text, kFollowTopLeft, B_WILL_DRAW);
-}
-
-BButton* MakeButton(BRect frame, const char* label, uint32 command)
-{
-	return new BButton(frame, "", label, new BMessage(command), kFollowTopLeft,
-		kControlFlags);
-}
 
 }  // namespace
 
@@ -55,23 +24,20 @@ Genesis::Genesis(BRect frame, BWindow* owner, unsigned long closedCode)
 	closedCode(closedCode),
 	owner(owner)
 {
-	BView* background = new BView(Bounds(), "", B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
-	background->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
+	PanelView* background = new PanelView(Bounds());
 	AddChild(background);
 
-	ggEdit1 = MakeField(BRect(10, 10, 100, 60), "gg1", "GG Code", kCode1Changed, 50, 4);
-	background->AddChild(ggEdit1);
-	background->AddChild(MakeLabel(BRect(100, 15, 110, 25), " --"));
-	ggEdit2 = MakeField(BRect(110, 10, 150, 60), "gg2", "", kCode2Changed, 0, 4);
-	background->AddChild(ggEdit2);
-	addressEdit = MakeField(BRect(10, 40, 110, 60), "hc1", "Hex Code", kAddressChanged,
-		std::nullopt, 6);
-	background->AddChild(addressEdit);
-	background->AddChild(MakeLabel(BRect(112, 35, 120, 55), " :"));
-	valueEdit = MakeField(BRect(120, 40, 165, 60), "hc2", "", kValueChanged, 0, 4);
-	background->AddChild(valueEdit);
-	background->AddChild(MakeButton(BRect(200, 10, 250, 30), "Clear", kClear));
-	background->AddChild(MakeButton(BRect(200, 40, 250, 60), "Close", B_QUIT_REQUESTED));
+	ggEdit1 = background->AddField(BRect(10, 10, 100, 60), "gg1", "GG Code", kCode1Changed,
+		50, 4);
+	background->AddLabel(BRect(100, 15, 110, 25), " --");
+	ggEdit2 = background->AddField(BRect(110, 10, 150, 60), "gg2", "", kCode2Changed, 0, 4);
+	// "hc1" keeps the platform's divider.
+	addressEdit = background->AddField(BRect(10, 40, 110, 60), "hc1", "Hex Code",
+		kAddressChanged, 6);
+	background->AddLabel(BRect(112, 35, 120, 55), " :");
+	valueEdit = background->AddField(BRect(120, 40, 165, 60), "hc2", "", kValueChanged, 0, 4);
+	background->AddButton(BRect(200, 10, 250, 30), "Clear", kClear);
+	background->AddButton(BRect(200, 40, 250, 60), "Close", B_QUIT_REQUESTED);
 }
 
 Genesis::~Genesis() = default;

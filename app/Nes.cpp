@@ -1,13 +1,11 @@
 #include "Nes.h"
 
 #include <AppDefs.h>
-#include <Button.h>
-#include <InterfaceDefs.h>
 #include <Message.h>
-#include <StringView.h>
 
 #include "CEdit.h"
 #include "ConverterCore.h"
+#include "PanelView.h"
 
 namespace {
 
@@ -16,31 +14,6 @@ constexpr uint32 kAddressChanged = 'ide2';
 constexpr uint32 kCompareChanged = 'ide3';
 constexpr uint32 kValueChanged = 'ide4';
 constexpr uint32 kClear = 'clea';
-
-constexpr uint32 kFollowTopLeft = B_FOLLOW_LEFT | B_FOLLOW_TOP;
-constexpr uint32 kControlFlags = B_WILL_DRAW | B_NAVIGABLE;
-
-// An empty field that reports every change of its text with `changed`.
-CEdit* MakeField(BRect frame, const char* name, const char* label, uint32 changed,
-	float divider, int maxChars)
-{
-	CEdit* field = new CEdit(frame, name, label, "", nullptr, kFollowTopLeft, kControlFlags);
-	field->SetModificationMessage(new BMessage(changed));
-	field->SetDivider(divider);
-	field->SetMaxChars(maxChars);
-	return field;
-}
-
-BStringView* MakeLabel(BRect frame, const char* text)
-{
-	return new BStringView(frame, "", text, kFollowTopLeft, B_WILL_DRAW);
-}
-
-BButton* MakeButton(BRect frame, const char* label, uint32 command)
-{
-	return new BButton(frame, "", label, new BMessage(command), kFollowTopLeft,
-		kControlFlags);
-}
 
 }  // namespace
 
@@ -51,22 +24,19 @@ Nes::Nes(BRect frame, BWindow* owner, unsigned long closedCode)
 	closedCode(closedCode),
 	owner(owner)
 {
-	BView* background = new BView(Bounds(), "", B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
-	background->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
+	PanelView* background = new PanelView(Bounds());
 	AddChild(background);
 
-	ggEdit = MakeField(BRect(10, 10, 130, 60), "gg1", "GG Code", kGgChanged, 50, 8);
-	background->AddChild(ggEdit);
-	addressEdit = MakeField(BRect(10, 40, 100, 60), "hc1", "Hex Code", kAddressChanged, 50, 4);
-	background->AddChild(addressEdit);
-	background->AddChild(MakeLabel(BRect(102, 35, 108, 55), "?"));
-	compareEdit = MakeField(BRect(110, 40, 140, 60), "hc2", "", kCompareChanged, 0, 2);
-	background->AddChild(compareEdit);
-	background->AddChild(MakeLabel(BRect(142, 35, 148, 55), " :"));
-	valueEdit = MakeField(BRect(150, 40, 180, 60), "hc3", "", kValueChanged, 0, 2);
-	background->AddChild(valueEdit);
-	background->AddChild(MakeButton(BRect(200, 10, 250, 30), "Clear", kClear));
-	background->AddChild(MakeButton(BRect(200, 40, 250, 60), "Close", B_QUIT_REQUESTED));
+	ggEdit = background->AddField(BRect(10, 10, 130, 60), "gg1", "GG Code", kGgChanged, 50, 8);
+	addressEdit = background->AddField(BRect(10, 40, 100, 60), "hc1", "Hex Code",
+		kAddressChanged, 50, 4);
+	background->AddLabel(BRect(102, 35, 108, 55), "?");
+	compareEdit = background->AddField(BRect(110, 40, 140, 60), "hc2", "", kCompareChanged,
+		0, 2);
+	background->AddLabel(BRect(142, 35, 148, 55), " :");
+	valueEdit = background->AddField(BRect(150, 40, 180, 60), "hc3", "", kValueChanged, 0, 2);
+	background->AddButton(BRect(200, 10, 250, 30), "Clear", kClear);
+	background->AddButton(BRect(200, 40, 250, 60), "Close", B_QUIT_REQUESTED);
 }
 
 Nes::~Nes() = default;

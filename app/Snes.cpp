@@ -1,17 +1,15 @@
 #include "Snes.h"
 
 #include <AppDefs.h>
-#include <Button.h>
 #include <InterfaceDefs.h>
 #include <Message.h>
-#include <StringView.h>
 #include <TextView.h>
 
 #include <cstring>
-#include <optional>
 
 #include "CEdit.h"
 #include "ConverterCore.h"
+#include "PanelView.h"
 
 namespace {
 
@@ -22,9 +20,6 @@ constexpr uint32 kValueChanged = 'ide4';
 constexpr uint32 kShow32k = 'sh32';
 constexpr uint32 kShow64k = 'sh64';
 constexpr uint32 kClear = 'clea';
-
-constexpr uint32 kFollowTopLeft = B_FOLLOW_LEFT | B_FOLLOW_TOP;
-constexpr uint32 kControlFlags = B_WILL_DRAW | B_NAVIGABLE;
 
 constexpr const char* kNoMessages = "No messages.";
 constexpr const char* kNotInRom = "Critical: Address is not within ROM range.";
@@ -71,31 +66,6 @@ CString CheckAddr(CString hex)
 	return kNoMessages;
 }
 
-// An empty field that reports every change of its text with `changed`; without a divider the
-// label keeps the width the platform gives it.
-CEdit* MakeField(BRect frame, const char* name, const char* label, uint32 changed,
-	std::optional<float> divider, int maxChars)
-{
-	CEdit* field = new CEdit(frame, name, label, "", nullptr, kFollowTopLeft, kControlFlags);
-	field->SetModificationMessage(new BMessage(changed));
-	if (divider)
-		field->SetDivider(*divider);
-	field->SetMaxChars(maxChars);
-	return field;
-}
-
-BStringView* MakeLabel(BRect frame, const char* text)
-{
-	return new BStringView(frame, "", text, kFollowTopLeft, B_WILL_DRAW);
-}
-
-// The buttons stand in one row, 20 high, below the fields.
-BButton* MakeButton(float left, float right, const char* label, uint32 command)
-{
-	return new BButton(BRect(left, 70, right, 90), "", label, new BMessage(command),
-		kFollowTopLeft, kControlFlags);
-}
-
 // Read-only, in the panel colour; it reaches past the window's right edge, which cuts it.
 BTextView* MakeMessageArea()
 {
@@ -116,25 +86,23 @@ Snes::Snes(BRect frame, BWindow* owner, unsigned long closedCode)
 	closedCode(closedCode),
 	owner(owner)
 {
-	BView* background = new BView(Bounds(), "", B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
-	background->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
+	PanelView* background = new PanelView(Bounds());
 	AddChild(background);
 
-	ggEdit1 = MakeField(BRect(10, 10, 100, 60), "gg1", "GG Code", kCode1Changed, 50, 4);
-	background->AddChild(ggEdit1);
-	background->AddChild(MakeLabel(BRect(100, 15, 110, 25), " --"));
-	ggEdit2 = MakeField(BRect(110, 10, 150, 60), "gg2", "", kCode2Changed, 0, 4);
-	background->AddChild(ggEdit2);
-	addressEdit = MakeField(BRect(10, 40, 110, 60), "hc1", "Hex Code", kAddressChanged,
-		std::nullopt, 6);
-	background->AddChild(addressEdit);
-	background->AddChild(MakeLabel(BRect(112, 35, 120, 55), " :"));
-	valueEdit = MakeField(BRect(120, 40, 145, 60), "hc2", "", kValueChanged, 0, 2);
-	background->AddChild(valueEdit);
-	background->AddChild(MakeButton(10, 60, "Show 32k", kShow32k));
-	background->AddChild(MakeButton(70, 120, "Show 64k", kShow64k));
-	background->AddChild(MakeButton(190, 240, "Close", B_QUIT_REQUESTED));
-	background->AddChild(MakeButton(130, 180, "Clear", kClear));
+	ggEdit1 = background->AddField(BRect(10, 10, 100, 60), "gg1", "GG Code", kCode1Changed,
+		50, 4);
+	background->AddLabel(BRect(100, 15, 110, 25), " --");
+	ggEdit2 = background->AddField(BRect(110, 10, 150, 60), "gg2", "", kCode2Changed, 0, 4);
+	// "hc1" keeps the platform's divider.
+	addressEdit = background->AddField(BRect(10, 40, 110, 60), "hc1", "Hex Code",
+		kAddressChanged, 6);
+	background->AddLabel(BRect(112, 35, 120, 55), " :");
+	valueEdit = background->AddField(BRect(120, 40, 145, 60), "hc2", "", kValueChanged, 0, 2);
+	// The buttons' bottoms lie above their tops: the platform gives them its usual height.
+	background->AddButton(BRect(10, 70, 60, 60), "Show 32k", kShow32k);
+	background->AddButton(BRect(70, 70, 120, 60), "Show 64k", kShow64k);
+	background->AddButton(BRect(190, 70, 240, 60), "Close", B_QUIT_REQUESTED);
+	background->AddButton(BRect(130, 70, 180, 60), "Clear", kClear);
 	messageView = MakeMessageArea();
 	background->AddChild(messageView);
 	messageView->SetText(kNoMessages);

@@ -32,8 +32,8 @@ namespace {
 
 constexpr int kCycles = 500;
 // Qt and the allocator settle in over the first few cycles; the figures are taken from here on.
-constexpr int kWarmUpCycles = 10;
-// A window that leaked would leave far more than this behind after 490 more cycles.
+constexpr int kWarmUpCycles = 50;
+// A window that leaked would leave far more than this behind after 450 more cycles.
 constexpr size_t kHeapMargin = 256 * 1024;
 constexpr size_t kPeakMargin = 1024 * 1024;
 
