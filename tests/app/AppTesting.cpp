@@ -1,6 +1,12 @@
 #include "AppTesting.h"
 
 #include <Application.h>
+#include <Message.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
 
 #include <cstring>
 
@@ -18,8 +24,7 @@ private:
 	BWindow* fWindow;
 };
 
-template<typename Match>
-BView* FindDepthFirst(BView* view, Match& match)
+BView* FindDepthFirst(BView* view, const std::function<bool(BView*)>& match)
 {
 	if (match(view))
 		return view;
@@ -30,8 +35,9 @@ BView* FindDepthFirst(BView* view, Match& match)
 	return nullptr;
 }
 
-template<typename Match>
-BView* FindInWindow(BWindow* window, Match match)
+}  // namespace
+
+BView* ViewWhere(BWindow* window, const std::function<bool(BView*)>& match)
 {
 	WindowLock lock(window);
 	for (int32 i = 0; i < window->CountChildren(); i++) {
@@ -41,31 +47,28 @@ BView* FindInWindow(BWindow* window, Match match)
 	return nullptr;
 }
 
-void Settled()
-{
-	ASSERT_TRUE(kit_testing::Settle()) << "the windows did not come to rest";
-}
-
-}  // namespace
-
-BView* ViewNamed(BWindow* window, const char* name, int index)
-{
-	int seen = 0;
-	return FindInWindow(window, [&](BView* view) {
-		return std::strcmp(view->Name(), name) == 0 && seen++ == index;
-	});
-}
-
 BTextControl* FieldNamed(BWindow* window, const char* name, int index)
 {
-	return dynamic_cast<BTextControl*>(ViewNamed(window, name, index));
+	int seen = 0;
+	return dynamic_cast<BTextControl*>(ViewWhere(window, [&](BView* view) {
+		return std::strcmp(view->Name(), name) == 0 && seen++ == index;
+	}));
 }
 
 BControl* ControlLabelled(BWindow* window, const char* label)
 {
-	return dynamic_cast<BControl*>(FindInWindow(window, [&](BView* view) {
+	return dynamic_cast<BControl*>(ViewWhere(window, [&](BView* view) {
 		auto* control = dynamic_cast<BControl*>(view);
 		return control != nullptr && std::strcmp(control->Label(), label) == 0;
+	}));
+}
+
+BControl* ControlSending(BWindow* window, uint32 what)
+{
+	return dynamic_cast<BControl*>(ViewWhere(window, [&](BView* view) {
+		auto* control = dynamic_cast<BControl*>(view);
+		return control != nullptr && control->Message() != nullptr
+			&& control->Message()->what == what;
 	}));
 }
 
@@ -79,28 +82,43 @@ BWindow* WindowTitled(const char* title)
 	return nullptr;
 }
 
-void Type(BTextControl* field, const char* keys)
+void TypeKeys(BTextControl* field, const char* keys)
 {
-	QLineEdit* edit = kit_testing::LineEditOf(field);
-	QTest::mouseClick(edit, Qt::LeftButton);
-	Settled();
-	QTest::keyClicks(edit, keys);
-	Settled();
-}
-
-void Erase(BTextControl* field)
-{
-	QLineEdit* edit = kit_testing::LineEditOf(field);
-	QTest::mouseClick(edit, Qt::LeftButton);
-	QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-	QTest::keyClick(edit, Qt::Key_Delete);
-	Settled();
+	if (field != nullptr && !HasFocus(field)) {
+		QLineEdit* edit = kit_testing::LineEditOf(field);
+		QTest::mouseClick(edit, Qt::LeftButton);
+		ASSERT_TRUE(kit_testing::Settle());
+		QTest::keyClick(edit, Qt::Key_End);
+		ASSERT_TRUE(kit_testing::Settle());
+	}
+	for (const char* key = keys; *key != '\0'; key++) {
+		QWidget* focused = QApplication::focusWidget();
+		ASSERT_NE(focused, nullptr);
+		QTest::keyClick(focused, *key);
+		ASSERT_TRUE(kit_testing::Settle());
+	}
 }
 
 void Click(BControl* control)
 {
+	ASSERT_NE(control, nullptr) << "no such control";
 	QTest::mouseClick(kit_testing::WidgetOf(control), Qt::LeftButton);
-	Settled();
+	ASSERT_TRUE(kit_testing::Settle());
+}
+
+void ClickCloseBox(BWindow* window)
+{
+	kit_testing::WidgetOf(window)->close();
+}
+
+void QuitAllWindows()
+{
+	while (be_app->CountWindows() > 0) {
+		BWindow* window = be_app->WindowAt(be_app->CountWindows() - 1);
+		window->Lock();
+		window->Quit();
+		ASSERT_TRUE(kit_testing::Settle());
+	}
 }
 
 std::string TextOf(BTextControl* field)
@@ -113,6 +131,46 @@ bool HasFocus(BView* view)
 {
 	WindowLock lock(view->Window());
 	return view->IsFocus();
+}
+
+bool Hidden(BWindow* window)
+{
+	WindowLock lock(window);
+	return window->IsHidden();
+}
+
+void PrintTo(const CloseWay& way, std::ostream* out)
+{
+	*out << way.name;
+}
+
+const CloseWay kCloseWays[2] = {
+	{"CloseButton", [](BWindow* window) { Click(ControlLabelled(window, "Close")); }},
+	{"CloseBox", &ClickCloseBox},
+};
+
+GGWin* ShowLauncher()
+{
+	auto* launcher = new GGWin(BRect(200, 200, 530, 280));
+	launcher->Show();
+	EXPECT_TRUE(kit_testing::Settle());
+	return launcher;
+}
+
+void LauncherWindowTest::SetUp()
+{
+	launcher = ShowLauncher();
+}
+
+void LauncherWindowTest::TearDown()
+{
+	QuitAllWindows();
+}
+
+BWindow* LauncherWindowTest::OpenWith(BControl* button, const char* title)
+{
+	Click(button);
+	return WindowTitled(title);
 }
 
 }  // namespace app_testing

@@ -1,42 +1,144 @@
 // Drives the program's windows the way a user does: real key and mouse events on the real Qt
 // widgets, then waits until every window's queue and every mirror has come to rest.
-#pragma once
+#ifndef APP_TESTING_H
+#define APP_TESTING_H
 
-#include <Button.h>
+#include <Control.h>
+#include <Rect.h>
 #include <TextControl.h>
 #include <View.h>
 #include <Window.h>
 
-#include <QLineEdit>
-#include <QTest>
-
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
+#include <vector>
 
+#include "GGWin.h"
 #include "KitTesting.h"
 
 namespace app_testing {
 
-// The index-th view named `name` among the descendants of `window`, depth first (some windows
-// give two fields the same name).
-BView* ViewNamed(BWindow* window, const char* name, int index = 0);
+// The first view among the descendants of `window`, depth first, for which `match` holds.
+// `match` runs under the window's lock.
+BView* ViewWhere(BWindow* window, const std::function<bool(BView*)>& match);
+// The index-th view named `name`, as a field (some windows give two fields the same name).
 BTextControl* FieldNamed(BWindow* window, const char* name, int index = 0);
 // The first control whose label is `label`.
 BControl* ControlLabelled(BWindow* window, const char* label);
+// The first control whose message has the code `what`: finds buttons that carry no label.
+BControl* ControlSending(BWindow* window, uint32 what);
 
 // The window whose title is `title` among the application's windows, or nullptr.
 BWindow* WindowTitled(const char* title);
 
-// Clicks the field, types `keys` into it and settles.
-void Type(BTextControl* field, const char* keys);
-// Selects all of the field's text, deletes it and settles.
-void Erase(BTextControl* field);
+// Clicks the field unless it has the focus already and puts the caret at the end of its text
+// (nullptr types where the focus is), then sends one key at a time ('\b' is Backspace) to the
+// widget that has the focus, letting each cascade come to rest before the next key.
+void TypeKeys(BTextControl* field, const char* keys);
 // Clicks a button or radio button with the mouse and settles.
 void Click(BControl* control);
+// Closes the window the way a window manager does when its close box is clicked.
+void ClickCloseBox(BWindow* window);
+
+// Quits every window left open, most recent first, directly: no quit request reaches the
+// application.
+void QuitAllWindows();
 
 // Kit state, read under the window's lock.
 std::string TextOf(BTextControl* field);
 bool HasFocus(BView* view);
+bool Hidden(BWindow* window);
+
+// Names each instance of a parameterized test after its case's `name`.
+struct CaseName {
+	template<class Case>
+	std::string operator()(const ::testing::TestParamInfo<Case>& info) const
+	{
+		return info.param.name;
+	}
+};
+
+// One step of a typing scenario and what the window shows after it.
+template<class Shown>
+struct TypingStep {
+	const char* field;  // clicked before typing; nullptr types where the focus is
+	const char* keys;   // '\b' is Backspace
+	Shown expected;
+	const char* focus;  // the field that has the focus afterwards
+};
+
+// A named list of steps: one row of a table of scenarios.
+template<class Step>
+struct Scenario {
+	const char* name;
+	std::vector<Step> steps;
+};
+
+template<class Step>
+void PrintTo(const Scenario<Step>& scenario, std::ostream* out)
+{
+	*out << scenario.name;
+}
+
+// The two ways a user closes a window: its "Close" button and its close box.
+struct CloseWay {
+	const char* name;
+	void (*close)(BWindow* window);
+};
+
+void PrintTo(const CloseWay& way, std::ostream* out);
+
+extern const CloseWay kCloseWays[2];
+
+// A converter window at `frame` with an owner window of its own, shown; both quit at the end.
+// The window tells its owner of its closing with the launcher's code for it, 'qsne'.
+template<class Window>
+class ConverterWindowTest : public ::testing::Test {
+protected:
+	explicit ConverterWindowTest(BRect frame) : frame(frame) {}
+
+	void SetUp() override
+	{
+		owner = new BWindow(BRect(0, 0, 50, 50), "Owner", B_TITLED_WINDOW, 0);
+		window = new Window(frame, owner, 'qsne');
+		window->Show();
+		ASSERT_TRUE(kit_testing::Settle());
+	}
+
+	void TearDown() override
+	{
+		window->Lock();
+		window->Quit();
+		owner->Lock();
+		owner->Quit();
+		ASSERT_TRUE(kit_testing::Settle());
+	}
+
+	BTextControl* Field(const char* name) { return FieldNamed(window, name); }
+
+	const BRect frame;
+	BWindow* owner = nullptr;
+	Window* window = nullptr;
+};
+
+// The launcher at the place the program opens it, shown.
+GGWin* ShowLauncher();
+
+// A launcher, shown; every window still open is quit at the end.
+class LauncherWindowTest : public ::testing::Test {
+protected:
+	void SetUp() override;
+	void TearDown() override;
+
+	// Clicks one of the launcher's buttons and returns the window titled `title`, or nullptr.
+	BWindow* OpenWith(BControl* button, const char* title);
+
+	GGWin* launcher = nullptr;
+};
 
 }  // namespace app_testing
+
+#endif  // APP_TESTING_H

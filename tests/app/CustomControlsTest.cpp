@@ -10,11 +10,10 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 
 #include <cmath>
-#include <cstdint>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -138,7 +137,7 @@ TEST_P(SetDlgItemTextTest, WritesOnlyADifferingText)
 {
 	const WriteCase& write = GetParam();
 	CEdit* field = Show(NewField());
-	Type(field, write.shown);
+	TypeKeys(field, write.shown);
 	QLineEdit* edit = kit_testing::LineEditOf(field);
 	QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
 	ASSERT_TRUE(kit_testing::Settle());
@@ -174,7 +173,7 @@ TEST_F(ControlsTest, MaxCharsStopsTyping)
 	field->SetMaxChars(4);
 	Show(field);
 
-	Type(field, "TILPG");
+	TypeKeys(field, "TILPG");
 
 	EXPECT_EQ(TextOf(field), "TILP");
 }

@@ -1,17 +1,11 @@
 // The Game Boy/Game Gear window as the user drives it: keys typed one at a time into the real
 // fields and clicks on its radio buttons, the cascade left to run through the window's own
 // queue, then the seven fields read back.
-#include <Application.h>
-#include <Window.h>
-
-#include <QApplication>
-
 #include <string>
 #include <vector>
 
 #include "AppTesting.h"
 #include "GBoy.h"
-#include "GGWin.h"
 
 using namespace app_testing;
 
@@ -29,16 +23,8 @@ void PrintTo(const Fields& fields, std::ostream* out)
 		<< fields.xorDigit << '"';
 }
 
-bool Hidden(BWindow* window)
-{
-	window->Lock();
-	bool hidden = window->IsHidden();
-	window->Unlock();
-	return hidden;
-}
-
 // The value field and the XOR digit field are both named "hc3"; "xor" names the second.
-BTextControl* Field(BWindow* window, const char* name)
+BTextControl* GBoyField(BWindow* window, const char* name)
 {
 	if (std::string(name) == "xor")
 		return FieldNamed(window, "hc3", 1);
@@ -47,28 +33,10 @@ BTextControl* Field(BWindow* window, const char* name)
 
 Fields Shown(BWindow* window)
 {
-	return {TextOf(Field(window, "gg1")), TextOf(Field(window, "gg2")),
-		TextOf(Field(window, "gg3")), TextOf(Field(window, "hc1")),
-		TextOf(Field(window, "hc2")), TextOf(Field(window, "hc3")),
-		TextOf(Field(window, "xor"))};
-}
-
-// Clicks the field unless it has the focus already, then types one key at a time ('\b' is
-// Backspace) at the end of its text, letting each cascade come to rest before the next key.
-void TypeKeys(BTextControl* field, const char* keys)
-{
-	if (field != nullptr && !HasFocus(field)) {
-		QTest::mouseClick(kit_testing::LineEditOf(field), Qt::LeftButton);
-		ASSERT_TRUE(kit_testing::Settle());
-		QTest::keyClick(kit_testing::LineEditOf(field), Qt::Key_End);
-		ASSERT_TRUE(kit_testing::Settle());
-	}
-	for (const char* key = keys; *key != '\0'; key++) {
-		QWidget* focused = QApplication::focusWidget();
-		ASSERT_NE(focused, nullptr);
-		QTest::keyClick(focused, *key);
-		ASSERT_TRUE(kit_testing::Settle());
-	}
+	return {TextOf(GBoyField(window, "gg1")), TextOf(GBoyField(window, "gg2")),
+		TextOf(GBoyField(window, "gg3")), TextOf(GBoyField(window, "hc1")),
+		TextOf(GBoyField(window, "hc2")), TextOf(GBoyField(window, "hc3")),
+		TextOf(GBoyField(window, "xor"))};
 }
 
 struct Step {
@@ -79,20 +47,10 @@ struct Step {
 	const char* focus;  // the field that has the focus afterwards; nullptr after a click
 };
 
-struct Scenario {
-	const char* name;
-	std::vector<Step> steps;
-};
-
-void PrintTo(const Scenario& scenario, std::ostream* out)
-{
-	*out << scenario.name;
-}
-
 constexpr const char* kGameBoy = "Game Boy";
 constexpr const char* kGameGear = "Game Gear";
 
-const Scenario kScenarios[] = {
+const Scenario<Step> kScenarios[] = {
 	{"GameGearSixLetters", {
 		{kGameGear, nullptr, {"", "", "", "", "", "", "8"}, nullptr},
 		{"gg1", "01A", {"01A", "", "", "", "", "", "8"}, "gg2"},
@@ -147,27 +105,10 @@ const Scenario kScenarios[] = {
 	}},
 };
 
-class GBoyTest : public ::testing::TestWithParam<Scenario> {
+class GBoyTest : public ConverterWindowTest<GBoy>,
+	public ::testing::WithParamInterface<Scenario<Step>> {
 protected:
-	void SetUp() override
-	{
-		owner = new BWindow(BRect(0, 0, 50, 50), "Owner", B_TITLED_WINDOW, 0);
-		gboy = new GBoy(BRect(200, 200, 470, 280), owner, 'qsne');
-		gboy->Show();
-		ASSERT_TRUE(kit_testing::Settle());
-	}
-
-	void TearDown() override
-	{
-		gboy->Lock();
-		gboy->Quit();
-		owner->Lock();
-		owner->Quit();
-		ASSERT_TRUE(kit_testing::Settle());
-	}
-
-	BWindow* owner = nullptr;
-	GBoy* gboy = nullptr;
+	GBoyTest() : ConverterWindowTest(BRect(200, 200, 470, 280)) {}
 };
 
 TEST_P(GBoyTest, TypingConvertsLive)
@@ -177,57 +118,37 @@ TEST_P(GBoyTest, TypingConvertsLive)
 		SCOPED_TRACE("step " + std::to_string(++stepNumber) + ": "
 			+ (step.keys != nullptr ? '"' + std::string(step.keys) + '"' : step.target));
 		if (step.keys == nullptr)
-			Click(ControlLabelled(gboy, step.target));
+			Click(ControlLabelled(window, step.target));
 		else
-			TypeKeys(step.target != nullptr ? Field(gboy, step.target) : nullptr, step.keys);
-		EXPECT_EQ(Shown(gboy), step.expected);
+			TypeKeys(step.target != nullptr ? GBoyField(window, step.target) : nullptr, step.keys);
+		EXPECT_EQ(Shown(window), step.expected);
 		if (step.focus != nullptr) {
-			EXPECT_TRUE(HasFocus(Field(gboy, step.focus)));
+			EXPECT_TRUE(HasFocus(GBoyField(window, step.focus)));
 		}
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(GBoy, GBoyTest, ::testing::ValuesIn(kScenarios),
-	[](const ::testing::TestParamInfo<Scenario>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(GBoy, GBoyTest, ::testing::ValuesIn(kScenarios), CaseName());
 
 TEST_F(GBoyTest, ClearKeepsTheXorDigit)
 {
-	Click(ControlLabelled(gboy, kGameGear));
-	TypeKeys(Field(gboy, "gg1"), "01A2B5C3D");
-	ASSERT_EQ(Shown(gboy), (Fields{"01A", "2B5", "C3D", "AA2B", "C9", "01", "F"}));
+	Click(ControlLabelled(window, kGameGear));
+	TypeKeys(GBoyField(window, "gg1"), "01A2B5C3D");
+	ASSERT_EQ(Shown(window), (Fields{"01A", "2B5", "C3D", "AA2B", "C9", "01", "F"}));
 
-	Click(ControlLabelled(gboy, "Clear"));
+	Click(ControlLabelled(window, "Clear"));
 
-	EXPECT_EQ(Shown(gboy), (Fields{"", "", "", "", "", "", "F"}));
+	EXPECT_EQ(Shown(window), (Fields{"", "", "", "", "", "", "F"}));
 }
 
 // Opened and closed through the launcher, which learns of the closing and can open the next.
-class GBoyLauncherTest : public ::testing::TestWithParam<void (*)(BWindow*)> {
+class GBoyLauncherTest : public LauncherWindowTest,
+	public ::testing::WithParamInterface<CloseWay> {
 protected:
-	void SetUp() override
-	{
-		launcher = new GGWin(BRect(200, 200, 530, 280));
-		launcher->Show();
-		ASSERT_TRUE(kit_testing::Settle());
-	}
-
-	void TearDown() override
-	{
-		while (be_app->CountWindows() > 0) {
-			BWindow* window = be_app->WindowAt(be_app->CountWindows() - 1);
-			window->Lock();
-			window->Quit();
-			ASSERT_TRUE(kit_testing::Settle());
-		}
-	}
-
 	BWindow* Open()
 	{
-		Click(ControlLabelled(launcher, "GB/GG"));
-		return WindowTitled("Game Boy/Game Gear");
+		return OpenWith(ControlLabelled(launcher, "GB/GG"), "Game Boy/Game Gear");
 	}
-
-	GGWin* launcher = nullptr;
 };
 
 bool Chosen(BWindow* window, const char* label)
@@ -245,9 +166,9 @@ TEST_P(GBoyLauncherTest, NextWindowStartsEmptyWithTheGameBoyChosen)
 	ASSERT_NE(gboy, nullptr);
 	EXPECT_TRUE(Hidden(launcher));
 	Click(ControlLabelled(gboy, kGameGear));
-	TypeKeys(Field(gboy, "gg1"), "01A2B5C3D");
+	TypeKeys(GBoyField(gboy, "gg1"), "01A2B5C3D");
 
-	GetParam()(gboy);
+	GetParam().close(gboy);
 	ASSERT_TRUE(kit_testing::Settle());
 
 	EXPECT_EQ(WindowTitled("Game Boy/Game Gear"), nullptr);
@@ -258,16 +179,10 @@ TEST_P(GBoyLauncherTest, NextWindowStartsEmptyWithTheGameBoyChosen)
 	EXPECT_TRUE(Chosen(next, kGameBoy));
 	EXPECT_FALSE(Chosen(next, kGameGear));
 	// Converted for the Game Boy: the sixth letter is raised by 8.
-	TypeKeys(Field(next, "gg1"), "01A2B5");
+	TypeKeys(GBoyField(next, "gg1"), "01A2B5");
 	EXPECT_EQ(Shown(next), (Fields{"01A", "2BD", "", "2A2B", "", "01", "8"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(GBoy, GBoyLauncherTest,
-	::testing::Values(
-		[](BWindow* gboy) { Click(ControlLabelled(gboy, "Close")); },
-		[](BWindow* gboy) { kit_testing::WidgetOf(gboy)->close(); }),
-	[](const ::testing::TestParamInfo<void (*)(BWindow*)>& info) {
-		return info.index == 0 ? "CloseButton" : "CloseBox";
-	});
+INSTANTIATE_TEST_SUITE_P(GBoy, GBoyLauncherTest, ::testing::ValuesIn(kCloseWays), CaseName());
 
 }  // namespace

@@ -1,15 +1,9 @@
 // The Genesis window as the user drives it: keys typed one at a time into the real fields, the
 // cascade left to run through the window's own queue, then the four fields read back.
-#include <Application.h>
-#include <Window.h>
-
-#include <QApplication>
-
 #include <string>
 #include <vector>
 
 #include "AppTesting.h"
-#include "GGWin.h"
 #include "Genesis.h"
 
 using namespace app_testing;
@@ -27,50 +21,9 @@ void PrintTo(const Fields& fields, std::ostream* out)
 		<< fields.hc2 << '"';
 }
 
-bool Hidden(BWindow* window)
-{
-	window->Lock();
-	bool hidden = window->IsHidden();
-	window->Unlock();
-	return hidden;
-}
+using Step = TypingStep<Fields>;
 
-// Clicks the field unless it has the focus already, then types one key at a time ('\b' is
-// Backspace) at the end of its text, letting each cascade come to rest before the next key.
-void TypeKeys(BTextControl* field, const char* keys)
-{
-	if (field != nullptr && !HasFocus(field)) {
-		QTest::mouseClick(kit_testing::LineEditOf(field), Qt::LeftButton);
-		ASSERT_TRUE(kit_testing::Settle());
-		QTest::keyClick(kit_testing::LineEditOf(field), Qt::Key_End);
-		ASSERT_TRUE(kit_testing::Settle());
-	}
-	for (const char* key = keys; *key != '\0'; key++) {
-		QWidget* focused = QApplication::focusWidget();
-		ASSERT_NE(focused, nullptr);
-		QTest::keyClick(focused, *key);
-		ASSERT_TRUE(kit_testing::Settle());
-	}
-}
-
-struct Step {
-	const char* field;  // clicked before typing; nullptr types where the focus is
-	const char* keys;
-	Fields expected;
-	const char* focus;  // the field that has the focus afterwards
-};
-
-struct Scenario {
-	const char* name;
-	std::vector<Step> steps;
-};
-
-void PrintTo(const Scenario& scenario, std::ostream* out)
-{
-	*out << scenario.name;
-}
-
-const Scenario kScenarios[] = {
+const Scenario<Step> kScenarios[] = {
 	{"CodeToHex", {
 		{"gg1", "VEVT", {"VEVT", "", "", ""}, "gg2"},
 		{nullptr, "CR4F", {"VEVT", "CR4F", "012345", "6789"}, "gg2"},
@@ -111,35 +64,16 @@ const Scenario kScenarios[] = {
 	}},
 };
 
-class GenesisTest : public ::testing::TestWithParam<Scenario> {
+class GenesisTest : public ConverterWindowTest<Genesis>,
+	public ::testing::WithParamInterface<Scenario<Step>> {
 protected:
-	void SetUp() override
-	{
-		owner = new BWindow(BRect(0, 0, 50, 50), "Owner", B_TITLED_WINDOW, 0);
-		genesis = new Genesis(BRect(200, 200, 470, 280), owner, 'qsne');
-		genesis->Show();
-		ASSERT_TRUE(kit_testing::Settle());
-	}
-
-	void TearDown() override
-	{
-		genesis->Lock();
-		genesis->Quit();
-		owner->Lock();
-		owner->Quit();
-		ASSERT_TRUE(kit_testing::Settle());
-	}
-
-	BTextControl* Field(const char* name) { return FieldNamed(genesis, name); }
+	GenesisTest() : ConverterWindowTest(BRect(200, 200, 470, 280)) {}
 
 	Fields Shown()
 	{
 		return {TextOf(Field("gg1")), TextOf(Field("gg2")), TextOf(Field("hc1")),
 			TextOf(Field("hc2"))};
 	}
-
-	BWindow* owner = nullptr;
-	Genesis* genesis = nullptr;
 };
 
 TEST_P(GenesisTest, TypingConvertsLive)
@@ -153,47 +87,24 @@ TEST_P(GenesisTest, TypingConvertsLive)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Genesis, GenesisTest, ::testing::ValuesIn(kScenarios),
-	[](const ::testing::TestParamInfo<Scenario>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Genesis, GenesisTest, ::testing::ValuesIn(kScenarios), CaseName());
 
 TEST_F(GenesisTest, ClearEmptiesEveryField)
 {
 	TypeKeys(Field("gg1"), "VEVTCR4F");
 	ASSERT_EQ(Shown(), (Fields{"VEVT", "CR4F", "012345", "6789"}));
 
-	Click(ControlLabelled(genesis, "Clear"));
+	Click(ControlLabelled(window, "Clear"));
 
 	EXPECT_EQ(Shown(), (Fields{}));
 }
 
 // Opened and closed through the launcher, which learns of the closing and can open the next.
-class GenesisLauncherTest : public ::testing::TestWithParam<void (*)(BWindow*)> {
+class GenesisLauncherTest : public LauncherWindowTest,
+	public ::testing::WithParamInterface<CloseWay> {
 protected:
-	void SetUp() override
-	{
-		launcher = new GGWin(BRect(200, 200, 530, 280));
-		launcher->Show();
-		ASSERT_TRUE(kit_testing::Settle());
-	}
-
-	void TearDown() override
-	{
-		while (be_app->CountWindows() > 0) {
-			BWindow* window = be_app->WindowAt(be_app->CountWindows() - 1);
-			window->Lock();
-			window->Quit();
-			ASSERT_TRUE(kit_testing::Settle());
-		}
-	}
-
-	BWindow* Open()
-	{
-		launcher->PostMessage('shge');
-		EXPECT_TRUE(kit_testing::Settle());
-		return WindowTitled("Genesis");
-	}
-
-	GGWin* launcher = nullptr;
+	// The launcher's Genesis button shows no label, only its text drawn down the button.
+	BWindow* Open() { return OpenWith(ControlSending(launcher, 'shge'), "Genesis"); }
 };
 
 TEST_P(GenesisLauncherTest, ClosingShowsLauncherAndNextWindowStartsEmpty)
@@ -203,7 +114,7 @@ TEST_P(GenesisLauncherTest, ClosingShowsLauncherAndNextWindowStartsEmpty)
 	EXPECT_TRUE(Hidden(launcher));
 	TypeKeys(FieldNamed(genesis, "gg1"), "VEVTCR4F");
 
-	GetParam()(genesis);
+	GetParam().close(genesis);
 	ASSERT_TRUE(kit_testing::Settle());
 
 	EXPECT_EQ(WindowTitled("Genesis"), nullptr);
@@ -214,12 +125,7 @@ TEST_P(GenesisLauncherTest, ClosingShowsLauncherAndNextWindowStartsEmpty)
 		EXPECT_EQ(TextOf(FieldNamed(next, name)), "") << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Genesis, GenesisLauncherTest,
-	::testing::Values(
-		[](BWindow* genesis) { Click(ControlLabelled(genesis, "Close")); },
-		[](BWindow* genesis) { kit_testing::WidgetOf(genesis)->close(); }),
-	[](const ::testing::TestParamInfo<void (*)(BWindow*)>& info) {
-		return info.index == 0 ? "CloseButton" : "CloseBox";
-	});
+INSTANTIATE_TEST_SUITE_P(Genesis, GenesisLauncherTest, ::testing::ValuesIn(kCloseWays),
+	CaseName());
 
 }  // namespace

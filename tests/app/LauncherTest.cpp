@@ -5,7 +5,6 @@
 #include <Window.h>
 
 #include <QTimer>
-#include <QWidget>
 
 #include <filesystem>
 #include <fstream>
@@ -21,20 +20,6 @@
 using namespace app_testing;
 
 namespace {
-
-// Closes the window the way a window manager does when its close box is clicked.
-void ClickCloseBox(BWindow* window)
-{
-	kit_testing::WidgetOf(window)->close();
-}
-
-bool Hidden(BWindow* window)
-{
-	window->Lock();
-	bool hidden = window->IsHidden();
-	window->Unlock();
-	return hidden;
-}
 
 // The launcher's views, read under its lock: every view below the background view.
 std::vector<BView*> LauncherViews(BWindow* launcher)
@@ -65,36 +50,9 @@ BControl* ButtonAt(BWindow* launcher, BPoint where)
 BControl* NesButton(BWindow* launcher) { return ButtonAt(launcher, BPoint(50, 40)); }
 BControl* QuitButton(BWindow* launcher) { return ButtonAt(launcher, BPoint(310, 40)); }
 
-// Quits every window left open, most recent first, directly: no quit request reaches the
-// application.
-void QuitAllWindows()
-{
-	while (be_app->CountWindows() > 0) {
-		BWindow* window = be_app->WindowAt(be_app->CountWindows() - 1);
-		window->Lock();
-		window->Quit();
-		ASSERT_TRUE(kit_testing::Settle());
-	}
-}
-
-class LauncherTest : public ::testing::Test {
+class LauncherTest : public LauncherWindowTest {
 protected:
-	void SetUp() override
-	{
-		launcher = new GGWin(BRect(200, 200, 530, 280));
-		launcher->Show();
-		ASSERT_TRUE(kit_testing::Settle());
-	}
-
-	void TearDown() override { QuitAllWindows(); }
-
-	BWindow* OpenNes()
-	{
-		Click(NesButton(launcher));
-		return WindowTitled("Nes");
-	}
-
-	GGWin* launcher = nullptr;
+	BWindow* OpenNes() { return OpenWith(NesButton(launcher), "Nes"); }
 };
 
 TEST_F(LauncherTest, NesButtonOpensNesWindowAndHidesLauncher)
@@ -124,16 +82,6 @@ TEST_F(LauncherTest, ConsoleMessageWhileItsWindowIsOpenChangesNothing)
 	EXPECT_TRUE(Hidden(launcher));
 }
 
-struct CloseWay {
-	const char* name;
-	void (*close)(BWindow* nes);
-};
-
-void PrintTo(const CloseWay& way, std::ostream* out)
-{
-	*out << way.name;
-}
-
 class LauncherCloseTest : public LauncherTest, public ::testing::WithParamInterface<CloseWay> {
 };
 
@@ -141,7 +89,7 @@ TEST_P(LauncherCloseTest, ClosingNesShowsLauncherAndNextNesStartsEmpty)
 {
 	BWindow* nes = OpenNes();
 	ASSERT_NE(nes, nullptr);
-	Type(FieldNamed(nes, "gg1"), "TILPGZ");
+	TypeKeys(FieldNamed(nes, "gg1"), "TILPGZ");
 
 	GetParam().close(nes);
 	ASSERT_TRUE(kit_testing::Settle());
@@ -155,13 +103,8 @@ TEST_P(LauncherCloseTest, ClosingNesShowsLauncherAndNextNesStartsEmpty)
 		EXPECT_EQ(TextOf(FieldNamed(next, name)), "") << name;
 }
 
-const CloseWay kCloseWays[] = {
-	{"CloseButton", [](BWindow* nes) { Click(ControlLabelled(nes, "Close")); }},
-	{"CloseBox", &ClickCloseBox},
-};
-
 INSTANTIATE_TEST_SUITE_P(Launcher, LauncherCloseTest, ::testing::ValuesIn(kCloseWays),
-	[](const ::testing::TestParamInfo<CloseWay>& info) { return info.param.name; });
+	CaseName());
 
 struct QuitWay {
 	const char* name;
@@ -205,8 +148,7 @@ const QuitWay kQuitWays[] = {
 	}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Launcher, LauncherQuitTest, ::testing::ValuesIn(kQuitWays),
-	[](const ::testing::TestParamInfo<QuitWay>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Launcher, LauncherQuitTest, ::testing::ValuesIn(kQuitWays), CaseName());
 
 // Runs in a working directory of its own, with only the images a test writes there.
 class LauncherImagesTest : public ::testing::Test {
@@ -225,14 +167,6 @@ protected:
 		QuitAllWindows();
 		std::filesystem::current_path(previous);
 		std::filesystem::remove_all(folder);
-	}
-
-	GGWin* OpenLauncher()
-	{
-		auto* launcher = new GGWin(BRect(200, 200, 530, 280));
-		launcher->Show();
-		EXPECT_TRUE(kit_testing::Settle());
-		return launcher;
 	}
 
 	// A 24-bit BMP of width by height pixels, all one colour.
@@ -289,7 +223,7 @@ protected:
 
 TEST_F(LauncherImagesTest, WithoutResFolderOpensWithItsButtonsAndNoImages)
 {
-	GGWin* launcher = OpenLauncher();
+	GGWin* launcher = ShowLauncher();
 
 	EXPECT_EQ(Layout(launcher), "BBBBB");
 	EXPECT_FALSE(Hidden(launcher));
@@ -302,7 +236,7 @@ TEST_F(LauncherImagesTest, ReadableImagesStandAtTheirPlacesAtTheirOwnSize)
 	WriteBmp("res/quit.bmp", 12, 40);
 	std::ofstream("res/snes.bmp") << "not an image";
 
-	GGWin* launcher = OpenLauncher();
+	GGWin* launcher = ShowLauncher();
 
 	EXPECT_EQ(Layout(launcher), "I(9,9,33,38)BBBBI(269,9,280,48)B");
 }

@@ -1,9 +1,5 @@
 // The NES window as the user drives it: keys typed one at a time into the real fields, the
 // cascade left to run through the window's own queue, then the four fields read back.
-#include <Window.h>
-
-#include <QApplication>
-
 #include <string>
 #include <vector>
 
@@ -25,24 +21,9 @@ void PrintTo(const Fields& fields, std::ostream* out)
 		<< fields.hc3 << '"';
 }
 
-struct Step {
-	const char* field;   // clicked before typing; nullptr types where the focus is
-	const char* keys;    // '\b' is Backspace
-	Fields expected;
-	const char* focus;   // the field that has the focus afterwards
-};
+using Step = TypingStep<Fields>;
 
-struct Scenario {
-	const char* name;
-	std::vector<Step> steps;
-};
-
-void PrintTo(const Scenario& scenario, std::ostream* out)
-{
-	*out << scenario.name;
-}
-
-const Scenario kScenarios[] = {
+const Scenario<Step> kScenarios[] = {
 	{"SixLetterCode", {
 		{"gg1", "TILPGZ", {"TILPGZ", "1234", "", "56"}, "gg1"},
 	}},
@@ -97,51 +78,16 @@ const Scenario kScenarios[] = {
 	}},
 };
 
-class NesTest : public ::testing::TestWithParam<Scenario> {
+class NesTest : public ConverterWindowTest<Nes>,
+	public ::testing::WithParamInterface<Scenario<Step>> {
 protected:
-	void SetUp() override
-	{
-		owner = new BWindow(BRect(0, 0, 50, 50), "Owner", B_TITLED_WINDOW, 0);
-		nes = new Nes(BRect(200, 200, 470, 280), owner, 'qsne');
-		nes->Show();
-		ASSERT_TRUE(kit_testing::Settle());
-	}
-
-	void TearDown() override
-	{
-		nes->Lock();
-		nes->Quit();
-		owner->Lock();
-		owner->Quit();
-		ASSERT_TRUE(kit_testing::Settle());
-	}
-
-	BTextControl* Field(const char* name) { return FieldNamed(nes, name); }
+	NesTest() : ConverterWindowTest(BRect(200, 200, 470, 280)) {}
 
 	Fields Shown()
 	{
 		return {TextOf(Field("gg1")), TextOf(Field("hc1")), TextOf(Field("hc2")),
 			TextOf(Field("hc3"))};
 	}
-
-	// Clicks the field unless it has the focus already, then types one key at a time,
-	// letting each cascade come to rest before the next key.
-	void TypeKeys(const char* fieldName, const char* keys)
-	{
-		if (fieldName != nullptr && !HasFocus(Field(fieldName))) {
-			QTest::mouseClick(kit_testing::LineEditOf(Field(fieldName)), Qt::LeftButton);
-			ASSERT_TRUE(kit_testing::Settle());
-		}
-		for (const char* key = keys; *key != '\0'; key++) {
-			QWidget* focused = QApplication::focusWidget();
-			ASSERT_NE(focused, nullptr);
-			QTest::keyClick(focused, *key);
-			ASSERT_TRUE(kit_testing::Settle());
-		}
-	}
-
-	BWindow* owner = nullptr;
-	Nes* nes = nullptr;
 };
 
 TEST_P(NesTest, TypingConvertsLive)
@@ -149,21 +95,20 @@ TEST_P(NesTest, TypingConvertsLive)
 	int stepNumber = 0;
 	for (const Step& step : GetParam().steps) {
 		SCOPED_TRACE("step " + std::to_string(++stepNumber) + ": \"" + step.keys + '"');
-		TypeKeys(step.field, step.keys);
+		TypeKeys(step.field != nullptr ? Field(step.field) : nullptr, step.keys);
 		EXPECT_EQ(Shown(), step.expected);
 		EXPECT_TRUE(HasFocus(Field(step.focus)));
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Nes, NesTest, ::testing::ValuesIn(kScenarios),
-	[](const ::testing::TestParamInfo<Scenario>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Nes, NesTest, ::testing::ValuesIn(kScenarios), CaseName());
 
 TEST_F(NesTest, ClearEmptiesEveryField)
 {
-	TypeKeys("gg1", "TIUPGXAY");
+	TypeKeys(Field("gg1"), "TIUPGXAY");
 	ASSERT_EQ(Shown(), (Fields{"TIUPGXAY", "1234", "78", "56"}));
 
-	Click(ControlLabelled(nes, "Clear"));
+	Click(ControlLabelled(window, "Clear"));
 
 	EXPECT_EQ(Shown(), (Fields{}));
 }

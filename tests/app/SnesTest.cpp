@@ -1,17 +1,12 @@
 // The SNES window as the user drives it: keys typed one at a time into the real fields and
 // clicks on its buttons, the cascade left to run through the window's own queue, then the four
 // fields and the message area read back.
-#include <Application.h>
 #include <TextView.h>
-#include <Window.h>
-
-#include <QApplication>
 
 #include <string>
 #include <vector>
 
 #include "AppTesting.h"
-#include "GGWin.h"
 #include "Snes.h"
 
 using namespace app_testing;
@@ -33,98 +28,37 @@ void PrintTo(const Shown& shown, std::ostream* out)
 		<< shown.hc2 << "\" \"" << shown.message << '"';
 }
 
-// The message area: the one text view among the background view's children (each field
-// holds a text view of its own, one level further down).
+// The message area: the one text view that is not a field's own.
 std::string MessageOf(BWindow* window)
 {
+	auto* area = static_cast<BTextView*>(ViewWhere(window, [](BView* view) {
+		return dynamic_cast<BTextView*>(view) != nullptr
+			&& dynamic_cast<BTextControl*>(view->Parent()) == nullptr;
+	}));
+	if (area == nullptr)
+		return "";
 	window->Lock();
-	std::string text;
-	BView* background = window->ChildAt(0);
-	for (int32 i = 0; i < background->CountChildren(); i++) {
-		if (auto* area = dynamic_cast<BTextView*>(background->ChildAt(i)))
-			text = area->Text();
-	}
+	std::string text = area->Text();
 	window->Unlock();
 	return text;
 }
 
-bool Hidden(BWindow* window)
-{
-	window->Lock();
-	bool hidden = window->IsHidden();
-	window->Unlock();
-	return hidden;
-}
-
-// Clicks the field unless it has the focus already, then types one key at a time ('\b' is
-// Backspace), letting each cascade come to rest before the next key.
-void TypeKeys(BTextControl* field, const char* keys)
-{
-	if (field != nullptr && !HasFocus(field)) {
-		QTest::mouseClick(kit_testing::LineEditOf(field), Qt::LeftButton);
-		ASSERT_TRUE(kit_testing::Settle());
-		QTest::keyClick(kit_testing::LineEditOf(field), Qt::Key_End);
-		ASSERT_TRUE(kit_testing::Settle());
-	}
-	for (const char* key = keys; *key != '\0'; key++) {
-		QWidget* focused = QApplication::focusWidget();
-		ASSERT_NE(focused, nullptr);
-		QTest::keyClick(focused, *key);
-		ASSERT_TRUE(kit_testing::Settle());
-	}
-}
-
-class SnesTest : public ::testing::Test {
+class SnesTest : public ConverterWindowTest<Snes> {
 protected:
-	void SetUp() override
-	{
-		owner = new BWindow(BRect(0, 0, 50, 50), "Owner", B_TITLED_WINDOW, 0);
-		snes = new Snes(BRect(200, 200, 470, 300), owner, 'qsne');
-		snes->Show();
-		ASSERT_TRUE(kit_testing::Settle());
-	}
-
-	void TearDown() override
-	{
-		snes->Lock();
-		snes->Quit();
-		owner->Lock();
-		owner->Quit();
-		ASSERT_TRUE(kit_testing::Settle());
-	}
-
-	BTextControl* Field(const char* name) { return FieldNamed(snes, name); }
+	SnesTest() : ConverterWindowTest(BRect(200, 200, 470, 300)) {}
 
 	Shown Now()
 	{
 		return {TextOf(Field("gg1")), TextOf(Field("gg2")), TextOf(Field("hc1")),
-			TextOf(Field("hc2")), MessageOf(snes)};
+			TextOf(Field("hc2")), MessageOf(window)};
 	}
 
-	void Press(const char* label) { Click(ControlLabelled(snes, label)); }
-
-	BWindow* owner = nullptr;
-	Snes* snes = nullptr;
+	void Press(const char* label) { Click(ControlLabelled(window, label)); }
 };
 
-struct Step {
-	const char* field;  // clicked before typing; nullptr types where the focus is
-	const char* keys;
-	Shown expected;
-	const char* focus;  // the field that has the focus afterwards
-};
+using Step = TypingStep<Shown>;
 
-struct Scenario {
-	const char* name;
-	std::vector<Step> steps;
-};
-
-void PrintTo(const Scenario& scenario, std::ostream* out)
-{
-	*out << scenario.name;
-}
-
-const Scenario kScenarios[] = {
+const Scenario<Step> kScenarios[] = {
 	{"CodeToHex", {
 		{"gg1", "C5AE", {"C5AE", "", "", "", kNoMessages}, "gg2"},
 		{nullptr, "1D6D", {"C5AE", "1D6D", "80C1F2", "A7", kNoMessages}, "gg2"},
@@ -159,7 +93,7 @@ const Scenario kScenarios[] = {
 	}},
 };
 
-class SnesTypingTest : public SnesTest, public ::testing::WithParamInterface<Scenario> {
+class SnesTypingTest : public SnesTest, public ::testing::WithParamInterface<Scenario<Step>> {
 };
 
 TEST_P(SnesTypingTest, ConvertsLive)
@@ -173,8 +107,7 @@ TEST_P(SnesTypingTest, ConvertsLive)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Snes, SnesTypingTest, ::testing::ValuesIn(kScenarios),
-	[](const ::testing::TestParamInfo<Scenario>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Snes, SnesTypingTest, ::testing::ValuesIn(kScenarios), CaseName());
 
 struct AddressCase {
 	const char* address;
@@ -196,12 +129,12 @@ class SnesAddressCheckTest : public SnesTest,
 TEST_P(SnesAddressCheckTest, FollowsEveryConversion)
 {
 	Press("Show 32k");
-	ASSERT_EQ(MessageOf(snes), "Hex code must be complete.");
+	ASSERT_EQ(MessageOf(window), "Hex code must be complete.");
 
 	TypeKeys(Field("hc2"), GetParam().value);
 	TypeKeys(Field("hc1"), GetParam().address);
 
-	EXPECT_EQ(MessageOf(snes), GetParam().message);
+	EXPECT_EQ(MessageOf(window), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Snes, SnesAddressCheckTest, ::testing::Values(
@@ -263,8 +196,7 @@ TEST_P(SnesButtonTest, ShowsInTheMessageAreaOnly)
 	EXPECT_EQ(Now(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Snes, SnesButtonTest, ::testing::ValuesIn(kButtonCases),
-	[](const ::testing::TestParamInfo<ButtonCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Snes, SnesButtonTest, ::testing::ValuesIn(kButtonCases), CaseName());
 
 TEST_F(SnesTest, ClearEmptiesTheFieldsAndTheMessages)
 {
@@ -277,33 +209,11 @@ TEST_F(SnesTest, ClearEmptiesTheFieldsAndTheMessages)
 }
 
 // Opened and closed through the launcher, which learns of the closing and can open the next.
-class SnesLauncherTest : public ::testing::TestWithParam<void (*)(BWindow*)> {
+class SnesLauncherTest : public LauncherWindowTest,
+	public ::testing::WithParamInterface<CloseWay> {
 protected:
-	void SetUp() override
-	{
-		launcher = new GGWin(BRect(200, 200, 530, 280));
-		launcher->Show();
-		ASSERT_TRUE(kit_testing::Settle());
-	}
-
-	void TearDown() override
-	{
-		while (be_app->CountWindows() > 0) {
-			BWindow* window = be_app->WindowAt(be_app->CountWindows() - 1);
-			window->Lock();
-			window->Quit();
-			ASSERT_TRUE(kit_testing::Settle());
-		}
-	}
-
-	BWindow* Open()
-	{
-		launcher->PostMessage('shsn');
-		EXPECT_TRUE(kit_testing::Settle());
-		return WindowTitled("Snes");
-	}
-
-	GGWin* launcher = nullptr;
+	// The launcher's SNES button shows no label, only its text drawn down the button.
+	BWindow* Open() { return OpenWith(ControlSending(launcher, 'shsn'), "Snes"); }
 };
 
 TEST_P(SnesLauncherTest, ClosingShowsLauncherAndNextWindowStartsEmpty)
@@ -313,7 +223,7 @@ TEST_P(SnesLauncherTest, ClosingShowsLauncherAndNextWindowStartsEmpty)
 	EXPECT_TRUE(Hidden(launcher));
 	TypeKeys(FieldNamed(snes, "hc1"), "4A7F00AA");
 
-	GetParam()(snes);
+	GetParam().close(snes);
 	ASSERT_TRUE(kit_testing::Settle());
 
 	EXPECT_EQ(WindowTitled("Snes"), nullptr);
@@ -325,12 +235,6 @@ TEST_P(SnesLauncherTest, ClosingShowsLauncherAndNextWindowStartsEmpty)
 	EXPECT_EQ(MessageOf(next), kNoMessages);
 }
 
-INSTANTIATE_TEST_SUITE_P(Snes, SnesLauncherTest,
-	::testing::Values(
-		[](BWindow* snes) { Click(ControlLabelled(snes, "Close")); },
-		[](BWindow* snes) { kit_testing::WidgetOf(snes)->close(); }),
-	[](const ::testing::TestParamInfo<void (*)(BWindow*)>& info) {
-		return info.index == 0 ? "CloseButton" : "CloseBox";
-	});
+INSTANTIATE_TEST_SUITE_P(Snes, SnesLauncherTest, ::testing::ValuesIn(kCloseWays), CaseName());
 
 }  // namespace

@@ -143,7 +143,7 @@ protected:
 
 	void TearDown() override
 	{
-		QuitEveryWindow();
+		QuitAllWindows();
 		std::filesystem::current_path(previous);
 		std::filesystem::remove_all(folder);
 	}
@@ -164,11 +164,10 @@ TEST_P(BadResourcesTest, DamagedImagesAreLeftOutAndTheLauncherWorks)
 	const Console& nes = AllConsoles().front();
 	BWindow* window = Open(launcher, nes);
 	ASSERT_NE(window, nullptr);
-	Type(FieldOf(window, {"gg1", 0}), "TILPGZ");
+	TypeKeys(FieldOf(window, {"gg1", 0}), "TILPGZ");
 	EXPECT_EQ(TextOf(FieldOf(window, {"hc1", 0})), "1234");
 }
 
-INSTANTIATE_TEST_SUITE_P(Images, BadResourcesTest, ::testing::ValuesIn(AllDamage()),
-	[](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Images, BadResourcesTest, ::testing::ValuesIn(AllDamage()), CaseName());
 
 }  // namespace

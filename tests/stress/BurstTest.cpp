@@ -48,6 +48,8 @@ public:
 		QTest::mouseClick(fCurrent, Qt::LeftButton);
 	}
 
+	// Out of a hundred: a character 45, a run of characters 10, Backspace 12, select all and type
+	// 7, paste 6, a click into a field 13, "Clear" 2, a console choice 5 (else "Clear").
 	void Edit()
 	{
 		const int roll = Below(100);
@@ -102,16 +104,14 @@ private:
 	QLineEdit* fCurrent;
 };
 
-class BurstTest : public ::testing::TestWithParam<Console> {
+class BurstTest : public LauncherWindowTest, public ::testing::WithParamInterface<Console> {
 protected:
 	void SetUp() override
 	{
-		launcher = ShowLauncher();
+		LauncherWindowTest::SetUp();
 		window = Open(launcher, GetParam());
 		ASSERT_NE(window, nullptr) << "the launcher did not open " << GetParam().title;
 	}
-
-	void TearDown() override { QuitEveryWindow(); }
 
 	void ExpectWidgetsShowTheirFields()
 	{
@@ -122,7 +122,10 @@ protected:
 		}
 	}
 
-	// The texts that one round of every handler leads to must be a resting point of all of them.
+	// At rest a handler other than the last one to run may still convert (a letter typed into the
+	// middle of a complete code converts to the hexadecimal texts already shown, so the code stays
+	// as typed). So one round of every handler may write; the texts it leads to must then be a
+	// resting point of all of them, which a second round leaves as they are.
 	void ExpectHandlersAtRest()
 	{
 		PostEveryModification(window, GetParam());
@@ -141,12 +144,11 @@ protected:
 			Click(ControlLabelled(window, console.choices[0]));
 		Click(ControlLabelled(window, "Clear"));
 		for (const Entry& entry : console.probe)
-			Type(FieldOf(window, entry.field), entry.text);
+			TypeKeys(FieldOf(window, entry.field), entry.text);
 		for (const Entry& entry : console.converted)
 			EXPECT_EQ(TextOf(FieldOf(window, entry.field)), entry.text) << entry.field.name;
 	}
 
-	BWindow* launcher = nullptr;
 	BWindow* window = nullptr;
 };
 
@@ -169,7 +171,6 @@ TEST_P(BurstTest, ComesToRestAndStillConvertsAfterEveryBurst)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, BurstTest, ::testing::ValuesIn(AllConsoles()),
-	[](const ::testing::TestParamInfo<Console>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, BurstTest, ::testing::ValuesIn(AllConsoles()), CaseName());
 
 }  // namespace

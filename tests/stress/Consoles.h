@@ -3,7 +3,7 @@
 // known, to show that a window still converts after whatever was done to it.
 #pragma once
 
-#include <Point.h>
+#include <SupportDefs.h>
 #include <TextControl.h>
 #include <Window.h>
 
@@ -26,7 +26,7 @@ struct Entry {
 struct Console {
 	const char* name;
 	const char* title;
-	BPoint launcherButton;  // inside the console's button, in the launcher's background view
+	uint32 openCode;        // sent by the console's button in the launcher
 	std::vector<Field> fields;
 	int modificationCodes;  // 'ide1' to 'ideN'
 	const char* alphabet;   // characters some field of the window takes as valid
@@ -43,10 +43,6 @@ inline void PrintTo(const Console& console, std::ostream* out)
 	*out << console.name;
 }
 
-// The launcher's button at `where` (background coordinates), found where a user sees it.
-BControl* LauncherButtonAt(BWindow* launcher, BPoint where);
-inline constexpr float kQuitButtonX = 310;
-inline constexpr float kQuitButtonY = 40;
 
 BTextControl* FieldOf(BWindow* window, Field field);
 
@@ -56,12 +52,7 @@ std::vector<std::string> FieldTexts(BWindow* window, const Console& console);
 // Posts 'ide1' to 'ideN' to the window, as the fields do when their text changes.
 void PostEveryModification(BWindow* window, const Console& console);
 
-// A new launcher, shown, with every queue at rest.
-BWindow* ShowLauncher();
-// Clicks the console's launcher button and returns the window it opened, or nullptr.
+// Clicks the console's button in the launcher and returns the window it opened, or nullptr.
 BWindow* Open(BWindow* launcher, const Console& console);
-// Quits every window left, most recent first, directly, so that no quit request reaches the
-// application.
-void QuitEveryWindow();
 
 }  // namespace stress

@@ -5,7 +5,6 @@
 #include <Control.h>
 
 #include <QPixmapCache>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -59,39 +58,20 @@ size_t PeakResidentBytes()
 	return 0;
 }
 
-bool IsHidden(BWindow* window)
-{
-	window->Lock();
-	const bool hidden = window->IsHidden();
-	window->Unlock();
-	return hidden;
-}
-
-void CloseByButton(BWindow* window)
-{
-	Click(ControlLabelled(window, "Close"));
-}
-
-// The way a window manager closes a window when its close box is clicked.
-void CloseByCloseBox(BWindow* window)
-{
-	kit_testing::WidgetOf(window)->close();
-	ASSERT_TRUE(kit_testing::Settle());
-}
-
 // Qt's pixmap cache keeps up to 10 MB of rendered button faces and sweeps its keys only every
 // 30 seconds; it is turned off here, so that what the figures show is what the windows leave.
-class OpenCloseTest : public ::testing::TestWithParam<Console> {
+class OpenCloseTest : public LauncherWindowTest, public ::testing::WithParamInterface<Console> {
 protected:
 	void SetUp() override
 	{
 		pixmapCacheLimit = QPixmapCache::cacheLimit();
 		QPixmapCache::setCacheLimit(0);
+		LauncherWindowTest::SetUp();
 	}
 
 	void TearDown() override
 	{
-		QuitEveryWindow();
+		LauncherWindowTest::TearDown();
 		QPixmapCache::setCacheLimit(pixmapCacheLimit);
 	}
 
@@ -100,16 +80,16 @@ protected:
 
 TEST_P(OpenCloseTest, FiveHundredTimesLeavesMemoryWhereItWas)
 {
-	BWindow* launcher = ShowLauncher();
 	size_t heapAfterWarmUp = 0;
 	size_t peakAfterWarmUp = 0;
 	for (int cycle = 0; cycle < kCycles; cycle++) {
 		SCOPED_TRACE("cycle " + std::to_string(cycle));
 		BWindow* window = Open(launcher, GetParam());
 		ASSERT_NE(window, nullptr) << "the launcher did not open the window";
-		(cycle % 2 == 0 ? CloseByButton : CloseByCloseBox)(window);
+		kCloseWays[cycle % 2].close(window);
+		ASSERT_TRUE(kit_testing::Settle());
 		ASSERT_EQ(WindowTitled(GetParam().title), nullptr) << "the window did not close";
-		ASSERT_FALSE(IsHidden(launcher)) << "the launcher did not come back";
+		ASSERT_FALSE(Hidden(launcher)) << "the launcher did not come back";
 		if (cycle == kWarmUpCycles - 1) {
 			heapAfterWarmUp = HeapInUse();
 			peakAfterWarmUp = PeakResidentBytes();
@@ -126,7 +106,6 @@ TEST_P(OpenCloseTest, FiveHundredTimesLeavesMemoryWhereItWas)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, OpenCloseTest, ::testing::ValuesIn(AllConsoles()),
-	[](const ::testing::TestParamInfo<Console>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, OpenCloseTest, ::testing::ValuesIn(AllConsoles()), CaseName());
 
 }  // namespace

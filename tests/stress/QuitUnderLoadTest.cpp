@@ -18,6 +18,7 @@
 #include <tuple>
 #include <vector>
 
+#include "AppTesting.h"
 #include "Consoles.h"
 #include "KitTesting.h"
 
@@ -50,7 +51,7 @@ class QuitUnderLoadTest : public ::testing::TestWithParam<std::tuple<Console, Qu
 TEST_P(QuitUnderLoadTest, RunEndsWithEveryWindowGone)
 {
 	const auto& [console, request] = GetParam();
-	BWindow* launcher = ShowLauncher();
+	BWindow* launcher = app_testing::ShowLauncher();
 	BWindow* window = Open(launcher, console);
 	ASSERT_NE(window, nullptr);
 	std::vector<QPointer<QLineEdit>> fields;

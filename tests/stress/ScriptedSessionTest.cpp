@@ -40,7 +40,7 @@ TEST(ScriptedSession, EveryWindowOpenedTypedIntoAndClosedThenQuit)
 		BWindow* window = Open(launcher, console);
 		ASSERT_NE(window, nullptr);
 		for (const Entry& entry : console.probe)
-			Type(FieldOf(window, entry.field), entry.text);
+			TypeKeys(FieldOf(window, entry.field), entry.text);
 		for (const Entry& entry : console.converted)
 			EXPECT_EQ(TextOf(FieldOf(window, entry.field)), entry.text) << entry.field.name;
 		Click(ControlLabelled(window, "Close"));
@@ -48,7 +48,7 @@ TEST(ScriptedSession, EveryWindowOpenedTypedIntoAndClosedThenQuit)
 	}
 
 	bool timedOut = false;
-	QTimer::singleShot(0, [launcher] { Click(LauncherButtonAt(launcher, BPoint(kQuitButtonX, kQuitButtonY))); });
+	QTimer::singleShot(0, [launcher] { Click(ControlSending(launcher, B_QUIT_REQUESTED)); });
 	QTimer::singleShot(30000, [&timedOut] {
 		timedOut = true;
 		be_app->PostMessage(B_QUIT_REQUESTED);
