@@ -56,7 +56,7 @@ void CheckRoundTrips(uint64_t begin, uint64_t end, Direction there, Direction ba
 	Text<InputLength> expected{};
 	for (uint64_t index = begin; index < end; index++) {
 		render(index, text);
-		CString result = there.convert(CString(text));
+		CString result = there.convert(CString(text, InputLength));
 		if (!expect(text, expected)) {
 			if (!IsDashes(result, ResultLength))
 				failures.Record(Call(there, text, result) + ", should be refused");
@@ -69,8 +69,8 @@ void CheckRoundTrips(uint64_t begin, uint64_t end, Direction there, Direction ba
 		// The result goes on without a copy; a failure converts the text again to report it.
 		const CString returned = back.convert(std::move(result));
 		if (!Holds(returned, expected, InputLength))
-			failures.Record(Call(there, text, there.convert(CString(text))) + ", " + back.name +
-			                " of that = " + returned.String() + ", should be " + expected);
+			failures.Record(Call(there, text, there.convert(CString(text, InputLength))) + ", " +
+			                back.name + " of that = " + returned.String() + ", should be " + expected);
 	}
 }
 

@@ -3,7 +3,10 @@
 #include <AppDefs.h>
 
 #include <QFile>
+#include <QPixmap>
 #include <QTextStream>
+
+#include "ImageDecoding.h"
 
 namespace kit {
 namespace {
@@ -38,9 +41,14 @@ AppResources ReadAppResources()
 		else if (key == QLatin1String("flags"))
 			resources.launchFlags = value.toUInt(nullptr, 0);
 	}
-	for (const char* icon : kIcons) {
-		if (QFile::exists(QString::fromLatin1(icon)))
-			resources.icon.addFile(QString::fromLatin1(icon));
+	for (const char* name : kIcons) {
+		QFile icon(QString::fromLatin1(name));
+		if (!icon.open(QIODevice::ReadOnly))
+			continue;
+		const QByteArray data = icon.readAll();
+		const QImage image = DecodeImage(data, ImageFormatOf(data));
+		if (!image.isNull())
+			resources.icon.addPixmap(QPixmap::fromImage(image));
 	}
 	return resources;
 }

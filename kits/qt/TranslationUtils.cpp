@@ -1,14 +1,14 @@
 #include <Bitmap.h>
 #include <TranslationUtils.h>
 
-#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 
 #include <cstdlib>
 #include <cstring>
+
+#include "ImageDecoding.h"
 
 namespace {
 
@@ -48,11 +48,11 @@ bool JpegComplete(const QByteArray& data)
 	return data.lastIndexOf(QByteArray("\xFF\xD9", 2)) >= 0;
 }
 
-bool Complete(const QByteArray& data)
+bool Complete(const QByteArray& data, const QByteArray& format)
 {
-	if (data.startsWith("BM"))
+	if (format == "bmp")
 		return BmpComplete(data);
-	if (data.startsWith(QByteArray("\xFF\xD8", 2)))
+	if (format == "jpeg")
 		return JpegComplete(data);
 	return true;  // the other decoders fail on a cut-short file themselves
 }
@@ -66,14 +66,12 @@ BBitmap* BTranslationUtils::GetBitmap(const char* path)
 	QFile file(QString::fromLocal8Bit(path));
 	if (!file.open(QIODevice::ReadOnly))
 		return nullptr;
-	QByteArray data = file.readAll();
-	if (data.isEmpty() || !Complete(data))
+	const QByteArray data = file.readAll();
+	const QByteArray format = kit::ImageFormatOf(data);
+	if (data.isEmpty() || !Complete(data, format))
 		return nullptr;
 
-	QBuffer buffer(&data);
-	QImageReader reader(&buffer);
-	reader.setDecideFormatFromContent(true);
-	QImage image = reader.read();
+	QImage image = kit::DecodeImage(data, format);
 	if (image.isNull())
 		return nullptr;
 

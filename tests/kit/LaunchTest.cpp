@@ -1,10 +1,16 @@
 // Starting programs: a second start of a single-launch program, and a start without a display.
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,24 +56,75 @@ protected:
 		EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
 	}
 
+	// Starts the probe that becomes the running instance.
+	QProcess& StartFirst()
+	{
+		QProcess& first = *Start(Offscreen());
+		EXPECT_EQ(ReadLine(first), QStringLiteral("icon set"));
+		EXPECT_EQ(ReadLine(first), QStringLiteral("ready"));
+		return first;
+	}
+
+	// A second start brings the running instance to the front and exits with 0 at once; the
+	// running instance then quits, and takes its socket along.
+	void ExpectASecondStartToBringItForward(QProcess& first)
+	{
+		QProcess& second = *Start(Offscreen());
+		Finish(second);
+		EXPECT_EQ(second.exitCode(), 0);
+		EXPECT_EQ(second.readAllStandardOutput(), QByteArray());
+
+		EXPECT_EQ(ReadLine(first), QStringLiteral("front"));
+		Finish(first);
+		EXPECT_EQ(first.exitCode(), 0);
+		EXPECT_FALSE(QFileInfo::exists(SocketPath()));
+	}
+
+	QString SocketPath() const
+	{
+		return runtime.filePath(QStringLiteral("application_x-vnd.Varkel-LaunchProbe.launch"));
+	}
+
 	QTemporaryDir runtime;
 	std::vector<std::unique_ptr<QProcess>> probes;
 };
 
 TEST_F(LaunchTest, ASecondStartBringsTheFirstToTheFrontAndExitsWithZero)
 {
-	QProcess& first = *Start(Offscreen());
-	EXPECT_EQ(ReadLine(first), QStringLiteral("icon set"));
-	ASSERT_EQ(ReadLine(first), QStringLiteral("ready"));
+	QProcess& first = StartFirst();
+	// Only this user may call the running instance.
+	struct stat status;
+	ASSERT_EQ(stat(SocketPath().toLocal8Bit().constData(), &status), 0);
+	EXPECT_TRUE(S_ISSOCK(status.st_mode));
+	EXPECT_EQ(status.st_mode & (S_IRWXG | S_IRWXO), 0u);
 
-	QProcess& second = *Start(Offscreen());
-	Finish(second);
-	EXPECT_EQ(second.exitCode(), 0);
-	EXPECT_EQ(second.readAllStandardOutput(), QByteArray());
+	ExpectASecondStartToBringItForward(first);
+}
 
-	EXPECT_EQ(ReadLine(first), QStringLiteral("front"));
-	Finish(first);
-	EXPECT_EQ(first.exitCode(), 0);
+TEST_F(LaunchTest, AStartAfterAnInstanceThatWasKilledTakesItsPlace)
+{
+	QProcess& killed = StartFirst();
+	killed.kill();
+	ASSERT_TRUE(killed.waitForFinished(20000));
+	ASSERT_TRUE(QFileInfo::exists(SocketPath()));  // left behind
+
+	ExpectASecondStartToBringItForward(StartFirst());
+}
+
+TEST_F(LaunchTest, ACallerThatSaysNothingDoesNotHoldUpASecondStart)
+{
+	QProcess& first = StartFirst();
+	const int silent = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+	ASSERT_GE(silent, 0);
+	sockaddr_un address = {};
+	address.sun_family = AF_UNIX;
+	const QByteArray path = SocketPath().toLocal8Bit();
+	ASSERT_LT(static_cast<std::size_t>(path.size()), sizeof address.sun_path);
+	std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+	ASSERT_EQ(connect(silent, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+	ExpectASecondStartToBringItForward(first);
+	close(silent);
 }
 
 TEST_F(LaunchTest, WithoutADisplayItSaysSoAndExitsNonZero)
