@@ -19,7 +19,6 @@
 #include <vector>
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -102,7 +101,7 @@ long long MonotonicMicroseconds()
 }
 
 // One start of a probe: the time from spawning it to its first paint, and its peak resident
-// memory as the kernel accounts it when the process ends.
+// memory until then, as the probe reports them.
 struct Start {
 	double milliseconds = 0;
 	long peakKilobytes = 0;
@@ -134,13 +133,13 @@ Start StartProbe(const char* path)
 	ssize_t length = read(output[0], painted, sizeof painted - 1);
 	close(output[0]);
 	int status = 0;
-	rusage usage{};
-	wait4(pid, &status, 0, &usage);
+	waitpid(pid, &status, 0);
 
 	Start start;
 	start.ok = length > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-	start.milliseconds = double(std::atoll(painted) - spawned) / 1e3;
-	start.peakKilobytes = usage.ru_maxrss;
+	char* peak = nullptr;
+	start.milliseconds = double(std::strtoll(painted, &peak, 10) - spawned) / 1e3;
+	start.peakKilobytes = std::strtol(peak, nullptr, 10);
 	return start;
 }
 

@@ -1,6 +1,8 @@
 // Shared by the two start-up probes: reports, once, the moment the first window has been
-// painted, as microseconds on the monotonic clock (comparable across processes), on
-// standard output, then calls `done`.
+// painted, as microseconds on the monotonic clock (comparable across processes), and the
+// process's peak resident memory until then in kilobytes, on standard output; then calls
+// `done`. The probe reads its own peak: a parent's accounting of a spawned child can include
+// the parent's memory, shared until the child execs.
 #pragma once
 
 #include <QCoreApplication>
@@ -9,6 +11,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <utility>
@@ -37,9 +41,24 @@ private:
 	{
 		timespec now;
 		clock_gettime(CLOCK_MONOTONIC, &now);
-		std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000);
+		std::printf("%lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000,
+			PeakKilobytes());
 		std::fflush(stdout);
 		done();
+	}
+
+	static long PeakKilobytes()
+	{
+		long peak = 0;
+		if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+			char line[128];
+			while (std::fgets(line, sizeof line, status) != nullptr) {
+				if (std::strncmp(line, "VmHWM:", 6) == 0)
+					peak = std::atol(line + 6);
+			}
+			std::fclose(status);
+		}
+		return peak;
 	}
 
 	std::function<void()> done;
