@@ -1,12 +1,6 @@
 #include "CString.h"
 
 #include <algorithm>
-#include <climits>
-
-CString::CString(const char* text, long maxLength)
-    : BString(text, static_cast<int32>(std::clamp<long>(maxLength, 0, INT32_MAX)))
-{
-}
 
 void CString::SetAt(int pos, char c)
 {

@@ -15,7 +15,7 @@ class CString : public BString {
 public:
     CString() = default;
     CString(const char* text) : BString(text) {}
-    CString(const char* text, long maxLength);
+    CString(const char* text, long maxLength) : BString(text, ClampedLength(maxLength)) {}
 
     // The number of characters before the first NUL of String(): a BString never holds a NUL, so
     // this is its length.
@@ -28,6 +28,13 @@ public:
     CString Left(int count) const;
     CString Right(int count) const;
     CString operator+(const CString& other) const;
+
+private:
+    // maxLength within what a BString can hold; a negative one gives the empty text.
+    static int32 ClampedLength(long maxLength)
+    {
+        return maxLength < 0 ? 0 : maxLength > INT32_MAX ? INT32_MAX : static_cast<int32>(maxLength);
+    }
 };
 
 #endif  // CSTRING_H

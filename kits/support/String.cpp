@@ -2,44 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
-
-namespace {
-
-int32 TextLength(const char* text)
-{
-    return text == nullptr ? 0 : static_cast<int32>(strlen(text));
-}
-
-}  // namespace
-
-BString::BString(const char* text)
-    : BString()
-{
-    Assign(text, TextLength(text));
-}
-
-BString::BString(BString&& other) noexcept
-    : BString()
-{
-    TakeFrom(other);
-}
-
-BString& BString::operator=(const BString& other)
-{
-    if (this != &other)
-        Assign(other.Data(), other.fLength);
-    return *this;
-}
-
-BString& BString::operator=(BString&& other) noexcept
-{
-    if (this != &other) {
-        Release();
-        TakeFrom(other);
-    }
-    return *this;
-}
 
 BString& BString::operator<<(const BString& text)
 {
@@ -49,7 +11,7 @@ BString& BString::operator<<(const BString& text)
 
 BString& BString::operator<<(const char* text)
 {
-    Append(text, TextLength(text));
+    Append(text, BoundedLength(text, kMaxLength));
     return *this;
 }
 
@@ -94,19 +56,6 @@ void BString::Grow(int32 capacity, const char* extra, int32 extraLength)
     fHeap = block;
     fCapacity = capacity;
     fLength = length;
-}
-
-void BString::TakeFrom(BString& other)
-{
-    fLength = other.fLength;
-    fCapacity = other.fCapacity;
-    if (other.IsOnHeap())
-        fHeap = other.fHeap;
-    else
-        std::copy(std::begin(other.fInline), std::end(other.fInline), fInline);
-    other.fLength = 0;
-    other.fCapacity = kInlineCapacity;
-    std::fill(std::begin(other.fInline), std::end(other.fInline), '\0');
 }
 
 void BString::Release()

@@ -15,10 +15,10 @@
 class BString {
 public:
     BString() : fLength(0), fCapacity(kInlineCapacity), fInline{} {}
-    BString(const char* text);  // a null pointer is taken as the empty text
+    BString(const char* text) : BString(text, kMaxLength) {}  // a null pointer is the empty text
     BString(const char* text, int32 maxLength);
     BString(const BString& other);
-    BString(BString&& other) noexcept;
+    BString(BString&& other) noexcept : BString() { TakeFrom(other); }
     ~BString()
     {
         if (IsOnHeap())
@@ -26,7 +26,15 @@ public:
     }
 
     BString& operator=(const BString& other);
-    BString& operator=(BString&& other) noexcept;
+    BString& operator=(BString&& other) noexcept
+    {
+        if (this != &other) {
+            if (IsOnHeap())
+                Release();
+            TakeFrom(other);
+        }
+        return *this;
+    }
 
     const char* String() const { return Data(); }
     int32 Length() const { return fLength; }
@@ -56,15 +64,16 @@ public:
     {
         if (length < 0 || length > fCapacity)
             length = fCapacity;
-        char* data = Data();
-        fLength = BoundedLength(data, length);
-        data[fLength] = '\0';
+        fLength = IsOnHeap() ? BoundedLength(fHeap, length) : InlineLength(length);
+        Data()[fLength] = '\0';
         return *this;
     }
 
     static constexpr int32 kInlineCapacity = 15;
 
 private:
+    static constexpr int32 kMaxLength = INT32_MAX;
+
     // The length of text up to its first NUL, at most maxLength; 0 for a null text.
     static int32 BoundedLength(const char* text, int32 maxLength)
     {
@@ -81,6 +90,21 @@ private:
         return length + static_cast<int32>(rest);
     }
 
+    // The length of the inline text up to its first NUL, at most maxLength. The buffer is always
+    // there to be read, so every character is looked at without stopping early. For a fixed
+    // length, as the conversions' results have, the loop unrolls and the compiler sees the
+    // characters just written into the buffer: the test is made on them, with no branch between.
+    int32 InlineLength(int32 maxLength) const
+    {
+        int32 length = maxLength;
+#pragma GCC unroll 16
+        for (int32 i = maxLength - 1; i >= 0; --i) {
+            if (fInline[i] == '\0')
+                length = i;
+        }
+        return length;
+    }
+
     bool IsOnHeap() const { return fCapacity > kInlineCapacity; }
     const char* Data() const { return IsOnHeap() ? fHeap : fInline; }
     char* Data() { return IsOnHeap() ? fHeap : fInline; }
@@ -90,8 +114,19 @@ private:
     // Moves the text into a heap block with room for capacity characters, keeping the old storage
     // alive until the text (and any appended part in extra) has been copied over.
     void Grow(int32 capacity, const char* extra = nullptr, int32 extraLength = 0);
-    // Takes other's text, leaving other empty; this string's own storage must already be released.
-    void TakeFrom(BString& other);
+    // Takes other's text, leaving other empty as a new string; this string's own storage must
+    // already be released. The storage is taken as it is, the inline characters or the heap
+    // block's address, so a move never looks at the characters.
+    void TakeFrom(BString& other)
+    {
+        fLength = other.fLength;
+        fCapacity = other.fCapacity;
+        std::memcpy(fInline, other.fInline, sizeof fInline);
+        other.fLength = 0;
+        other.fCapacity = kInlineCapacity;
+        std::memset(other.fInline, 0, sizeof other.fInline);
+    }
+    // Frees the heap block, if there is one; the inline callers test first to save the call.
     void Release();
 
     int32 fLength;
@@ -102,18 +137,26 @@ private:
     };
 };
 
-// Short texts, the common case, are copied here without a call; longer ones in String.cpp.
+// Short texts, the common case, are copied here without a call into String.cpp or libc; longer
+// ones go through String.cpp.
 
 inline BString::BString(const char* text, int32 maxLength)
     : BString()
 {
-    const int32 length = BoundedLength(text, maxLength);
-    if (length > kInlineCapacity) {
-        Assign(text, length);
-    } else if (length > 0) {
-        std::memcpy(fInline, text, static_cast<size_t>(length));
-        fLength = length;
+    if (text == nullptr)
+        return;
+    // A short text is copied while its end is looked for, so it is read only once; a character
+    // found past the inline capacity sends the text to the heap.
+    const int32 limit = maxLength <= kInlineCapacity ? maxLength : kInlineCapacity + 1;
+    int32 length = 0;
+    while (length < limit && text[length] != '\0') {
+        fInline[length] = text[length];
+        ++length;
     }
+    if (length > kInlineCapacity)
+        Assign(text, BoundedLength(text, maxLength));
+    else
+        fLength = length;
 }
 
 inline BString::BString(const BString& other)
@@ -126,6 +169,20 @@ inline BString::BString(const BString& other)
     } else {
         std::memcpy(fInline, other.fInline, sizeof fInline);
     }
+}
+
+// Between inline texts the whole buffer is copied; anything else keeps or makes a heap block.
+inline BString& BString::operator=(const BString& other)
+{
+    if (this == &other)
+        return *this;
+    if (IsOnHeap() || other.IsOnHeap()) {
+        Assign(other.Data(), other.fLength);
+    } else {
+        fLength = other.fLength;
+        std::memcpy(fInline, other.fInline, sizeof fInline);
+    }
+    return *this;
 }
 
 inline bool operator==(const BString& a, const BString& b)
