@@ -119,6 +119,19 @@ protected:
 
 	BTextControl* Field(const char* name) { return FieldNamed(window, name); }
 
+	// Types each step in turn and checks what `shown()` reads and where the focus is after it.
+	template<class Shown, class Read>
+	void CheckSteps(const std::vector<TypingStep<Shown>>& steps, Read shown)
+	{
+		int stepNumber = 0;
+		for (const TypingStep<Shown>& step : steps) {
+			SCOPED_TRACE("step " + std::to_string(++stepNumber) + ": \"" + step.keys + '"');
+			TypeKeys(step.field != nullptr ? Field(step.field) : nullptr, step.keys);
+			EXPECT_EQ(shown(), step.expected);
+			EXPECT_TRUE(HasFocus(Field(step.focus)));
+		}
+	}
+
 	const BRect frame;
 	BWindow* owner = nullptr;
 	Window* window = nullptr;

@@ -78,13 +78,7 @@ protected:
 
 TEST_P(GenesisTest, TypingConvertsLive)
 {
-	int stepNumber = 0;
-	for (const Step& step : GetParam().steps) {
-		SCOPED_TRACE("step " + std::to_string(++stepNumber) + ": \"" + step.keys + '"');
-		TypeKeys(step.field != nullptr ? Field(step.field) : nullptr, step.keys);
-		EXPECT_EQ(Shown(), step.expected);
-		EXPECT_TRUE(HasFocus(Field(step.focus)));
-	}
+	CheckSteps(GetParam().steps, [this] { return Shown(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Genesis, GenesisTest, ::testing::ValuesIn(kScenarios), CaseName());

@@ -92,13 +92,7 @@ protected:
 
 TEST_P(NesTest, TypingConvertsLive)
 {
-	int stepNumber = 0;
-	for (const Step& step : GetParam().steps) {
-		SCOPED_TRACE("step " + std::to_string(++stepNumber) + ": \"" + step.keys + '"');
-		TypeKeys(step.field != nullptr ? Field(step.field) : nullptr, step.keys);
-		EXPECT_EQ(Shown(), step.expected);
-		EXPECT_TRUE(HasFocus(Field(step.focus)));
-	}
+	CheckSteps(GetParam().steps, [this] { return Shown(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Nes, NesTest, ::testing::ValuesIn(kScenarios), CaseName());

@@ -98,13 +98,7 @@ class SnesTypingTest : public SnesTest, public ::testing::WithParamInterface<Sce
 
 TEST_P(SnesTypingTest, ConvertsLive)
 {
-	int stepNumber = 0;
-	for (const Step& step : GetParam().steps) {
-		SCOPED_TRACE("step " + std::to_string(++stepNumber) + ": \"" + step.keys + '"');
-		TypeKeys(step.field != nullptr ? Field(step.field) : nullptr, step.keys);
-		EXPECT_EQ(Now(), step.expected);
-		EXPECT_TRUE(HasFocus(Field(step.focus)));
-	}
+	CheckSteps(GetParam().steps, [this] { return Now(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Snes, SnesTypingTest, ::testing::ValuesIn(kScenarios), CaseName());
