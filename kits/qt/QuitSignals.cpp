@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <iterator>
 
 namespace kit {
 
@@ -21,16 +22,16 @@ QuitSignals::QuitSignals(std::function<void()> onSignal) : fOnSignal(std::move(o
 	action.sa_handler = &QuitSignals::Handle;
 	sigemptyset(&action.sa_mask);
 	action.sa_flags = SA_RESTART;
-	sigaction(SIGTERM, &action, &fPreviousTerm);
-	sigaction(SIGINT, &action, &fPreviousInt);
+	for (std::size_t i = 0; i < std::size(kQuitSignals); i++)
+		sigaction(kQuitSignals[i], &action, &fPrevious[i]);
 }
 
 QuitSignals::~QuitSignals()
 {
 	if (fSockets[0] < 0)
 		return;
-	sigaction(SIGTERM, &fPreviousTerm, nullptr);
-	sigaction(SIGINT, &fPreviousInt, nullptr);
+	for (std::size_t i = 0; i < std::size(kQuitSignals); i++)
+		sigaction(kQuitSignals[i], &fPrevious[i], nullptr);
 	sWriteEnd = -1;
 	fNotifier.reset();
 	close(fSockets[0]);

@@ -1,5 +1,6 @@
-// SIGTERM and SIGINT as a request to quit: the signal handler only writes a byte to a socket
-// pair; the GUI thread's event loop reads it and runs the callback.
+// SIGTERM, SIGINT and SIGHUP (the terminal it was started from closing) as a request to quit: the
+// signal handler only writes a byte to a socket pair; the GUI thread's event loop reads it and runs
+// the callback.
 #ifndef KIT_QUIT_SIGNALS_H
 #define KIT_QUIT_SIGNALS_H
 
@@ -7,6 +8,7 @@
 
 #include <csignal>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 namespace kit {
@@ -27,8 +29,9 @@ private:
 	std::function<void()> fOnSignal;
 	int fSockets[2] = {-1, -1};
 	std::unique_ptr<QSocketNotifier> fNotifier;
-	struct sigaction fPreviousTerm = {};
-	struct sigaction fPreviousInt = {};
+	static constexpr int kQuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+	struct sigaction fPrevious[std::size(kQuitSignals)] = {};
 };
 
 }  // namespace kit

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 
 #include <sys/socket.h>
@@ -125,6 +126,16 @@ TEST_F(LaunchTest, ACallerThatSaysNothingDoesNotHoldUpASecondStart)
 
 	ExpectASecondStartToBringItForward(first);
 	close(silent);
+}
+
+// Closing the terminal it was started from is an ordinary way to end it.
+TEST_F(LaunchTest, SighupEndsTheInstanceCleanly)
+{
+	QProcess& first = StartFirst();
+	ASSERT_EQ(kill(static_cast<pid_t>(first.processId()), SIGHUP), 0);
+	Finish(first);
+	EXPECT_EQ(first.exitCode(), 0);
+	EXPECT_FALSE(QFileInfo::exists(SocketPath()));
 }
 
 TEST_F(LaunchTest, WithoutADisplayItSaysSoAndExitsNonZero)

@@ -1,5 +1,6 @@
 // The program told to quit while a converter window is open and typed into without a pause, its
-// cascades running: by SIGTERM, by SIGINT, or by the application's own quit request. The
+// cascades running: by SIGTERM, by SIGINT, by SIGHUP (its terminal closing), or by the
+// application's own quit request. The
 // application's loop must end with every window gone, and the process must then end normally
 // (a freed window touched aborts under AddressSanitizer). Each case ends the application, so CTest
 // runs every case in a process of its own.
@@ -39,6 +40,7 @@ void PrintTo(const QuitRequest& request, std::ostream* out)
 const QuitRequest kQuitRequests[] = {
 	{"SigTerm", [] { std::raise(SIGTERM); }},
 	{"SigInt", [] { std::raise(SIGINT); }},
+	{"SigHup", [] { std::raise(SIGHUP); }},
 	{"QuitRequest", [] { be_app->PostMessage(B_QUIT_REQUESTED); }},
 };
 
