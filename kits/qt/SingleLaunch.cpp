@@ -1,10 +1,8 @@
 #include "SingleLaunch.h"
 
-#include <QDir>
-#include <QFile>
 #include <QSocketNotifier>
-#include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,22 +18,27 @@
 namespace kit {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr timeval kAnswerTimeout = {2, 0};
 constexpr std::string_view kComeForward = "front\n";
 constexpr std::string_view kDone = "done\n";
 // A later start says one short line; a caller that says more is not one.
 constexpr std::size_t kLongestRequest = 64;
+// A later start calls once and says its line at once: callers beyond these, or that take longer,
+// are not later starts, and each one held would cost the running instance on every event.
+constexpr std::size_t kMostCallers = 8;
+constexpr std::chrono::steady_clock::duration kCallerDeadline = 2s;
+constexpr std::chrono::milliseconds kLateCallersCheck = 250ms;
+// Out of descriptors, a waiting call cannot be taken, and the socket stays readable: the
+// listener rests a while instead of waking at once, again and again.
+constexpr std::chrono::milliseconds kListeningPause = 100ms;
 
-std::string SocketPath(const std::string& signature)
+std::string SocketName(const std::string& signature)
 {
-	QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-	if (folder.isEmpty())
-		folder = QDir::tempPath() + QStringLiteral("/varkel-kit-%1").arg(getuid());
-	QDir().mkpath(folder);
-	QString name = QString::fromStdString(signature);
-	name.replace(QLatin1Char('/'), QLatin1Char('_'));
-	return QFile::encodeName(folder + QLatin1Char('/') + name + QStringLiteral(".launch"))
-		.toStdString();
+	std::string name = signature;
+	std::replace(name.begin(), name.end(), '/', '_');
+	return name + ".launch";
 }
 
 // False when the path does not fit in a socket address.
@@ -59,15 +62,47 @@ Descriptor StreamSocket(int flags)
 	return Descriptor(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | flags, 0));
 }
 
-void Complain(const char* why)
+void Complain(const std::string& why)
 {
-	std::fprintf(stderr, "Varkel: cannot guard against a second instance: %s\n", why);
+	std::fprintf(stderr, "Varkel: cannot guard against a second instance: %s\n", why.c_str());
+}
+
+// Whether the process at the other end of a connection is this user's.
+bool PeerIsUser(const Descriptor& connection)
+{
+	ucred peer = {};
+	socklen_t size = sizeof peer;
+	return getsockopt(connection.Get(), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0
+		&& peer.uid == geteuid();
+}
+
+// The lock file that starts take turns on: a file of this user's own, never a link.
+Descriptor OpenTurn(const PrivateFolder& folder, const std::string& name, std::string& why)
+{
+	Descriptor turn(openat(folder.Get(), name.c_str(),
+		O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600));
+	struct stat status;
+	if (!turn.IsOpen() || fstat(turn.Get(), &status) != 0) {
+		why = name + ": " + std::strerror(errno);
+		return Descriptor();
+	}
+	if (!S_ISREG(status.st_mode) || !OwnedByUser(status)) {
+		why = name + " is not a file of this user's own";
+		return Descriptor();
+	}
+	return turn;
 }
 
 // Asks a running instance to come forward and waits a while for its answer. False when none
-// runs: there is no socket, or only one that an instance which did not end cleanly left behind.
-bool AskRunningInstance(const sockaddr_un& address)
+// runs: there is no socket, only one that an instance which did not end cleanly left behind, or
+// one that is not this user's instance's.
+bool AskRunningInstance(const PrivateFolder& folder, const std::string& name,
+	const sockaddr_un& address)
 {
+	struct stat status;
+	if (fstatat(folder.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0
+		|| !S_ISSOCK(status.st_mode) || !OwnedByUser(status))
+		return false;
 	const Descriptor socket = StreamSocket(0);
 	if (!socket.IsOpen())
 		return false;
@@ -76,6 +111,8 @@ bool AskRunningInstance(const sockaddr_un& address)
 	setsockopt(socket.Get(), SOL_SOCKET, SO_RCVTIMEO, &kAnswerTimeout, sizeof kAnswerTimeout);
 	if (connect(socket.Get(), Generic(address), sizeof address) != 0)
 		return errno == EAGAIN;  // it runs but is too busy to take the call
+	if (!PeerIsUser(socket))
+		return false;
 	if (send(socket.Get(), kComeForward.data(), kComeForward.size(), MSG_NOSIGNAL)
 		== static_cast<ssize_t>(kComeForward.size())) {
 		char answer[kDone.size()];
@@ -86,31 +123,23 @@ bool AskRunningInstance(const sockaddr_un& address)
 
 }  // namespace
 
-Descriptor::~Descriptor()
-{
-	if (IsOpen())
-		close(fFd);
-}
-
-Descriptor& Descriptor::operator=(Descriptor&& other) noexcept
-{
-	std::swap(fFd, other.fFd);  // our old descriptor goes with `other`
-	return *this;
-}
-
 struct LaunchGate::Caller {
 	explicit Caller(Descriptor connection) :
-		socket(std::move(connection)), readable(socket.Get(), QSocketNotifier::Read)
+		socket(std::move(connection)), readable(socket.Get(), QSocketNotifier::Read),
+		deadline(std::chrono::steady_clock::now() + kCallerDeadline)
 	{
 	}
 
 	Descriptor socket;
 	QSocketNotifier readable;
+	std::chrono::steady_clock::time_point deadline;
 	std::string request;
 };
 
 LaunchGate::LaunchGate(std::function<void()> comeForward) : fComeForward(std::move(comeForward))
 {
+	fLateCallers.setInterval(kLateCallersCheck);
+	QObject::connect(&fLateCallers, &QTimer::timeout, &fLateCallers, [this] { HangUpLateCallers(); });
 }
 
 LaunchGate::~LaunchGate()
@@ -118,31 +147,40 @@ LaunchGate::~LaunchGate()
 	// The socket file goes before the socket closes: a start that found the closed socket refusing
 	// calls would put a socket of its own in its place, and that one would go here.
 	if (fListener.IsOpen())
-		unlink(fPath.c_str());
+		unlinkat(fFolder.Get(), fName.c_str(), 0);
 }
 
 std::unique_ptr<LaunchGate> LaunchGate::Claim(const std::string& signature,
 	std::function<void()> comeForward)
 {
-	std::string path = SocketPath(signature);
+	std::unique_ptr<LaunchGate> unguarded(new LaunchGate(std::move(comeForward)));
+	PrivateFolder folder = PrivateFolder::Open();
+	if (!folder.IsOpen()) {
+		Complain(folder.Why());
+		return unguarded;
+	}
+	std::string name = SocketName(signature);
 	sockaddr_un address;
-	if (!AddressOf(path, address)) {
-		Complain("the path of its socket is too long");
-		return std::unique_ptr<LaunchGate>(new LaunchGate(std::move(comeForward)));
+	if (!AddressOf(folder.PathOf(name), address)) {
+		Complain("the name of its socket is too long");
+		return unguarded;
 	}
 	// Two starts at the same moment take turns here. The lock goes with the process however it
 	// ends; the file stays, so that every start locks the same file.
-	const Descriptor turn(open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-	if (turn.IsOpen())
-		flock(turn.Get(), LOCK_EX);
-	if (AskRunningInstance(address))
+	std::string why;
+	const Descriptor turn = OpenTurn(folder, name + ".lock", why);
+	if (!turn.IsOpen()) {
+		Complain(why);
+		return unguarded;
+	}
+	flock(turn.Get(), LOCK_EX);
+	if (AskRunningInstance(folder, name, address))
 		return nullptr;
-	std::unique_ptr<LaunchGate> gate(new LaunchGate(std::move(comeForward)));
-	gate->Listen(std::move(path), address);
-	return gate;
+	unguarded->Listen(std::move(folder), std::move(name), address);
+	return unguarded;
 }
 
-void LaunchGate::Listen(std::string path, const sockaddr_un& address)
+void LaunchGate::Listen(PrivateFolder folder, std::string name, const sockaddr_un& address)
 {
 	Descriptor listener = StreamSocket(SOCK_NONBLOCK);
 	// Linux gives the socket file the mode of the socket: only this user may call.
@@ -150,17 +188,19 @@ void LaunchGate::Listen(std::string path, const sockaddr_un& address)
 		Complain(std::strerror(errno));
 		return;
 	}
-	unlink(path.c_str());  // left behind by an instance that did not end cleanly
+	// Left behind by an instance that did not end cleanly, or not this user's instance's.
+	unlinkat(folder.Get(), name.c_str(), 0);
 	if (bind(listener.Get(), Generic(address), sizeof address) != 0) {
 		Complain(std::strerror(errno));
 		return;
 	}
 	if (listen(listener.Get(), SOMAXCONN) != 0) {
 		Complain(std::strerror(errno));
-		unlink(path.c_str());
+		unlinkat(folder.Get(), name.c_str(), 0);
 		return;
 	}
-	fPath = std::move(path);
+	fFolder = std::move(folder);
+	fName = std::move(name);
 	fListener = std::move(listener);
 	fListening = std::make_unique<QSocketNotifier>(fListener.Get(), QSocketNotifier::Read);
 	QObject::connect(fListening.get(), &QSocketNotifier::activated, fListening.get(),
@@ -172,12 +212,26 @@ void LaunchGate::AcceptCallers()
 	for (;;) {
 		Descriptor connection(
 			accept4(fListener.Get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
-		if (!connection.IsOpen())
+		if (!connection.IsOpen()) {
+			if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+				PauseListening();
+			if (errno == ECONNABORTED || errno == EINTR)
+				continue;
 			return;  // no one else is waiting
+		}
+		if (fCallers.size() == kMostCallers || !PeerIsUser(connection))
+			continue;  // hung up at once
 		Caller& caller = *fCallers.emplace_back(std::make_unique<Caller>(std::move(connection)));
 		QObject::connect(&caller.readable, &QSocketNotifier::activated, &caller.readable,
 			[this, &caller] { Hear(caller); });
+		fLateCallers.start();
 	}
+}
+
+void LaunchGate::PauseListening()
+{
+	fListening->setEnabled(false);
+	QTimer::singleShot(kListeningPause, fListening.get(), [this] { fListening->setEnabled(true); });
 }
 
 // One read per wake: the notifier wakes again while more is there.
@@ -210,6 +264,17 @@ void LaunchGate::HangUp(const Caller& caller)
 {
 	std::erase_if(fCallers,
 		[&caller](const std::unique_ptr<Caller>& each) { return each.get() == &caller; });
+	if (fCallers.empty())
+		fLateCallers.stop();
+}
+
+void LaunchGate::HangUpLateCallers()
+{
+	const auto now = std::chrono::steady_clock::now();
+	std::erase_if(fCallers,
+		[now](const std::unique_ptr<Caller>& each) { return each->deadline <= now; });
+	if (fCallers.empty())
+		fLateCallers.stop();
 }
 
 }  // namespace kit

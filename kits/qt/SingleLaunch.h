@@ -1,34 +1,26 @@
 // One running instance per user for a single-launch program: the first instance listens on a
-// local socket named after the signature, in the user's runtime folder; a later start finds it,
-// asks it to bring its windows to the front, and steps aside.
+// local socket named after the signature, in the user's private folder; a later start finds it,
+// asks it to bring its windows to the front, and steps aside. Only the user's own processes are
+// heard, and only the user's own instance is believed; when no private folder can be had, the
+// program runs without the guard and says so.
 #ifndef KIT_SINGLE_LAUNCH_H
 #define KIT_SINGLE_LAUNCH_H
 
+#include <QTimer>
+
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "Descriptor.h"
+#include "PrivateFolder.h"
 
 class QSocketNotifier;
 struct sockaddr_un;
 
 namespace kit {
-
-// A file descriptor, closed when it goes.
-class Descriptor {
-public:
-	explicit Descriptor(int fd = -1) : fFd(fd) {}
-	~Descriptor();
-	Descriptor(Descriptor&& other) noexcept : fFd(std::exchange(other.fFd, -1)) {}
-	Descriptor& operator=(Descriptor&& other) noexcept;
-
-	int Get() const { return fFd; }
-	bool IsOpen() const { return fFd >= 0; }
-
-private:
-	int fFd;
-};
 
 class LaunchGate {
 public:
@@ -44,16 +36,20 @@ private:
 	struct Caller;
 
 	explicit LaunchGate(std::function<void()> comeForward);
-	void Listen(std::string path, const sockaddr_un& address);
+	void Listen(PrivateFolder folder, std::string name, const sockaddr_un& address);
 	void AcceptCallers();
+	void PauseListening();
 	void Hear(Caller& caller);
 	void HangUp(const Caller& caller);
+	void HangUpLateCallers();
 
 	std::function<void()> fComeForward;
-	std::string fPath;
+	PrivateFolder fFolder;
+	std::string fName;  // of the socket in the folder
 	Descriptor fListener;  // not open when no socket could be made: the instance runs unguarded
 	std::unique_ptr<QSocketNotifier> fListening;
 	std::vector<std::unique_ptr<Caller>> fCallers;
+	QTimer fLateCallers;
 };
 
 }  // namespace kit

@@ -1,6 +1,9 @@
 // A single-launch program for LaunchTest. The first instance opens a window, lets another window
 // take the front, prints "ready" and waits until its window is brought to the front again (by a
 // second start), then prints "front" and quits. A second instance never gets past BApplication.
+// With LAUNCH_PROBE_FILL_DESCRIPTORS set, once ready it uses up every descriptor it may open and
+// prints "full", and gives them back a while later ("freed"): calls that come meanwhile cannot be
+// taken.
 #include <AppDefs.h>
 #include <Application.h>
 #include <Window.h>
@@ -9,9 +12,42 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "KitTesting.h"
+
+namespace {
+
+constexpr rlim_t kDescriptorLimit = 256;
+constexpr int kFullFor = 1500;  // ms
+
+void FillDescriptorsForAWhile(QObject& context)
+{
+	rlimit limit;
+	getrlimit(RLIMIT_NOFILE, &limit);
+	limit.rlim_cur = std::min(limit.rlim_cur, kDescriptorLimit);
+	setrlimit(RLIMIT_NOFILE, &limit);
+	auto* held = new std::vector<int>;
+	for (int fd; (fd = dup(STDIN_FILENO)) >= 0;)
+		held->push_back(fd);
+	std::printf("full\n");
+	std::fflush(stdout);
+	QTimer::singleShot(kFullFor, &context, [held] {
+		for (const int fd : *held)
+			close(fd);
+		delete held;
+		std::printf("freed\n");
+		std::fflush(stdout);
+	});
+}
+
+}  // namespace
 
 int main()
 {
@@ -30,6 +66,8 @@ int main()
 		return 3;
 	std::printf("ready\n");
 	std::fflush(stdout);
+	if (std::getenv("LAUNCH_PROBE_FILL_DESCRIPTORS") != nullptr)
+		FillDescriptorsForAWhile(elsewhere);
 
 	int status = 0;
 	QTimer poll;
