@@ -2,15 +2,56 @@
 #include <TranslationUtils.h>
 
 #include <QDataStream>
-#include <QFile>
 #include <QImage>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "Descriptor.h"
 #include "ImageDecoding.h"
 
 namespace {
+
+// Far beyond any image a window shows; a file named like an image that is larger, or that is no
+// file at all (a pipe, a device), must neither hold up the program nor use up its memory.
+constexpr qint64 kLargestFile = 16 << 20;
+// Checked before the header's sizes are multiplied, so that the products stay far inside 64 bits.
+constexpr qint64 kLongestSide = 65536;
+
+// The whole file, or nothing when it is no regular file, is larger than kLargestFile or grows
+// while it is read.
+QByteArray ReadFile(const char* path)
+{
+	// Not blocking, so that opening a pipe does not wait for a writer.
+	const kit::Descriptor file(open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+	struct stat status;
+	if (!file.IsOpen() || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)
+		|| status.st_size > kLargestFile)
+		return {};
+	// One byte of room more than the file holds tells a file that grows meanwhile: it is not
+	// read, as one that changes while read is no image to trust.
+	QByteArray data(static_cast<qsizetype>(status.st_size) + 1, Qt::Uninitialized);
+	qsizetype length = 0;
+	while (length < data.size()) {
+		const ssize_t got =
+			read(file.Get(), data.data() + length, static_cast<size_t>(data.size() - length));
+		if (got == 0)
+			break;
+		if (got < 0 && errno != EINTR)
+			return {};
+		length += std::max<ssize_t>(got, 0);
+	}
+	if (length == data.size())
+		return {};
+	data.truncate(length);
+	return data;
+}
 
 // Qt's BMP reader fills in the rows a cut-short file lacks, so its header decides: the file
 // must hold every row of pixels it announces (or, compressed, the size it announces).
@@ -33,7 +74,8 @@ bool BmpComplete(const QByteArray& data)
 		width = width32;
 		height = height32;
 	}
-	if (header.status() != QDataStream::Ok)
+	if (header.status() != QDataStream::Ok || std::abs(width) > kLongestSide
+		|| std::abs(height) > kLongestSide)
 		return false;
 	const bool uncompressed = compression == 0 || compression == 3;  // plain or bit fields
 	if (!uncompressed)
@@ -63,10 +105,7 @@ BBitmap* BTranslationUtils::GetBitmap(const char* path)
 {
 	if (path == nullptr)
 		return nullptr;
-	QFile file(QString::fromLocal8Bit(path));
-	if (!file.open(QIODevice::ReadOnly))
-		return nullptr;
-	const QByteArray data = file.readAll();
+	const QByteArray data = ReadFile(path);
 	const QByteArray format = kit::ImageFormatOf(data);
 	if (data.isEmpty() || !Complete(data, format))
 		return nullptr;

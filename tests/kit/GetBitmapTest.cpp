@@ -2,13 +2,21 @@
 #include <Bitmap.h>
 #include <TranslationUtils.h>
 
+#include <QDataStream>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
+#include <future>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -110,6 +118,68 @@ TEST_F(GetBitmapTest, GivesNullForWhatIsNoWholeImage)
 	for (const Case& bad : cases)
 		EXPECT_EQ(Get(bad.path), nullptr) << bad.name;
 	EXPECT_EQ(BTranslationUtils::GetBitmap(nullptr), nullptr);
+}
+
+// A file that would hold it up or use up its memory is not read, and a pipe without a writer
+// does not make it wait.
+TEST_F(GetBitmapTest, ReadsOnlyRegularFilesUpTo16MiB)
+{
+	constexpr qsizetype kLargest = 16 << 20;
+	const QByteArray bmp = Read(Save("whole.bmp", Sample(QImage::Format_RGB32), "BMP"));
+	const QString pipe = Path("pipe.bmp");
+	ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+	const QString zeros = Path("zero.bmp");
+	ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zeros));
+	struct Case {
+		const char* name;
+		QString path;
+		bool read;
+	};
+	const Case cases[] = {
+		{"a named pipe", pipe, false},
+		{"a link to an endless device", zeros, false},
+		{"an image in a file of 16 MiB", Write("largest.bmp", bmp + QByteArray(kLargest - bmp.size(), 0)), true},
+		{"an image in a file one byte larger", Write("larger.bmp", bmp + QByteArray(kLargest + 1 - bmp.size(), 0)), false},
+	};
+	for (const Case& file : cases) {
+		SCOPED_TRACE(file.name);
+		auto reading = std::async(std::launch::async, [&file] { return Get(file.path); });
+		if (reading.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+			ADD_FAILURE() << "still reading";
+			// A writer that comes and goes lets a reader that waits for one go on.
+			close(open(pipe.toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+		}
+		EXPECT_EQ(reading.get() != nullptr, file.read);
+	}
+}
+
+// The header's sizes are checked before anything is computed from them.
+TEST_F(GetBitmapTest, ReadsImagesOfAtMost65536PixelsASide)
+{
+	const auto withSize = [](QByteArray bmp, qint32 width, qint32 height) {
+		QDataStream header(&bmp, QIODevice::ReadWrite);
+		header.setByteOrder(QDataStream::LittleEndian);
+		header.device()->seek(18);
+		header << width << height;
+		return bmp;
+	};
+	const QByteArray tiny = Read(Save("tiny.bmp", QImage(1, 1, QImage::Format_RGB32), "BMP"));
+	const QByteArray tall = Read(Save("tall.bmp", QImage(1, 65537, QImage::Format_RGB32), "BMP"));
+	struct Case {
+		const char* name;
+		QString path;
+		bool read;
+	};
+	const Case cases[] = {
+		{"65536 wide", Save("widest.bmp", QImage(65536, 1, QImage::Format_RGB32), "BMP"), true},
+		{"65537 wide", Save("wider.bmp", QImage(65537, 1, QImage::Format_RGB32), "BMP"), false},
+		{"65537 tall", Path("tall.bmp"), false},
+		{"65537 tall, top row first", Write("top-down.bmp", withSize(tall, 1, -65537)), false},
+		{"largest sizes in the header", Write("huge.bmp", withSize(tiny, INT32_MAX, INT32_MAX)), false},
+		{"smallest sizes in the header", Write("least.bmp", withSize(tiny, INT32_MIN, INT32_MIN)), false},
+	};
+	for (const Case& image : cases)
+		EXPECT_EQ(Get(image.path) != nullptr, image.read) << image.name;
 }
 
 }  // namespace
