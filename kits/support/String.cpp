@@ -1,6 +1,7 @@
 #include <String.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 BString& BString::operator<<(const BString& text)
@@ -30,12 +31,19 @@ void BString::Assign(const char* text, int32 length)
     fLength = length;
 }
 
+// A result longer than kMaxLength is refused: the text stays as it was. Sizes are reckoned in
+// 64 bits, so that neither the sum nor the doubled capacity can overflow.
 void BString::Append(const char* text, int32 length)
 {
-    if (length == 0)
+    if (length <= 0)
         return;
-    if (fLength + length > fCapacity) {
-        Grow(std::max(fLength + length, 2 * fCapacity), text, length);
+    const int64_t needed = int64_t{fLength} + length;
+    if (needed > kMaxLength)
+        return;
+    if (needed > fCapacity) {
+        const int64_t doubled = 2 * int64_t{fCapacity};
+        const int64_t capacity = std::min<int64_t>(std::max(needed, doubled), kMaxLength);
+        Grow(static_cast<int32>(capacity), text, length);
         return;
     }
     // text may lie in this string's own buffer, but always before the end being written.

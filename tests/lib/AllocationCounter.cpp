@@ -1,5 +1,7 @@
 #include "AllocationCounter.h"
 
+#include "LargeBlocks.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -18,6 +20,8 @@ long AllocationCount()
 void* operator new(std::size_t size)
 {
     ++allocations;
+    if (void* block = TakeLargeBlock(size))
+        return block;
     if (void* block = std::malloc(size == 0 ? 1 : size))
         return block;
     throw std::bad_alloc();
@@ -30,20 +34,21 @@ void* operator new[](std::size_t size)
 
 void operator delete(void* block) noexcept
 {
-    std::free(block);
+    if (!GiveBackLargeBlock(block))
+        std::free(block);
 }
 
 void operator delete[](void* block) noexcept
 {
-    std::free(block);
+    operator delete(block);
 }
 
 void operator delete(void* block, std::size_t) noexcept
 {
-    std::free(block);
+    operator delete(block);
 }
 
 void operator delete[](void* block, std::size_t) noexcept
 {
-    std::free(block);
+    operator delete(block);
 }

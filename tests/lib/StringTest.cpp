@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <new>
 #include <string>
 #include <utility>
+
+#include "LargeBlocks.h"
 
 namespace {
 
@@ -79,6 +83,59 @@ TEST(BString, AppendingGrowsTheText)
     }
     EXPECT_EQ(text.Length(), static_cast<int32>(expected.size()));
     EXPECT_EQ(text.String(), expected);
+}
+
+// A text of `length` characters 'a'; a long one in a large block.
+BString Repeated(int32 length)
+{
+    BString text;
+    std::memset(text.LockBuffer(length), 'a', static_cast<size_t>(length));
+    text.UnlockBuffer(length);
+    return text;
+}
+
+constexpr int32 kLongest = INT32_MAX;
+constexpr size_t kLongestBlock = size_t{kLongest} + 1;  // with the NUL
+
+// A result longer than the longest length is refused, and leaves the text as it was.
+TEST(BString, AppendingRefusesResultsLongerThanTheLongestLength)
+{
+    const LargeBlocks blocks(kLongestBlock);
+    {
+        SCOPED_TRACE("a text of 2^30 characters appended to itself");
+        BString text = Repeated(1 << 30);
+        text << text;
+        EXPECT_EQ(text.Length(), 1 << 30);
+        EXPECT_EQ(text[(1 << 30) - 1], 'a');
+    }
+    const BString longest = Repeated(kLongest);
+    ASSERT_EQ(longest.Length(), kLongest);
+    for (const char* start : {"x", kLong}) {
+        SCOPED_TRACE(start);
+        BString text(start);
+        text << longest;
+        EXPECT_STREQ(text.String(), start);
+        text << longest.String();
+        EXPECT_STREQ(text.String(), start);
+    }
+    {
+        SCOPED_TRACE("exactly the longest length");
+        BString text;
+        text << longest;
+        EXPECT_EQ(text.Length(), kLongest);
+        EXPECT_EQ(text[kLongest - 1], 'a');
+    }
+    EXPECT_EQ(blocks.LargestRefused(), 0u);
+}
+
+// Growing by doubling stops at the longest length.
+TEST(BString, GrowingAsksForAtMostTheLongestLength)
+{
+    const LargeBlocks blocks(kLongestBlock - 1);
+    BString text = Repeated((1 << 30) + 1);
+    EXPECT_THROW(text << "b", std::bad_alloc);
+    EXPECT_EQ(blocks.LargestRefused(), kLongestBlock);
+    EXPECT_EQ(text.Length(), (1 << 30) + 1);
 }
 
 TEST(BString, LockBufferWritesInPlace)
