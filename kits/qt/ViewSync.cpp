@@ -34,7 +34,7 @@ void SetIfChanged(Value current, Value wanted, Setter set)
 
 void SyncBackground(QWidget& widget, const ViewCore& view)
 {
-	if (!view.fillsBackground)
+	if (!view.FillsBackground())
 		return;
 	const QColor color = ToQColor(view.viewColor);
 	if (widget.autoFillBackground() && widget.palette().color(QPalette::Window) == color)
