@@ -11,11 +11,11 @@
 #include <string>
 
 class BView;
-class QWidget;
 
 namespace kit {
 
 class Canvas;
+class ViewPeer;
 
 enum class ViewKind {
 	Plain,        // a BView: its view colour, then its Draw()
@@ -46,7 +46,7 @@ struct ViewCore {
 	rgb_color viewColor;
 	std::optional<BRect> invalid;  // the part to repaint, in the view's coordinates
 
-	QWidget* widget = nullptr;  // the mirror; GUI thread only
+	ViewPeer* peer = nullptr;   // the mirror, on the Qt side; GUI thread only
 	Canvas* canvas = nullptr;   // set while the GUI thread paints this view
 };
 
