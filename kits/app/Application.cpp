@@ -58,7 +58,7 @@ BApplication::~BApplication()
 	// Windows still open go without being asked, most recent first, each with its lock.
 	std::vector<std::shared_ptr<kit::WindowCore>> windows = fCore->Windows();
 	for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
-		kit::LockHold hold((*window)->lock);
+		BAutolock autolock((*window)->lock);
 		delete (*window)->window;
 	}
 	fCore->JoinLoopThreads();
