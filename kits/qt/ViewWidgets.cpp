@@ -200,7 +200,8 @@ TextControlWidget::TextControlWidget(QWidget* parent, MirrorLink link)
 void TextControlWidget::SyncOwnState()
 {
 	const TextControlCore& core = ViewAs<TextControlCore>();
-	SetIfChanged(fLabel.text(), ToQString(core.label), [&](const QString& t) { fLabel.setText(t); });
+	QLabel& label = fLabel;
+	SetIfChanged(label.text(), ToQString(core.label), [&](const QString& t) { label.setText(t); });
 	fLabel.setGeometry(0, 0, static_cast<int>(core.divider), height());
 }
 
