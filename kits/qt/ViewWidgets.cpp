@@ -202,7 +202,7 @@ void TextControlWidget::SyncOwnState()
 	const TextControlCore& core = ViewAs<TextControlCore>();
 	QLabel& label = fLabel;
 	SetIfChanged(label.text(), ToQString(core.label), [&](const QString& t) { label.setText(t); });
-	fLabel.setGeometry(0, 0, static_cast<int>(core.divider), height());
+	label.setGeometry(0, 0, static_cast<int>(core.divider), height());
 }
 
 QValidator::State ByteLimit::validate(QString& input, int&) const
