@@ -9,11 +9,8 @@
 #include <QSessionManager>
 #include <QStyleFactory>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <string>
 #include <unistd.h>
 #include <vector>
 
