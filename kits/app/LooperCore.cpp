@@ -48,6 +48,7 @@ bool MessageQueue::Post(std::unique_ptr<BMessage> message, bool& wasEmpty)
 			return false;
 		wasEmpty = fMessages.empty();
 		fMessages.push_back(std::move(message));
+		fUnfinished++;
 		if (fStarted)
 			Activity::Begin();
 	}
@@ -86,6 +87,7 @@ void MessageQueue::DropPending()
 	MessageBatch dropped;
 	std::lock_guard hold(fMutex);
 	dropped.swap(fMessages);
+	fUnfinished -= static_cast<std::int64_t>(dropped.size());
 	if (fStarted)
 		Activity::End(static_cast<std::int64_t>(dropped.size()));
 }
@@ -102,15 +104,18 @@ void MessageQueue::Close()
 	fArrived.notify_all();
 }
 
-void MessageQueue::Done(std::size_t count)
+bool MessageQueue::Done(std::size_t count)
 {
 	bool started;
+	bool finished;
 	{
 		std::lock_guard hold(fMutex);
 		started = fStarted;
+		finished = (fUnfinished -= static_cast<std::int64_t>(count)) == 0;
 	}
 	if (started)
 		Activity::End(static_cast<std::int64_t>(count));
+	return finished;
 }
 
 status_t LooperCore::Post(std::unique_ptr<BMessage> message)

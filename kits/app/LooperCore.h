@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -37,7 +38,8 @@ private:
 	int32 fDepth = 0;  // touched only by the owner
 };
 
-// The message queue: post, then wake. Messages count as activity once the looper runs.
+// The message queue: post, then wake. Messages count as activity once the looper runs. A message
+// is unfinished from its posting until it has been handled or dropped.
 class MessageQueue {
 public:
 	~MessageQueue();
@@ -55,8 +57,11 @@ public:
 	void DropPending();
 	// Drops pending messages and refuses new ones.
 	void Close();
-	// Reports that one message taken from the queue has been handled or dropped.
-	void Done(std::size_t count = 1);
+	// Reports that one message taken from the queue has been handled or dropped; true when no
+	// message is left unfinished.
+	bool Done(std::size_t count = 1);
+	// Whether a message posted is still waiting or being handled; from any thread.
+	bool HasUnfinished() const { return fUnfinished.load() > 0; }
 
 private:
 	std::mutex fMutex;
@@ -64,6 +69,7 @@ private:
 	MessageBatch fMessages;
 	bool fStarted = false;
 	bool fClosed = false;
+	std::atomic<std::int64_t> fUnfinished{0};  // changed under fMutex
 };
 
 // Thrown by Quit() on the looper's own thread, caught by the loop, which then frees the looper:

@@ -38,6 +38,9 @@ void PostToGuiThread(std::function<void()> work);
 
 // Brings a window's mirror up to its core, creating it or tearing it down as needed. GUI thread.
 void SyncMirror(WindowCore& window);
+// Lets the input events that wait for the window to come to rest meet it, if it is at rest now.
+// GUI thread.
+void ReplayHeldInput(WindowCore& window);
 
 // The plain font's measures; valid once the session is open.
 const FontMetrics& PlainFont();

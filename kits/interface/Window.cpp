@@ -92,7 +92,8 @@ void BWindow::RunLoop(std::shared_ptr<kit::WindowCore> core)
 				if (core->window != nullptr)
 					Dispatch(*core, message.get());
 			}
-			core->queue.Done();
+			if (core->queue.Done())
+				core->CameToRest();
 		}
 	}
 	core->NoteLoopEnded();

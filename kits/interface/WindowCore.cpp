@@ -23,4 +23,14 @@ void WindowCore::RequestSync()
 	});
 }
 
+void WindowCore::CameToRest()
+{
+	if (!inputHeld)
+		return;
+	platform::PostToGuiThread([weak = weak_from_this()] {
+		if (std::shared_ptr<WindowCore> core = weak.lock())
+			platform::ReplayHeldInput(*core);
+	});
+}
+
 }  // namespace kit

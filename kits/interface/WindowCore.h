@@ -37,7 +37,12 @@ public:
 	std::atomic<bool> loopStarted{false};  // set once, with the lock held
 	std::thread::id loopThread;
 
+	// Called by the window's loop when it has handled every message posted to it: input that
+	// waits for the window to come to rest gets its chance.
+	void CameToRest();
+
 	std::atomic<bool> syncQueued{false};
+	std::atomic<bool> inputHeld{false};  // input events wait on the GUI thread for a rest
 	WindowMirror* mirror = nullptr;  // GUI thread only
 };
 

@@ -84,7 +84,8 @@ void WindowWidget::ReportFrame(const QEvent& event)
 WindowMirror::WindowMirror(std::shared_ptr<WindowCore> core)
 	:
 	fCore(std::move(core)),
-	fWidget(new WindowWidget(fCore))
+	fWidget(new WindowWidget(fCore)),
+	fGate(*fCore, *fWidget, [this] { return AtRest(); })
 {
 	// No view has the focus until one asks for it or the user gives it; without a focus widget
 	// of its own, Qt would give it to the first field when the window is activated.
@@ -119,6 +120,7 @@ void WindowMirror::Sync()
 			// A window shown comes up in front; Show() makes it the active one too.
 			fWidget->show();
 			fWidget->activateWindow();
+			fGate.WatchWindow();
 		}
 	}
 	SyncFocus();
@@ -131,6 +133,7 @@ void WindowMirror::SyncViews(QWidget& parent, const std::vector<BView*>& views)
 		if (core->peer == nullptr) {
 			core->peer = CreatePeer(parent, fCore, core);
 			core->peer->Widget().show();
+			fGate.WatchWidget(core->peer->Widget());
 			fViews.push_back(core);
 		}
 		core->peer->Sync();
@@ -162,6 +165,12 @@ void WindowMirror::SyncFocus()
 		target->setFocus(Qt::OtherFocusReason);
 }
 
+bool WindowMirror::AtRest() const
+{
+	return !fCore->queue.HasUnfinished() && !fCore->syncQueued
+		&& fFocusRequestsApplied == fCore->focusRequests;
+}
+
 void WindowMirror::BringToFront()
 {
 	if (fWidget->isHidden())
@@ -184,6 +193,13 @@ void SyncMirror(WindowCore& window)
 	if (window.mirror == nullptr)
 		window.mirror = new WindowMirror(window.shared_from_this());
 	window.mirror->Sync();
+	window.mirror->Gate().ReplayLater();
+}
+
+void ReplayHeldInput(WindowCore& window)
+{
+	if (window.mirror != nullptr)
+		window.mirror->Gate().Replay();
 }
 
 }  // namespace platform

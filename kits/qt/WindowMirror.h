@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "InputGate.h"
 #include "ViewCore.h"
 #include "WindowCore.h"
 
@@ -43,8 +44,12 @@ public:
 	void Sync();
 	void BringToFront();
 	QWidget& Widget() { return *fWidget; }
+	InputGate& Gate() { return fGate; }
 
 private:
+	// No message for the window waits or runs, no sync is queued, every focus request is applied.
+	// Window locked.
+	bool AtRest() const;
 	void SyncViews(QWidget& parent, const std::vector<BView*>& views);
 	void DropWidgetsOfGoneViews();
 	void SyncFocus();
@@ -53,6 +58,7 @@ private:
 	WindowWidget* fWidget;
 	std::vector<std::shared_ptr<ViewCore>> fViews;  // the views that have a widget
 	uint64 fFocusRequestsApplied = UINT64_MAX;
+	InputGate fGate;
 };
 
 }  // namespace kit

@@ -3,7 +3,8 @@
 
 usage: varkel_e2e.py PROGRAM SCENARIO
 
-SCENARIO is launcher, a console (nes, snes, genesis, gboy), single-launch or no-display.
+SCENARIO is launcher, a console (nes, snes, genesis, gboy), a console typed at full speed
+(nes-full-speed...), single-launch or no-display.
 Each run starts its own Xvfb, which picks a free display itself, so runs may go in parallel.
 The program runs in the current directory (it reads its images from res/ there), is driven by
 real pointer and key events (xdotool) and its fields are read back through the clipboard
@@ -29,6 +30,11 @@ from dataclasses import dataclass
 STEP_TIMEOUT = 15.0  # seconds; generous, so that a sanitizer build passes too
 USER_PAUSE = 0.3  # between typed chunks, as a user pauses, so a focus move can land first
 KEY_DELAY_MS = 40
+# Codes typed at full speed, each after a click on "Clear" and one into the first field; more
+# rounds with VARKEL_E2E_ROUNDS.
+FULL_SPEED_ROUNDS = 20
+# After a code typed at full speed, before its fields are read: the window comes to rest.
+REST = 0.2
 EMPTY_CLIPBOARD = "<clipboard not written>"
 
 LAUNCHER = "Varkel"
@@ -364,6 +370,43 @@ CONSOLES = {
 }
 
 
+# Codes as the library writes them for patches of our own drawing, with their patches: a code
+# typed whole at full speed must end in the window as typed, next to its patch.
+FULL_SPEED = {
+    "nes": [("LUPYTG", "749633"), ("OEKNPYNV", "77C9E789"), ("TNZVEZ", "6AA876"),
+            ("NUNGYAEG", "40F7C0B7"), ("NGLXGV", "263CCF"), ("SUEINAAS", "588750BD"),
+            ("VVAEPZ", "0289E6"), ("UEOGNTLL", "4E973383"), ("YTAAAO", "01006F"),
+            ("OXKSKGYN", "5CCC77A9")],
+    "snes": [("5D25AEDF", "30D77C70"), ("8F77912D", "54313BB1"), ("3B0FA33A", "3B431BE9"),
+             ("472E9530", "59D1FF23"), ("CE97ACAB", "22573BAF"), ("A72BA454", "0CDB99C3"),
+             ("E8A9787B", "EEC45CFB"), ("C106A364", "304B8AA6"), ("725412EE", "BF7D273D"),
+             ("19E65F87", "CCFD8665")],
+    "genesis": [("LXF0L9MV", "65CB71AF54"), ("NLRYW7ZA", "499DA0CE62"),
+                ("D0BNNK74", "C682BAE41D"), ("XAL0Y29V", "6A15F16C98"),
+                ("1X46PJY1", "C6F59754BC"), ("1VYK16TZ", "9B68155EBC"),
+                ("J752G5Y6", "83779CCD47"), ("9WMFZFS5", "5A96FBB2FC"),
+                ("DY8TM82F", "053D057F1D"), ("F89JJBR3", "84BED9A02F")],
+    # Game Boy codes, the console the window opens with.
+    "gboy": [("99762F", "076299"), ("095B1A111", "55B1FE009"), ("3FE15E", "1E153F"),
+             ("AB0DAD510", "20DAAE4AB"), ("49871B", "487149"), ("1FE36B528", "4E36AC71F"),
+             ("0027CF", "027C00"), ("B59E8B69A", "49E820FB5"), ("A009BA", "509BA0"),
+             ("DE45CF10C", "045CBD1DE")],
+}
+
+
+def full_speed_fields(scenario, code, patch):
+    """What each field of the console's window reads with the code and its patch in place."""
+    if scenario == "nes":
+        return {"gg1": code, "hc1": patch[:4], "hc2": patch[4:-2], "hc3": patch[-2:]}
+    if scenario in ("snes", "genesis"):
+        return {"gg1": code[:4], "gg2": code[4:], "hc1": patch[:6], "hc2": patch[6:]}
+    fields = {"gg1": code[:3], "gg2": code[3:6], "gg3": code[6:], "hc1": patch[:4],
+              "hc2": patch[4:-3], "hc3": patch[-2:]}
+    if len(code) == 9:
+        fields["xor"] = patch[6]
+    return fields
+
+
 def expect_fields(desktop, window, console, expected):
     for field, text in expected.items():
         seen = []
@@ -412,6 +455,34 @@ def run_console(program_path, console):
         desktop.gone(console.title)
 
         step('"QUIT" ends the program with status 0')
+        desktop.click(desktop.window(LAUNCHER), LAUNCHER_QUIT)
+        expect_status(program, 0)
+
+
+def run_full_speed(program_path, scenario):
+    console = CONSOLES[scenario]
+    rounds = int(os.environ.get("VARKEL_E2E_ROUNDS", FULL_SPEED_ROUNDS))
+    with XServer() as server, Program(program_path, server.env) as program:
+        desktop = Desktop(server)
+        window = open_converter(desktop, console)
+        step(f"{rounds} codes typed with no delay between keys")
+        wrong = []
+        for i in range(rounds):
+            code, patch = FULL_SPEED[scenario][i % len(FULL_SPEED[scenario])]
+            desktop.click(window, console.controls["Clear"])
+            desktop.click(window, console.controls["gg1"])
+            run_tool(desktop.env, "xdotool", "type", "--delay", "0", code)
+            time.sleep(REST)
+            expected = full_speed_fields(scenario, code, patch)
+            shown = {field: desktop.read_field(window, console.controls[field])
+                     for field in expected}
+            if shown != expected:
+                wrong.append(f"{code}: {shown}")
+        print(f"{console.title}: {len(wrong)} of {rounds} codes typed at full speed ended wrong")
+        if wrong:
+            raise Failure("codes typed at full speed ended wrong:\n" + "\n".join(wrong))
+        desktop.request_close(window)
+        desktop.gone(console.title)
         desktop.click(desktop.window(LAUNCHER), LAUNCHER_QUIT)
         expect_status(program, 0)
 
@@ -478,6 +549,8 @@ def main():
         try:
             if scenario in CONSOLES:
                 run_console(program_path, CONSOLES[scenario])
+            elif scenario.removesuffix("-full-speed") in FULL_SPEED:
+                run_full_speed(program_path, scenario.removesuffix("-full-speed"))
             elif scenario == "launcher":
                 run_launcher(program_path)
             elif scenario == "single-launch":

@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 
@@ -41,6 +43,16 @@ protected:
 		QTest::mouseClick(edit, Qt::LeftButton);
 		QTest::keyClicks(edit, keys);
 		ASSERT_TRUE(Settle());
+	}
+
+	// Keys as the window system hands them to the window, one right after the other: Qt gives
+	// each to the widget that has the focus when it arrives.
+	void TypeIntoTheWindow(const char* keys)
+	{
+		QWindow* handle = kit_testing::WidgetOf(window)->windowHandle();
+		ASSERT_NE(handle, nullptr);
+		for (const char* key = keys; *key != '\0'; key++)
+			QTest::keyClick(handle, *key);
 	}
 };
 
@@ -179,6 +191,55 @@ TEST_F(TypingTest, AFocusMoveRequestedByAHandlerLandsOnItsField)
 	ASSERT_TRUE(Settle());
 	EXPECT_EQ(TextOf(first), "12");
 	EXPECT_EQ(TextOf(second), "34");
+}
+
+// Keys meet the window only at rest: the keys after the one that makes a slow handler move the
+// focus wait for the move, and land in the field the focus went to.
+TEST_F(TypingTest, KeysTypedWithoutAPauseFollowAFocusMove)
+{
+	BTextControl* first = AddField(BRect(10, 10, 100, 30), kChanged);
+	BTextControl* second = AddField(BRect(110, 10, 200, 30), kOtherChanged);
+	Locked([&] {
+		window->onMessage = [&](uint32 what) {
+			if (what != kChanged || first->TextView()->TextLength() != 2)
+				return;
+			std::this_thread::sleep_for(std::chrono::milliseconds(20));
+			second->MakeFocus(true);
+		};
+	});
+	QTest::mouseClick(LineEditOf(first), Qt::LeftButton);
+	ASSERT_TRUE(Settle());
+	TypeIntoTheWindow("1234");
+	ASSERT_TRUE(Settle());
+
+	EXPECT_EQ(TextOf(first), "12");
+	EXPECT_EQ(TextOf(second), "34");
+}
+
+// A window that never comes to rest still takes its input, a moment later.
+TEST_F(TypingTest, InputReachesAWindowThatNeverRests)
+{
+	BTextControl* field = AddField(BRect(10, 10, 200, 30), kChanged);
+	std::atomic<bool> busy{true};
+	Locked([&] {
+		window->onMessage = [&](uint32 what) {
+			if (what != kAct || !busy)
+				return;
+			std::this_thread::sleep_for(std::chrono::milliseconds(1));
+			window->PostMessage(kAct);
+		};
+	});
+	QTest::mouseClick(LineEditOf(field), Qt::LeftButton);
+	ASSERT_TRUE(Settle());
+	window->PostMessage(kAct);
+	TypeIntoTheWindow("ab");
+
+	const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+	while (TextOf(field) != "ab" && std::chrono::steady_clock::now() < deadline)
+		QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+	EXPECT_EQ(TextOf(field), "ab");
+	busy = false;
+	ASSERT_TRUE(Settle());
 }
 
 TEST_F(TypingTest, NoFieldHasTheFocusUntilOneIsGivenIt)

@@ -1,0 +1,165 @@
+#include "InputGate.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <utility>
+
+#include "Activity.h"
+#include "GuiThread.h"
+#include "Platform.h"
+
+namespace kit {
+namespace {
+
+// The events that wait for a rest, and those that wait only behind them.
+bool WaitsForRest(QEvent::Type type)
+{
+	switch (type) {
+		case QEvent::KeyPress:
+		case QEvent::KeyRelease:
+		case QEvent::InputMethod:
+		case QEvent::MouseButtonPress:
+		case QEvent::MouseButtonRelease:
+		case QEvent::MouseButtonDblClick:
+		case QEvent::Wheel:
+			return true;
+		default:
+			return false;
+	}
+}
+
+bool KeepsOrderBehindWaiting(QEvent::Type type)
+{
+	return type == QEvent::MouseMove;
+}
+
+}  // namespace
+
+InputGate::InputGate(WindowCore& core, QWidget& window, std::function<bool()> atRest)
+	:
+	fCore(core),
+	fWindow(window),
+	fAtRest(std::move(atRest))
+{
+	fValve.setSingleShot(true);
+	fValve.setInterval(kValve);
+	connect(&fValve, &QTimer::timeout, this, [this] { ReplayAll(); });
+}
+
+InputGate::~InputGate()
+{
+	Empty();
+}
+
+void InputGate::WatchWindow()
+{
+	QWindow* handle = fWindow.windowHandle();
+	if (handle == nullptr || handle == fHandle)
+		return;
+	fHandle = handle;
+	handle->installEventFilter(this);
+}
+
+void InputGate::WatchWidget(QWidget& widget)
+{
+	widget.installEventFilter(this);
+}
+
+bool InputGate::eventFilter(QObject* watched, QEvent* event)
+{
+	const QEvent::Type type = event->type();
+	// Keys, mouse and wheel are watched where the window system hands them to the window, before
+	// Qt picks the widget; an input method event goes to the focused widget straight away.
+	const bool fromWindow = watched == fHandle;
+	if (fReplaying || (fromWindow == (type == QEvent::InputMethod)))
+		return false;
+	if (!WaitsForRest(type) && !(KeepsOrderBehindWaiting(type) && !fHeld.empty()))
+		return false;
+	if (fHeld.empty() && AtRest())
+		return false;
+	Hold(*event);
+	return true;
+}
+
+bool InputGate::AtRest()
+{
+	GuiThreadHold hold(fCore);
+	return fAtRest();
+}
+
+void InputGate::Hold(const QEvent& event)
+{
+	fHeld.emplace_back(event.clone());
+	if (fHolding)
+		return;
+	fHolding = true;
+	Activity::Begin();
+	fValve.start();
+	// The window's loop asks for a replay when it finishes its last message, if it sees input
+	// waiting; it may have finished just before it could.
+	fCore.inputHeld = true;
+	if (AtRest())
+		ReplayLater();
+}
+
+void InputGate::ReplayLater()
+{
+	if (fHeld.empty() || fReplayQueued)
+		return;
+	fReplayQueued = true;
+	platform::PostToGuiThread([weak = fCore.weak_from_this()] {
+		if (std::shared_ptr<WindowCore> core = weak.lock())
+			platform::ReplayHeldInput(*core);
+	});
+}
+
+void InputGate::Replay()
+{
+	fReplayQueued = false;
+	while (!fHeld.empty() && AtRest()) {
+		const std::unique_ptr<QEvent> event = std::move(fHeld.front());
+		fHeld.pop_front();
+		Deliver(*event);
+	}
+	if (fHeld.empty())
+		Empty();
+}
+
+void InputGate::ReplayAll()
+{
+	while (!fHeld.empty()) {
+		const std::unique_ptr<QEvent> event = std::move(fHeld.front());
+		fHeld.pop_front();
+		Deliver(*event);
+	}
+	Empty();
+}
+
+void InputGate::Deliver(QEvent& event)
+{
+	QObject* target = fHandle.data();
+	if (event.type() == QEvent::InputMethod) {
+		QWidget* focus = fWindow.focusWidget();
+		target = focus != nullptr ? focus : &fWindow;
+	}
+	if (target == nullptr)
+		return;
+	// An event may open an event loop of its own (a context menu), which may replay too.
+	const bool replaying = std::exchange(fReplaying, true);
+	QCoreApplication::sendEvent(target, &event);
+	fReplaying = replaying;
+}
+
+void InputGate::Empty()
+{
+	fHeld.clear();
+	if (!fHolding)
+		return;
+	fHolding = false;
+	fValve.stop();
+	fCore.inputHeld = false;
+	Activity::End();
+}
+
+}  // namespace kit

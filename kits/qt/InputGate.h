@@ -1,0 +1,67 @@
+// Input meets a window only at rest: when no message posted to it is waiting or running, no sync
+// of its mirror is queued, and every focus request has reached Qt. Until then the window's input
+// events (keys, input method, mouse buttons, double clicks and the wheel, and mouse moves behind
+// them) wait here in order; at rest they are replayed in order, through the window as the window
+// system hands them on, so keys go to the widget focused at replay time and mouse events to the
+// widget under them. Replaying stops as soon as an event makes the window busy again. A safety
+// valve replays whatever waits after kValve, so a window that never rests cannot freeze input.
+// Input waiting counts as activity: Settle() waits for it too. GUI thread only.
+#ifndef KIT_INPUT_GATE_H
+#define KIT_INPUT_GATE_H
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "WindowCore.h"
+
+namespace kit {
+
+class InputGate : public QObject {
+public:
+	static constexpr std::chrono::milliseconds kValve{250};
+
+	// atRest says whether the window is at rest; it is asked with the window locked.
+	InputGate(WindowCore& core, QWidget& window, std::function<bool()> atRest);
+	~InputGate() override;
+
+	// Watches the window's keys, mouse and wheel (once Qt has made the window) and the input
+	// method events of one of its widgets.
+	void WatchWindow();
+	void WatchWidget(QWidget& widget);
+
+	// Replays what waits, as far as the window's rest allows; later, from the GUI thread's queue.
+	void ReplayLater();
+	void Replay();
+
+protected:
+	bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+	bool AtRest();
+	void Hold(const QEvent& event);
+	void Deliver(QEvent& event);
+	void ReplayAll();
+	void Empty();
+
+	WindowCore& fCore;
+	QWidget& fWindow;
+	std::function<bool()> fAtRest;
+	QPointer<QWindow> fHandle;
+	std::deque<std::unique_ptr<QEvent>> fHeld;
+	QTimer fValve;
+	bool fHolding = false;  // since the first event held, until none waits
+	bool fReplaying = false;
+	bool fReplayQueued = false;
+};
+
+}  // namespace kit
+
+#endif  // KIT_INPUT_GATE_H
