@@ -42,6 +42,8 @@ void FollowParent(BView& view, float dw, float dh)
 
 void TextTyped(TextCore& textView, std::string text)
 {
+	// A text never holds a NUL character: the window reads it as a C string.
+	std::erase(text, '\0');
 	if (textView.view == nullptr || text == textView.text)
 		return;
 	textView.text = std::move(text);

@@ -16,7 +16,8 @@ struct ViewCore;
 
 namespace input {
 
-// The user changed the text to text: it is stored, and a field's modification message is posted.
+// The user changed the text to text: it is stored without any NUL character it holds, and a
+// field's modification message is posted.
 void TextTyped(TextCore& textView, std::string text);
 // Enter in a text control's field.
 void FieldEntered(TextCore& field);

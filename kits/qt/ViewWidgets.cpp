@@ -6,6 +6,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <string>
+
 #include "Canvas.h"
 #include "Conversions.h"
 #include "GuiThread.h"
@@ -265,8 +267,14 @@ void TypingWidget<QtEdit>::StoreEdit()
 		return;
 	GuiThreadHold hold(Window());
 	TextCore& core = ViewAs<TextCore>();
-	input::TextTyped(core, ToStdString(TextOf(*this)));
+	const std::string typed = ToStdString(TextOf(*this));
+	input::TextTyped(core, typed);
 	fShownGeneration = core.generation;
+	// The view takes what it can hold (no NUL character), and the widget shows what it took.
+	if (core.view != nullptr && core.text != typed) {
+		MirrorUpdate update;
+		ShowText(*this, ToQString(core.text));
+	}
 }
 
 template<class QtEdit>

@@ -4,6 +4,8 @@
 #include <TextView.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -13,6 +15,8 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <functional>
+#include <string>
 
 #include "KitFixture.h"
 
@@ -168,6 +172,58 @@ TEST_F(TypingTest, ATextViewTakesKeysAndTypesOnAfterARewrite)
 
 	EXPECT_EQ(Locked([&] { return std::string(area->Text()); }), "xyz");
 	EXPECT_EQ(edit->toPlainText(), QStringLiteral("xyz"));
+}
+
+// A text holds no NUL character however one arrives, pasted or from an input method: the view
+// keeps the rest, the window reads all of it, and the widget shows what the view kept.
+TEST_F(TypingTest, NulCharactersNeverEnterAText)
+{
+	BTextControl* field = AddField(BRect(10, 10, 200, 30), kChanged);
+	auto* area = Add(new BTextView(BRect(10, 40, 200, 80), "area", BRect(0, 0, 190, 40),
+		B_FOLLOW_NONE, B_WILL_DRAW | B_NAVIGABLE));
+	const QString withNul = QStringLiteral("TILPGZ") + QChar(0) + QStringLiteral("A");
+	struct Way {
+		const char* name;
+		std::function<void(QWidget*)> enter;
+	};
+	const Way ways[] = {
+		{"pasted",
+			[&](QWidget* widget) {
+				QApplication::clipboard()->setText(withNul);
+				QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+			}},
+		{"from an input method",
+			[&](QWidget* widget) {
+				QInputMethodEvent commit;
+				commit.setCommitString(withNul);
+				QCoreApplication::sendEvent(widget, &commit);
+			}},
+	};
+	auto* areaEdit = qobject_cast<QPlainTextEdit*>(kit_testing::WidgetOf(area));
+	ASSERT_NE(areaEdit, nullptr);
+	struct Into {
+		const char* name;
+		QWidget* widget;
+		BTextView* view;
+		std::function<QString()> shown;
+	};
+	const Into intos[] = {
+		{"a field", LineEditOf(field), field->TextView(), [&] { return LineEditOf(field)->text(); }},
+		{"a text view", areaEdit, area, [&] { return areaEdit->toPlainText(); }},
+	};
+	for (const Into& into : intos) {
+		for (const Way& way : ways) {
+			SCOPED_TRACE(std::string(way.name) + " into " + into.name);
+			Locked([&] { into.view->SetText(""); });
+			ASSERT_TRUE(Settle());
+			QTest::mouseClick(into.widget, Qt::LeftButton);
+			way.enter(into.widget);
+			ASSERT_TRUE(Settle());
+			EXPECT_EQ(Locked([&] { return std::string(into.view->Text()); }), "TILPGZA");
+			EXPECT_EQ(Locked([&] { return into.view->TextLength(); }), 7);
+			EXPECT_EQ(into.shown(), QStringLiteral("TILPGZA"));
+		}
+	}
 }
 
 TEST_F(TypingTest, AFocusMoveRequestedByAHandlerLandsOnItsField)
