@@ -31,7 +31,8 @@ test-asan: deps
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 	ctest --test-dir $(BUILD_ASAN) --output-on-failure -j $(JOBS) -LE no-sanitizer
 
-# The kit's threaded tests with ThreadSanitizer.
+# The thread tests with ThreadSanitizer: the kit's, the windows' and the bursts', and the whole
+# program end to end on a real X display.
 test-tsan: deps
 	cmake -S . -B $(BUILD_TSAN) $(CMAKE_FLAGS) -DVARKEL_SANITIZE=thread -DVARKEL_BUILD_BENCH=OFF
 	cmake --build $(BUILD_TSAN) -j $(JOBS)

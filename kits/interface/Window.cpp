@@ -93,7 +93,7 @@ void BWindow::RunLoop(std::shared_ptr<kit::WindowCore> core)
 					Dispatch(*core, message.get());
 			}
 			if (core->queue.Done())
-				core->CameToRest();
+				core->ReplayHeldInputLater();
 		}
 	}
 	core->NoteLoopEnded();

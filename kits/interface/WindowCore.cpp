@@ -23,7 +23,7 @@ void WindowCore::RequestSync()
 	});
 }
 
-void WindowCore::CameToRest()
+void WindowCore::ReplayHeldInputLater()
 {
 	if (!inputHeld)
 		return;

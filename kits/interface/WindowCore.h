@@ -37,9 +37,10 @@ public:
 	std::atomic<bool> loopStarted{false};  // set once, with the lock held
 	std::thread::id loopThread;
 
-	// Called by the window's loop when it has handled every message posted to it: input that
-	// waits for the window to come to rest gets its chance.
-	void CameToRest();
+	// Asks the GUI thread, without waiting, to let the input events that wait for the window to
+	// come to rest meet it, if any wait: the window's loop asks when it has handled every message
+	// posted to it.
+	void ReplayHeldInputLater();
 
 	std::atomic<bool> syncQueued{false};
 	std::atomic<bool> inputHeld{false};  // input events wait on the GUI thread for a rest

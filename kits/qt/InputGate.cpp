@@ -7,7 +7,6 @@
 
 #include "Activity.h"
 #include "GuiThread.h"
-#include "Platform.h"
 
 namespace kit {
 namespace {
@@ -44,7 +43,7 @@ InputGate::InputGate(WindowCore& core, QWidget& window, std::function<bool()> at
 {
 	fValve.setSingleShot(true);
 	fValve.setInterval(kValve);
-	connect(&fValve, &QTimer::timeout, this, [this] { ReplayAll(); });
+	connect(&fValve, &QTimer::timeout, this, [this] { Release(true); });
 }
 
 InputGate::~InputGate()
@@ -108,32 +107,24 @@ void InputGate::ReplayLater()
 	if (fHeld.empty() || fReplayQueued)
 		return;
 	fReplayQueued = true;
-	platform::PostToGuiThread([weak = fCore.weak_from_this()] {
-		if (std::shared_ptr<WindowCore> core = weak.lock())
-			platform::ReplayHeldInput(*core);
-	});
+	fCore.ReplayHeldInputLater();
 }
 
 void InputGate::Replay()
 {
 	fReplayQueued = false;
-	while (!fHeld.empty() && AtRest()) {
+	Release(false);
+}
+
+void InputGate::Release(bool evenIfBusy)
+{
+	while (!fHeld.empty() && (evenIfBusy || AtRest())) {
 		const std::unique_ptr<QEvent> event = std::move(fHeld.front());
 		fHeld.pop_front();
 		Deliver(*event);
 	}
 	if (fHeld.empty())
 		Empty();
-}
-
-void InputGate::ReplayAll()
-{
-	while (!fHeld.empty()) {
-		const std::unique_ptr<QEvent> event = std::move(fHeld.front());
-		fHeld.pop_front();
-		Deliver(*event);
-	}
-	Empty();
 }
 
 void InputGate::Deliver(QEvent& event)

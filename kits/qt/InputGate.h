@@ -47,8 +47,9 @@ protected:
 private:
 	bool AtRest();
 	void Hold(const QEvent& event);
+	// Replays what waits in order, while the window is at rest or regardless.
+	void Release(bool evenIfBusy);
 	void Deliver(QEvent& event);
-	void ReplayAll();
 	void Empty();
 
 	WindowCore& fCore;

@@ -33,8 +33,9 @@ KEY_DELAY_MS = 40
 # Codes typed at full speed, each after a click on "Clear" and one into the first field; more
 # rounds with VARKEL_E2E_ROUNDS.
 FULL_SPEED_ROUNDS = 20
-# After a code typed at full speed, before its fields are read: the window comes to rest.
-REST = 0.2
+# How long the fields of a code typed at full speed may take to read as expected: the window comes
+# to rest, and the copies that read the fields wait for it too.
+REST_TIMEOUT = 3.0
 EMPTY_CLIPBOARD = "<clipboard not written>"
 
 LAUNCHER = "Varkel"
@@ -459,6 +460,16 @@ def run_console(program_path, console):
         expect_status(program, 0)
 
 
+def fields_at_rest(desktop, window, console, expected):
+    """The fields' texts once they read as expected, or as they read when REST_TIMEOUT is over:
+    a key lost is lost for good."""
+    deadline = time.monotonic() + REST_TIMEOUT
+    while True:
+        shown = {field: desktop.read_field(window, console.controls[field]) for field in expected}
+        if shown == expected or time.monotonic() > deadline:
+            return shown
+
+
 def run_full_speed(program_path, scenario):
     console = CONSOLES[scenario]
     rounds = int(os.environ.get("VARKEL_E2E_ROUNDS", FULL_SPEED_ROUNDS))
@@ -472,10 +483,8 @@ def run_full_speed(program_path, scenario):
             desktop.click(window, console.controls["Clear"])
             desktop.click(window, console.controls["gg1"])
             run_tool(desktop.env, "xdotool", "type", "--delay", "0", code)
-            time.sleep(REST)
             expected = full_speed_fields(scenario, code, patch)
-            shown = {field: desktop.read_field(window, console.controls[field])
-                     for field in expected}
+            shown = fields_at_rest(desktop, window, console, expected)
             if shown != expected:
                 wrong.append(f"{code}: {shown}")
         print(f"{console.title}: {len(wrong)} of {rounds} codes typed at full speed ended wrong")

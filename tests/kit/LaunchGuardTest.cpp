@@ -114,6 +114,13 @@ private:
 	bool fListening = false;
 };
 
+// Something put where the guard keeps a file of its own, by `make` (0 when made).
+struct InTheWay {
+	const char* name;
+	bool needsAnotherUser;
+	std::function<int(const QByteArray& path)> make;
+};
+
 class LaunchGuardTest : public LaunchFixture {
 protected:
 	void SetUp() override
@@ -175,12 +182,7 @@ TEST_F(LaunchGuardTest, ARuntimeFolderOpenToOthersIsPassedOver)
 TEST_F(LaunchGuardTest, AFolderInTheWayThatIsNotPrivateIsNotUsed)
 {
 	const QString elsewhere = runtime.filePath(QStringLiteral("elsewhere"));
-	struct Case {
-		const char* name;
-		bool needsAnotherUser;
-		std::function<int(const QByteArray& own)> make;
-	};
-	const Case cases[] = {
+	const InTheWay cases[] = {
 		{"open to other users", false,
 			[](const QByteArray& own) {
 				return mkdir(own.constData(), 0700) | chmod(own.constData(), 0777);
@@ -193,7 +195,7 @@ TEST_F(LaunchGuardTest, AFolderInTheWayThatIsNotPrivateIsNotUsed)
 			}},
 	};
 	ASSERT_EQ(mkdir(Local(elsewhere).constData(), 0700), 0);
-	for (const Case& taken : cases) {
+	for (const InTheWay& taken : cases) {
 		SCOPED_TRACE(taken.name);
 		if (taken.needsAnotherUser && !CanActAsAnotherUser())
 			continue;
@@ -209,12 +211,7 @@ TEST_F(LaunchGuardTest, ALockFileThatIsNotTheUsersOwnIsNotUsed)
 {
 	const QString lock = SocketPath() + QStringLiteral(".lock");
 	const QString target = runtime.filePath(QStringLiteral("target"));
-	struct Case {
-		const char* name;
-		bool needsAnotherUser;
-		std::function<int(const QByteArray& lock)> make;
-	};
-	const Case cases[] = {
+	const InTheWay cases[] = {
 		{"a link", false,
 			[&](const QByteArray& path) { return symlink(Local(target).constData(), path.constData()); }},
 		{"a named pipe", false, [](const QByteArray& path) { return mkfifo(path.constData(), 0600); }},
@@ -224,7 +221,7 @@ TEST_F(LaunchGuardTest, ALockFileThatIsNotTheUsersOwnIsNotUsed)
 				return file < 0 ? -1 : close(file) | chown(path.constData(), kOtherUser, kOtherUser);
 			}},
 	};
-	for (const Case& taken : cases) {
+	for (const InTheWay& taken : cases) {
 		SCOPED_TRACE(taken.name);
 		if (taken.needsAnotherUser && !CanActAsAnotherUser())
 			continue;
