@@ -4,12 +4,15 @@
 // hold the code as typed and the patch the library gives for it, however the focus moved between
 // the fields meanwhile. Each code is the one the library writes for a random patch, so that no
 // rewrite at rest changes it.
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -112,6 +115,7 @@ bool DrawGameBoy(Random& random, Typed& typed)
 struct Window {
 	const char* name;  // of its console
 	bool (*draw)(Random& random, Typed& typed);  // false: draw again
+	int firstGroup;  // letters before the focus first moves on; 0: it does not
 };
 
 void PrintTo(const Window& window, std::ostream* out)
@@ -119,11 +123,12 @@ void PrintTo(const Window& window, std::ostream* out)
 	*out << window.name;
 }
 
+// The NES window first: its focus does not move on while a code is typed.
 const Window kWindows[] = {
-	{"Nes", &DrawNes},
-	{"Snes", &DrawTwoGroups<SNESGGtoHex, SNESHextoGG, 8, 6>},
-	{"Genesis", &DrawTwoGroups<GenGGtoHex, GenHextoGG, 10, 6>},
-	{"GBoy", &DrawGameBoy},
+	{"Nes", &DrawNes, 0},
+	{"Snes", &DrawTwoGroups<SNESGGtoHex, SNESHextoGG, 8, 6>, 4},
+	{"Genesis", &DrawTwoGroups<GenGGtoHex, GenHextoGG, 10, 6>, 4},
+	{"GBoy", &DrawGameBoy, 3},
 };
 
 const Console& ConsoleNamed(const char* name)
@@ -153,41 +158,70 @@ protected:
 		QTest::mouseClick(handle, Qt::LeftButton, {}, middle);
 	}
 
+	// Each code in turn after "Clear" and a click into its first field, without a pause; `enter`
+	// sends its keys. Every code must end as the library's.
+	void ExpectEveryCodeAtRest(const std::function<void(const std::string& code)>& enter)
+	{
+		Random random(2026);
+		QWidget* clear = kit_testing::WidgetOf(ControlLabelled(window, "Clear"));
+		const int codes = kSanitizer ? kCodesUnderSanitizer : kCodes;
+		int wrong = 0;
+		for (int drawn = 0; drawn < codes;) {
+			Typed typed;
+			if (!GetParam().draw(random, typed))
+				continue;
+			drawn++;
+			ClickAt(clear);
+			ClickAt(kit_testing::LineEditOf(FieldNamed(window, typed.first)));
+			enter(typed.keys);
+			ASSERT_TRUE(kit_testing::Settle());
+
+			std::string shown;
+			bool right = true;
+			for (const auto& [field, expected] : typed.expected) {
+				const std::string text = TextOf(FieldOf(window, field));
+				shown += text + " ";
+				right = right && text == expected;
+			}
+			if (!right && ++wrong <= 5)
+				ADD_FAILURE() << "entered " << typed.keys << ", the fields read " << shown;
+		}
+		EXPECT_EQ(wrong, 0) << "of " << codes << " codes";
+		std::printf("%s: %d of %d codes entered at full speed ended wrong\n", GetParam().name,
+			wrong, codes);
+	}
+
+	void Type(const std::string& keys)
+	{
+		for (const char key : keys)
+			QTest::keyClick(handle, key);
+	}
+
 	BWindow* window = nullptr;
 	QWindow* handle = nullptr;
 };
 
 TEST_P(FullSpeedTest, EveryCodeTypedWithoutAPauseEndsAsTheLibrarysAtRest)
 {
-	Random random(2026);
-	QWidget* clear = kit_testing::WidgetOf(ControlLabelled(window, "Clear"));
-	const int codes = kSanitizer ? kCodesUnderSanitizer : kCodes;
-	int wrong = 0;
-	for (int drawn = 0; drawn < codes;) {
-		Typed typed;
-		if (!GetParam().draw(random, typed))
-			continue;
-		drawn++;
-		ClickAt(clear);
-		ClickAt(kit_testing::LineEditOf(FieldNamed(window, typed.first)));
-		for (const char key : typed.keys)
-			QTest::keyClick(handle, key);
-		ASSERT_TRUE(kit_testing::Settle());
+	ExpectEveryCodeAtRest([this](const std::string& code) { Type(code); });
+}
 
-		std::string shown;
-		bool right = true;
-		for (const auto& [field, expected] : typed.expected) {
-			const std::string text = TextOf(FieldOf(window, field));
-			shown += text + " ";
-			right = right && text == expected;
-		}
-		if (!right && ++wrong <= 5)
-			ADD_FAILURE() << "typed " << typed.keys << ", the fields read " << shown;
-	}
-	EXPECT_EQ(wrong, 0) << "of " << codes << " codes";
-	std::printf("%s: %d of %d codes typed at full speed ended wrong\n", GetParam().name, wrong, codes);
+// The windows whose focus moves on while a code is typed: the first group pasted, and the rest
+// typed right after it.
+class FirstGroupPastedTest : public FullSpeedTest {};
+
+TEST_P(FirstGroupPastedTest, KeysRightAfterThePasteFollowTheFocus)
+{
+	const int group = GetParam().firstGroup;
+	ExpectEveryCodeAtRest([this, group](const std::string& code) {
+		QApplication::clipboard()->setText(QString::fromStdString(code.substr(0, group)));
+		QTest::keyClick(handle, Qt::Key_V, Qt::ControlModifier);
+		Type(code.substr(static_cast<std::size_t>(group)));
+	});
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FullSpeedTest, ::testing::ValuesIn(kWindows), CaseName());
+INSTANTIATE_TEST_SUITE_P(Windows, FirstGroupPastedTest,
+	::testing::ValuesIn(std::begin(kWindows) + 1, std::end(kWindows)), CaseName());
 
 }  // namespace
