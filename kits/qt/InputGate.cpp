@@ -35,11 +35,11 @@ bool KeepsOrderBehindWaiting(QEvent::Type type)
 
 }  // namespace
 
-InputGate::InputGate(WindowCore& core, QWidget& window, std::function<bool()> atRest)
+InputGate::InputGate(WindowCore& core, QWidget& window, std::function<bool()> focusApplied)
 	:
 	fCore(core),
 	fWindow(window),
-	fAtRest(std::move(atRest))
+	fFocusApplied(std::move(focusApplied))
 {
 	fValve.setSingleShot(true);
 	fValve.setInterval(kValve);
@@ -83,8 +83,12 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event)
 
 bool InputGate::AtRest()
 {
+	const auto busy = [this] { return fCore.queue.HasUnfinished() || fCore.syncQueued; };
+	// A busy window shows without its lock: input does not wait for a handler to end.
+	if (busy())
+		return false;
 	GuiThreadHold hold(fCore);
-	return fAtRest();
+	return !busy() && fFocusApplied();
 }
 
 void InputGate::Hold(const QEvent& event)

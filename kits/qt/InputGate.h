@@ -28,8 +28,9 @@ class InputGate : public QObject {
 public:
 	static constexpr std::chrono::milliseconds kValve{250};
 
-	// atRest says whether the window is at rest; it is asked with the window locked.
-	InputGate(WindowCore& core, QWidget& window, std::function<bool()> atRest);
+	// focusApplied says whether every focus request has reached Qt; it is asked with the window
+	// locked.
+	InputGate(WindowCore& core, QWidget& window, std::function<bool()> focusApplied);
 	~InputGate() override;
 
 	// Watches the window's keys, mouse and wheel (once Qt has made the window) and the input
@@ -54,7 +55,7 @@ private:
 
 	WindowCore& fCore;
 	QWidget& fWindow;
-	std::function<bool()> fAtRest;
+	std::function<bool()> fFocusApplied;
 	QPointer<QWindow> fHandle;
 	std::deque<std::unique_ptr<QEvent>> fHeld;
 	QTimer fValve;

@@ -85,7 +85,7 @@ WindowMirror::WindowMirror(std::shared_ptr<WindowCore> core)
 	:
 	fCore(std::move(core)),
 	fWidget(new WindowWidget(fCore)),
-	fGate(*fCore, *fWidget, [this] { return AtRest(); })
+	fGate(*fCore, *fWidget, [this] { return FocusApplied(); })
 {
 	// No view has the focus until one asks for it or the user gives it; without a focus widget
 	// of its own, Qt would give it to the first field when the window is activated.
@@ -163,12 +163,6 @@ void WindowMirror::SyncFocus()
 		target = fCore->focus->peer != nullptr ? &fCore->focus->peer->Widget() : nullptr;
 	if (target != nullptr)
 		target->setFocus(Qt::OtherFocusReason);
-}
-
-bool WindowMirror::AtRest() const
-{
-	return !fCore->queue.HasUnfinished() && !fCore->syncQueued
-		&& fFocusRequestsApplied == fCore->focusRequests;
 }
 
 void WindowMirror::BringToFront()

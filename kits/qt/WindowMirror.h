@@ -47,9 +47,8 @@ public:
 	InputGate& Gate() { return fGate; }
 
 private:
-	// No message for the window waits or runs, no sync is queued, every focus request is applied.
 	// Window locked.
-	bool AtRest() const;
+	bool FocusApplied() const { return fFocusRequestsApplied == fCore->focusRequests; }
 	void SyncViews(QWidget& parent, const std::vector<BView*>& views);
 	void DropWidgetsOfGoneViews();
 	void SyncFocus();
