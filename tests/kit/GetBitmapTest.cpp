@@ -135,11 +135,12 @@ TEST_F(GetBitmapTest, ReadsOnlyRegularFilesUpTo16MiB)
 		QString path;
 		bool read;
 	};
+	const auto padded = [&](qsizetype size) { return bmp + QByteArray(size - bmp.size(), 0); };
 	const Case cases[] = {
 		{"a named pipe", pipe, false},
 		{"a link to an endless device", zeros, false},
-		{"an image in a file of 16 MiB", Write("largest.bmp", bmp + QByteArray(kLargest - bmp.size(), 0)), true},
-		{"an image in a file one byte larger", Write("larger.bmp", bmp + QByteArray(kLargest + 1 - bmp.size(), 0)), false},
+		{"an image in a file of 16 MiB", Write("largest.bmp", padded(kLargest)), true},
+		{"an image in a file one byte larger", Write("larger.bmp", padded(kLargest + 1)), false},
 	};
 	for (const Case& file : cases) {
 		SCOPED_TRACE(file.name);

@@ -41,19 +41,20 @@ Mapping Map(int piece, std::size_t size)
     constexpr std::size_t kPiece = LargeBlocks::kPieceBytes;
     const std::size_t pieces = (size + kPiece - 1) / kPiece;
     const std::size_t length = (pieces + 1) * kPiece;
-    void* start = mmap(nullptr, length, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    constexpr int kWritable = PROT_READ | PROT_WRITE;
+    void* start =
+        mmap(nullptr, length, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (start == MAP_FAILED)
         return {};
     auto* bytes = static_cast<char*>(start);
     bool mapped = true;
     for (std::size_t i = 0; i < pieces && mapped; ++i) {
-        mapped = mmap(bytes + i * kPiece, kPiece, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_FIXED, piece, 0)
-            != MAP_FAILED;
+        void* at = bytes + i * kPiece;
+        mapped = mmap(at, kPiece, kWritable, MAP_SHARED | MAP_FIXED, piece, 0) != MAP_FAILED;
     }
-    mapped = mapped
-        && mmap(bytes + pieces * kPiece, kPiece, PROT_READ | PROT_WRITE,
-               MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0)
-            != MAP_FAILED;
+    void* own = bytes + pieces * kPiece;
+    constexpr int kOwn = MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED;
+    mapped = mapped && mmap(own, kPiece, kWritable, kOwn, -1, 0) != MAP_FAILED;
     if (!mapped) {
         munmap(start, length);
         return {};
