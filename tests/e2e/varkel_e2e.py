@@ -3,7 +3,8 @@
 
 usage: varkel_e2e.py PROGRAM SCENARIO
 
-SCENARIO is launcher, a console (nes, snes, genesis, gboy), single-launch or no-display.
+SCENARIO is launcher, a console (nes, snes, genesis, gboy), single-launch, no-display or
+options.
 Each run starts its own Xvfb, which picks a free display itself, so runs may go in parallel.
 The program runs in the current directory (it reads its images from res/ there), is driven by
 real pointer and key events (xdotool) and its fields are read back through the clipboard
@@ -118,14 +119,15 @@ def stop(process):
 
 
 class Program:
-    """One running Varkel for a with-block, killed after it if still running. Its stderr goes
-    to a file, so it never blocks on a full pipe."""
+    """One running Varkel for a with-block, killed after it if still running. Its output goes
+    to files, so it never blocks on a full pipe."""
 
-    def __init__(self, path, env, name="Varkel"):
+    def __init__(self, path, env, name="Varkel", arguments=()):
         self.name = name
+        self.output = tempfile.TemporaryFile("w+")
         self.errors = tempfile.TemporaryFile("w+")
-        self.process = subprocess.Popen([path], env=env, stdin=subprocess.DEVNULL,
-                                        stdout=subprocess.DEVNULL, stderr=self.errors)
+        self.process = subprocess.Popen([path, *arguments], env=env, stdin=subprocess.DEVNULL,
+                                        stdout=self.output, stderr=self.errors)
 
     def __enter__(self):
         return self
@@ -134,6 +136,7 @@ class Program:
         if failed and self.process.poll() is None:
             print(f"{self.name} still running; its stderr:\n{self.stderr()}")
         stop(self.process)
+        self.output.close()
         self.errors.close()
 
     def exit_status(self):
@@ -141,6 +144,10 @@ class Program:
             return self.process.wait(STEP_TIMEOUT)
         except subprocess.TimeoutExpired:
             raise Failure(f"{self.name} did not exit within {STEP_TIMEOUT:g} s") from None
+
+    def stdout(self):
+        self.output.seek(0)
+        return self.output.read()
 
     def stderr(self):
         self.errors.seek(0)
@@ -457,6 +464,25 @@ def run_no_display(program_path):
         raise Failure(f"stderr should be one line about the display, not: {lines}")
 
 
+def run_options(program_path):
+    """The options are read before the display is opened, so none is given."""
+    for arguments, text in ((["--help"], "Usage: Varkel"), (["-h"], "Usage: Varkel"),
+                            (["--version"], "Varkel 1.")):
+        step(f"{' '.join(arguments)} prints its text and exits with status 0")
+        with Program(program_path, client_environment(), arguments=arguments) as program:
+            expect_status(program, 0)
+            if text not in program.stdout() or program.stderr():
+                raise Failure(f"stdout should hold \"{text}\" and stderr nothing, not:\n"
+                              f"{program.stdout()}{program.stderr()}")
+    for arguments in (["--bogus"], ["codes.txt"], ["--version", "-x"], ["--help=0"]):
+        step(f"{' '.join(arguments)} is one line on stderr and status 2")
+        with Program(program_path, client_environment(), arguments=arguments) as program:
+            expect_status(program, 2)
+            lines = program.stderr().strip().splitlines()
+            if len(lines) != 1 or not lines[0].startswith("Varkel: ") or program.stdout():
+                raise Failure(f"stderr should be one line and stdout nothing, not: {lines}")
+
+
 def expect_status(program, status):
     actual = program.exit_status()
     if actual != status:
@@ -484,6 +510,8 @@ def main():
                 run_single_launch(program_path)
             elif scenario == "no-display":
                 run_no_display(program_path)
+            elif scenario == "options":
+                run_options(program_path)
             else:
                 sys.exit(f"unknown scenario {scenario}\n{__doc__}")
         except Failure as failure:
