@@ -66,10 +66,11 @@ CString CheckAddr(CString hex)
 	return kNoMessages;
 }
 
-// Read-only, in the panel colour; it reaches past the window's right edge, which cuts it.
+// Read-only, in the panel colour. The view reaches past the window's right edge, which cuts it,
+// so its text wraps short of that edge: the window is 270 wide and the view starts at 160.
 BTextView* MakeMessageArea()
 {
-	BTextView* area = new BTextView(BRect(160, 10, 400, 40), "", BRect(0, 0, 120, 40),
+	BTextView* area = new BTextView(BRect(160, 10, 400, 40), "", BRect(0, 0, 105, 40),
 		B_FOLLOW_NONE, B_WILL_DRAW);
 	area->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
 	area->MakeEditable(false);

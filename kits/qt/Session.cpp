@@ -117,7 +117,8 @@ QApplication* StartApplication()
 void SetLook(QApplication& application)
 {
 	application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-	QFont font(QStringLiteral("DejaVu Sans"));
+	// The condensed face: the windows' frames are fixed, and their widest texts fit them in it.
+	QFont font(QStringLiteral("DejaVu Sans Condensed"));
 	font.setPixelSize(kFontPixelSize);
 	application.setFont(font);
 	QPalette palette = application.palette();
