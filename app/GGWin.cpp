@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BitmapView.h"
+#include "ConverterKeys.h"
 #include "GBoy.h"
 #include "Genesis.h"
 #include "Nes.h"
@@ -108,6 +109,7 @@ GGWin::GGWin(BRect frame)
 	background->AddButton(BRect(189, 45, 250, 60), "GB/GG", kShowGBoy);
 	AddImage(background, "quit", BPoint(269, 9));
 	background->AddChild(MakeVertButton("QUIT", BRect(300, 8, 320, 70), B_QUIT_REQUESTED));
+	AddQuitKey(this);
 }
 
 GGWin::~GGWin() = default;

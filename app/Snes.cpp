@@ -9,6 +9,8 @@
 
 #include "CEdit.h"
 #include "ConverterCore.h"
+#include "ConverterForms.h"
+#include "ConverterKeys.h"
 #include "PanelView.h"
 
 namespace {
@@ -107,6 +109,10 @@ Snes::Snes(BRect frame, BWindow* owner, unsigned long closedCode)
 	messageView = MakeMessageArea();
 	background->AddChild(messageView);
 	messageView->SetText(kNoMessages);
+
+	AddConverterKeys(this);
+	SetPasteReader(FormPasteReader({Console::Snes},
+		{{{ggEdit1, 4}, {ggEdit2, 4}}, addressEdit, nullptr, valueEdit}));
 }
 
 void Snes::MessageReceived(BMessage* message)
@@ -132,6 +138,9 @@ void Snes::MessageReceived(BMessage* message)
 			break;
 		case kClear:
 			Clear();
+			break;
+		case kCopyCodeAndPatch:
+			CopyCodeAndPatch();
 			break;
 		default:
 			BWindow::MessageReceived(message);
@@ -189,7 +198,8 @@ void Snes::OnButton1()
 		SetWindowText("Code is already in 32K range.");
 		return;
 	}
-	ShowMapped(SNES64to32(addressText + valueText), "Address has no 32K range equivalent.");
+	ShowMapped(SNES64to32(addressText + valueText), "Address has no 32K range equivalent.",
+		"32K range");
 }
 
 // "Show 64k": the patch with its address in the 64K range, in the message area only.
@@ -201,11 +211,13 @@ void Snes::OnButton2()
 		SetWindowText("Code is already in 64K range.");
 		return;
 	}
-	ShowMapped(SNES32to64(addressText + valueText), "Address has no 64K range equivalent.");
+	ShowMapped(SNES32to64(addressText + valueText), "Address has no 64K range equivalent.",
+		"64K range");
 }
 
 void Snes::SetWindowText(CString text)
 {
+	otherLayout = CString();
 	messageView->SetText(text.String());
 }
 
@@ -266,7 +278,7 @@ bool Snes::ReadPatchToMap()
 
 // Shows the mapped patch as its code, four letters, a dash and four letters, over its address,
 // a colon and its value.
-void Snes::ShowMapped(CString mapped, const char* noEquivalent)
+void Snes::ShowMapped(CString mapped, const char* noEquivalent, const char* layout)
 {
 	if (mapped == CString(kNoEquivalent)) {
 		SetWindowText(noEquivalent);
@@ -275,6 +287,20 @@ void Snes::ShowMapped(CString mapped, const char* noEquivalent)
 	CString code = SNESHextoGG(mapped);
 	SetWindowText(code.Left(4) + "-" + code.Right(4) + "\n" + mapped.Left(6) + ":"
 		+ mapped.Right(2));
+	otherLayout = CString("; ") + layout + ": "
+		+ ResultLine(Console::Snes, code.String(), mapped.Left(6).String(), "",
+			mapped.Right(2).String()).c_str();
+}
+
+void Snes::CopyCodeAndPatch()
+{
+	ReadCodeFields();
+	ReadHexFields();
+	std::string line = ResultLine(Console::Snes, (ggText1 + ggText2).String(),
+		addressText.String(), "", valueText.String());
+	if (!line.empty())
+		line += otherLayout.String();
+	CopyLine(line);
 }
 
 // Written with SetText, not SetDlgItemText; the modification messages that follow find

@@ -12,6 +12,7 @@
 #include <Rect.h>
 
 #include <functional>
+#include <string>
 
 class BBitmap;
 
@@ -38,6 +39,9 @@ void PostToGuiThread(std::function<void()> work);
 
 // Brings a window's mirror up to its core, creating it or tearing it down as needed. GUI thread.
 void SyncMirror(WindowCore& window);
+
+// Puts text on the display's clipboard, through the GUI thread; from any thread.
+void WriteClipboardText(std::string text);
 
 // The plain font's measures; valid once the session is open.
 const FontMetrics& PlainFont();

@@ -3,6 +3,7 @@
 #include <Message.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPushButton>
@@ -220,6 +221,14 @@ void ExitEventLoop()
 	PostToGuiThread([] {
 		if (sSession != nullptr && sSession->running)
 			QCoreApplication::exit(0);
+	});
+}
+
+void WriteClipboardText(std::string text)
+{
+	PostToGuiThread([text = std::move(text)] {
+		if (sSession != nullptr)
+			QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 	});
 }
 

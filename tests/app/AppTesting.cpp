@@ -99,6 +99,17 @@ void TypeKeys(BTextControl* field, const char* keys)
 	}
 }
 
+void PressKey(BWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+	QWidget* windowWidget = kit_testing::WidgetOf(window);
+	ASSERT_NE(windowWidget, nullptr);
+	QWidget* focused = QApplication::focusWidget();
+	QWidget* target = focused != nullptr && focused->window() == windowWidget ? focused
+																				: windowWidget;
+	QTest::keyClick(target, key, modifiers);
+	ASSERT_TRUE(kit_testing::Settle());
+}
+
 void Click(BControl* control)
 {
 	ASSERT_NE(control, nullptr) << "no such control";
@@ -144,9 +155,14 @@ void PrintTo(const CloseWay& way, std::ostream* out)
 	*out << way.name;
 }
 
-const CloseWay kCloseWays[2] = {
+const CloseWay kCloseWays[4] = {
 	{"CloseButton", [](BWindow* window) { Click(ControlLabelled(window, "Close")); }},
 	{"CloseBox", &ClickCloseBox},
+	{"Escape", [](BWindow* window) { PressKey(window, Qt::Key_Escape); }},
+	{"CtrlW", [](BWindow* window) {
+		TypeKeys(FieldNamed(window, "gg1"), "");
+		PressKey(window, Qt::Key_W, Qt::ControlModifier);
+	}},
 };
 
 GGWin* ShowLauncher()
