@@ -1,7 +1,9 @@
 #include "BitmapView.h"
 
+#include <Autolock.h>
 #include <Bitmap.h>
 #include <InterfaceDefs.h>
+#include <Window.h>
 
 BitmapView::BitmapView(BRect frame, BBitmap* image)
 	:
@@ -24,8 +26,7 @@ void BitmapView::SetImage(BBitmap* newImage)
 	image = newImage;
 	// Drawing happens only when the window repaints, so both a new bitmap and none ask for
 	// a repaint. A view in no window only keeps the pointer.
-	if (LockLooper()) {
+	BAutolock autolock(Window());
+	if (autolock.IsLocked())
 		Invalidate();
-		UnlockLooper();
-	}
 }

@@ -1,5 +1,6 @@
 #include "AppCore.h"
 
+#include <Autolock.h>
 #include <Looper.h>
 #include <Message.h>
 
@@ -87,7 +88,7 @@ void AppCore::DispatchQueued()
 	// One at a time, so that a Quit() drops what is still queued behind it.
 	while (std::unique_ptr<BMessage> message = queue.TakeNext()) {
 		{
-			LockHold hold(lock);
+			BAutolock autolock(lock);
 			if (looper != nullptr)
 				looper->DispatchMessage(message.get());
 		}

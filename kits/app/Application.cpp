@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include <AppDefs.h>
+#include <Autolock.h>
 #include <Message.h>
 #include <Window.h>
 
@@ -19,23 +20,21 @@ namespace {
 // thread, which may wait for a window; the window's thread never waits for it.
 bool AskToQuit(kit::WindowCore& window)
 {
-	window.lock.Lock();
-	if (window.window == nullptr) {
-		window.lock.Unlock();
-		return true;
-	}
-	if (!window.loopStarted) {
-		// No loop to ask yet: ask here, with the window locked. Quit() takes the lock along.
-		if (window.window->QuitRequested()) {
+	uint32 refusals = 0;
+	{
+		BAutolock autolock(window.lock);
+		if (window.window == nullptr)
+			return true;
+		if (!window.loopStarted) {
+			// No loop to ask yet: ask here, with the window locked. Quit() takes the lock along.
+			if (!window.window->QuitRequested())
+				return false;
 			window.window->Quit();
 			return true;
 		}
-		window.lock.Unlock();
-		return false;
+		refusals = window.QuitRefusals();
+		window.Post(std::make_unique<BMessage>(B_QUIT_REQUESTED));
 	}
-	const uint32 refusals = window.QuitRefusals();
-	window.Post(std::make_unique<BMessage>(B_QUIT_REQUESTED));
-	window.lock.Unlock();
 	return window.WaitForQuitAnswer(refusals);
 }
 
@@ -59,7 +58,7 @@ BApplication::~BApplication()
 	// Windows still open go without being asked, most recent first, each with its lock.
 	std::vector<std::shared_ptr<kit::WindowCore>> windows = fCore->Windows();
 	for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
-		kit::LockHold hold((*window)->lock);
+		BAutolock autolock((*window)->lock);
 		delete (*window)->window;
 	}
 	fCore->JoinLoopThreads();

@@ -15,6 +15,10 @@ void LooperLock::Lock()
 
 void LooperLock::Unlock()
 {
+	// A hold can go with a window: Quit() frees the window and gives up every hold on its lock,
+	// so the scope that took the lock finds nothing left to give back.
+	if (!IsHeldByCaller())
+		return;
 	if (--fDepth == 0)
 		fOwner.store(std::thread::id(), std::memory_order_relaxed);
 	fMutex.unlock();

@@ -37,18 +37,6 @@ private:
 	int32 fDepth = 0;  // touched only by the owner
 };
 
-// A RAII hold of a looper lock.
-class LockHold {
-public:
-	explicit LockHold(LooperLock& lock) : fLock(lock) { fLock.Lock(); }
-	~LockHold() { fLock.Unlock(); }
-	LockHold(const LockHold&) = delete;
-	LockHold& operator=(const LockHold&) = delete;
-
-private:
-	LooperLock& fLock;
-};
-
 // The message queue: post, then wake. Messages count as activity once the looper runs.
 class MessageQueue {
 public:

@@ -1,4 +1,5 @@
-// What the user does, as the Qt side reports it to the kits. GUI thread, with the window locked.
+// What the user does, as the Qt side reports it to the kits. GUI thread, with the window locked,
+// except CloseRequested(): it only posts to the window, and posting waits for no looper's lock.
 #ifndef KIT_INPUT_H
 #define KIT_INPUT_H
 

@@ -28,6 +28,15 @@ float DefaultDivider(const char* label)
 	return kit::platform::PlainFont().StringWidth(label) + kLabelSpacing;
 }
 
+// The one-line field: a text view the kit shows as a line edit, which follows the control's width.
+BTextView* NewField(uint32 flags)
+{
+	auto* field = new BTextView(BRect(), "_input_", BRect(),
+		B_FOLLOW_LEFT | B_FOLLOW_RIGHT | B_FOLLOW_TOP, flags);
+	kit::Access::Core(*field)->kind = kit::ViewKind::TextField;
+	return field;
+}
+
 }  // namespace
 
 BTextControl::BTextControl(BRect frame, const char* name, const char* label, const char* text,
@@ -36,7 +45,7 @@ BTextControl::BTextControl(BRect frame, const char* name, const char* label, con
 	BControl(std::make_shared<kit::TextControlCore>(kit::ViewKind::TextControl, this,
 				 FieldHeightFrame(frame), resizingMode, flags),
 		name, label, message),
-	fTextView(new BTextView(BRect(), this))
+	fTextView(NewField(flags))
 {
 	kit::Access::CoreAs<kit::TextControlCore>(*this).divider = DefaultDivider(label);
 	LayOutField();
@@ -88,17 +97,6 @@ float BTextControl::Divider() const
 BTextView* BTextControl::TextView() const
 {
 	return fTextView;
-}
-
-void BTextControl::MakeFocus(bool focused)
-{
-	BView::MakeFocus(focused);
-}
-
-void BTextControl::TextModified()
-{
-	if (fModificationMessage != nullptr && Window() != nullptr)
-		Window()->PostMessage(fModificationMessage);
 }
 
 void BTextControl::LayOutField()

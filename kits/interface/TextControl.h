@@ -27,12 +27,7 @@ public:
 	float Divider() const;
 	BTextView* TextView() const;
 
-	void MakeFocus(bool focused = true) override;
-
 private:
-	friend class BTextView;
-
-	void TextModified();
 	void LayOutField();
 
 	BTextView* fTextView;

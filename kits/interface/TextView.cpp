@@ -1,6 +1,7 @@
 #include "TextView.h"
 
 #include <TextControl.h>
+#include <Window.h>
 
 #include <algorithm>
 
@@ -31,16 +32,6 @@ BTextView::BTextView(BRect frame, const char* name, BRect textRect, uint32 resiz
 		name)
 {
 	State().textRect = textRect;
-}
-
-BTextView::BTextView(BRect frame, BTextControl* control)
-	:
-	BView(std::make_shared<kit::TextCore>(kit::ViewKind::TextField, this, frame,
-			  B_FOLLOW_LEFT | B_FOLLOW_RIGHT | B_FOLLOW_TOP, control->Flags()),
-		"_input_"),
-	fControl(control)
-{
-	State().textRect = Bounds();
 }
 
 BTextView::~BTextView() = default;
@@ -100,6 +91,10 @@ int32 BTextView::MaxBytes() const
 
 void BTextView::TextChanged()
 {
-	if (fControl != nullptr)
-		fControl->TextModified();
+	// The field of a text control: every change of its text sends the control's modification
+	// message.
+	if (State().kind != kit::ViewKind::TextField || Window() == nullptr || Parent() == nullptr)
+		return;
+	if (BMessage* message = static_cast<BTextControl*>(Parent())->ModificationMessage())
+		Window()->PostMessage(message);
 }

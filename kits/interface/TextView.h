@@ -5,7 +5,6 @@
 
 #include <View.h>
 
-class BTextControl;
 struct text_run_array;  // styled runs; the kit shows all text in the plain font
 
 namespace kit {
@@ -28,17 +27,11 @@ public:
 	int32 MaxBytes() const;
 
 private:
-	friend class BTextControl;
 	friend struct kit::Access;
-
-	// The one-line field of a text control.
-	BTextView(BRect frame, BTextControl* control);
 
 	kit::TextCore& State() const;
 	// After every change of the text, typed or written.
 	void TextChanged();
-
-	BTextControl* fControl = nullptr;
 };
 
 #endif  // TEXT_VIEW_H

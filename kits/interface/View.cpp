@@ -232,8 +232,7 @@ ViewCore::ViewCore(ViewKind kind, BView* view, BRect frame, uint32 resizingMode,
 	view(view),
 	resizingMode(resizingMode),
 	flags(flags),
-	viewColor{255, 255, 255, 255},
-	fillsBackground(kind == ViewKind::Plain || kind == ViewKind::TextArea)
+	viewColor{255, 255, 255, 255}
 {
 }
 

@@ -11,11 +11,11 @@
 #include <string>
 
 class BView;
-class QWidget;
 
 namespace kit {
 
 class Canvas;
+class ViewPeer;
 
 enum class ViewKind {
 	Plain,        // a BView: its view colour, then its Draw()
@@ -33,18 +33,20 @@ struct ViewCore {
 	ViewCore(const ViewCore&) = delete;
 	ViewCore& operator=(const ViewCore&) = delete;
 
+	// Plain views and text areas paint their view colour; controls show their parent through.
+	bool FillsBackground() const { return kind == ViewKind::Plain || kind == ViewKind::TextArea; }
+
 	// The frame in the parent's coordinates, as the mirror shows it.
 	BRect frame;
-	const ViewKind kind;
+	// Set before the view is in a window: a text control makes its text view its field.
+	ViewKind kind;
 	BView* view;  // null once the view is destroyed
 	uint32 resizingMode;
 	uint32 flags;
 	rgb_color viewColor;
-	// Plain views and text areas paint their view colour; controls show their parent through.
-	bool fillsBackground;
 	std::optional<BRect> invalid;  // the part to repaint, in the view's coordinates
 
-	QWidget* widget = nullptr;  // the mirror; GUI thread only
+	ViewPeer* peer = nullptr;   // the mirror, on the Qt side; GUI thread only
 	Canvas* canvas = nullptr;   // set while the GUI thread paints this view
 };
 

@@ -1,6 +1,7 @@
 #include "Window.h"
 
 #include <Application.h>
+#include <Autolock.h>
 #include <Message.h>
 #include <View.h>
 
@@ -37,7 +38,7 @@ BWindow::BWindow(std::shared_ptr<kit::WindowCore> core) : BLooper(core), fCore(s
 
 BWindow::~BWindow()
 {
-	kit::LockHold hold(fCore->lock);
+	BAutolock autolock(fCore->lock);
 	while (!fChildren.empty())
 		delete fChildren.back();
 	fCore->window = nullptr;
@@ -65,7 +66,7 @@ void BWindow::Hide()
 
 void BWindow::StartLoop()
 {
-	kit::LockHold hold(fCore->lock);
+	BAutolock autolock(fCore->lock);
 	if (fCore->loopStarted)
 		return;
 	fCore->queue.Start();
@@ -86,7 +87,7 @@ void BWindow::RunLoop(std::shared_ptr<kit::WindowCore> core)
 		batch = core->queue.WaitAndTakeAll()) {
 		for (std::unique_ptr<BMessage>& message : batch) {
 			{
-				kit::LockHold hold(core->lock);
+				BAutolock autolock(core->lock);
 				// Once the window is freed, what it had queued is dropped.
 				if (core->window != nullptr)
 					Dispatch(*core, message.get());
@@ -132,7 +133,7 @@ void BWindow::AddChild(BView* child)
 {
 	if (child == nullptr || child->fParent != nullptr || child->fWindow != nullptr)
 		return;
-	kit::LockHold hold(fCore->lock);
+	BAutolock autolock(fCore->lock);
 	fChildren.push_back(child);
 	child->SetWindow(this);
 	fCore->RequestSync();
@@ -176,7 +177,7 @@ void BWindow::AddShortcut(const char* label, uint32 key, uint32 modifiers, BMess
 	std::unique_ptr<BMessage> owned(message);
 	if (owned == nullptr)
 		return;
-	kit::LockHold hold(fCore->lock);
+	BAutolock autolock(fCore->lock);
 	fCore->shortcuts.push_back({key, modifiers, std::move(owned),
 		kit::Access::LooperCoreOf(target != nullptr ? *target : *this), label});
 	fCore->RequestSync();
@@ -184,7 +185,7 @@ void BWindow::AddShortcut(const char* label, uint32 key, uint32 modifiers, BMess
 
 void BWindow::SetPasteReader(PasteReader reader)
 {
-	kit::LockHold hold(fCore->lock);
+	BAutolock autolock(fCore->lock);
 	fCore->pasteReader = std::move(reader);
 }
 

@@ -1,13 +1,10 @@
-# kit_add_app_resources(<target> SIGNATURE <signature> [FLAGS <flag>...] [ICONS <16x16.png> <32x32.png>])
+# kit_add_app_resources(<target> [FLAGS <flag>...] [ICONS <16x16.png> <32x32.png>])
 #
-# Embeds an executable's application resources, read by BApplication at start: the signature, the
-# launch flags (B_SINGLE_LAUNCH, the default, or B_MULTIPLE_LAUNCH) and the small and large icon,
-# which become the windows' icon.
+# Embeds an executable's application resources, read by BApplication at start: the launch flags
+# (B_SINGLE_LAUNCH, the default, or B_MULTIPLE_LAUNCH) and the small and large icon, which become
+# the windows' icon. The signature is the one given to BApplication.
 function(kit_add_app_resources target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SIGNATURE" "FLAGS;ICONS")
-  if(NOT arg_SIGNATURE)
-    message(FATAL_ERROR "kit_add_app_resources(${target}): SIGNATURE is required")
-  endif()
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FLAGS;ICONS")
   set(flags 0)
   foreach(flag IN LISTS arg_FLAGS)
     if(flag STREQUAL "B_MULTIPLE_LAUNCH")
@@ -18,7 +15,7 @@ function(kit_add_app_resources target)
   endforeach()
 
   set(dir "${CMAKE_CURRENT_BINARY_DIR}/${target}_app_resources")
-  file(CONFIGURE OUTPUT "${dir}/launch" CONTENT "signature=${arg_SIGNATURE}\nflags=${flags}\n")
+  file(CONFIGURE OUTPUT "${dir}/launch" CONTENT "flags=${flags}\n")
   set(files "${dir}/launch")
   list(LENGTH arg_ICONS icon_count)
   if(icon_count EQUAL 2)

@@ -36,9 +36,7 @@ AppResources ReadAppResources()
 		const qsizetype equals = line.indexOf(QLatin1Char('='));
 		const QString key = line.left(equals).trimmed();
 		const QString value = line.mid(equals + 1).trimmed();
-		if (key == QLatin1String("signature"))
-			resources.signature = value.toStdString();
-		else if (key == QLatin1String("flags"))
+		if (key == QLatin1String("flags"))
 			resources.launchFlags = value.toUInt(nullptr, 0);
 	}
 	for (const char* name : kIcons) {

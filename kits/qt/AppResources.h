@@ -1,6 +1,7 @@
 // The application resources of an executable, embedded by the CMake function
-// kit_add_app_resources(): signature, launch flags and icons. An executable without them (a
-// test, say) runs with the defaults: any number of instances, Qt's default icon.
+// kit_add_app_resources(): launch flags and icons; the signature is the one BApplication gets.
+// An executable without them (a test, say) runs with the defaults: any number of instances,
+// Qt's default icon.
 #ifndef KIT_APP_RESOURCES_H
 #define KIT_APP_RESOURCES_H
 
@@ -8,13 +9,10 @@
 
 #include <QIcon>
 
-#include <string>
-
 namespace kit {
 
 struct AppResources {
 	bool present = false;
-	std::string signature;
 	uint32 launchFlags = 0;
 	QIcon icon;
 

@@ -64,6 +64,12 @@ bool GuiThread::IsCurrent()
 
 bool GuiThread::event(QEvent* event)
 {
+	// A wake event is made on the posting thread under the queue's lock. Qt hands it over under
+	// locks of its own, which ThreadSanitizer cannot see in an uninstrumented Qt; taking the
+	// queue's lock before reading the event orders the two where it can.
+	{
+		std::lock_guard hold(sQueueMutex);
+	}
 	if (event->type() != kWakeEvent)
 		return QObject::event(event);
 	RunQueued();

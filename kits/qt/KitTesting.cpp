@@ -7,6 +7,7 @@
 
 #include "Activity.h"
 #include "KitAccess.h"
+#include "ViewWidgets.h"
 #include "WindowMirror.h"
 
 namespace kit_testing {
@@ -31,7 +32,8 @@ bool Settle(std::chrono::milliseconds timeout)
 
 QWidget* WidgetOf(BView* view)
 {
-	return view != nullptr ? kit::Access::Core(*view)->widget : nullptr;
+	kit::ViewPeer* peer = view != nullptr ? kit::Access::Core(*view)->peer : nullptr;
+	return peer != nullptr ? &peer->Widget() : nullptr;
 }
 
 QWidget* WidgetOf(BWindow* window)

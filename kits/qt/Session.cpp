@@ -10,11 +10,8 @@
 #include <QSessionManager>
 #include <QStyleFactory>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <string>
 #include <unistd.h>
 #include <vector>
 

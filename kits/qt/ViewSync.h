@@ -1,4 +1,4 @@
-// Creating a view's widget and bringing it up to the view's core. GUI thread, window locked.
+// Creating a view's peer, the widget that mirrors it. GUI thread, window locked.
 #ifndef KIT_VIEW_SYNC_H
 #define KIT_VIEW_SYNC_H
 
@@ -11,9 +11,8 @@
 
 namespace kit {
 
-QWidget* CreateViewWidget(QWidget& parent, std::shared_ptr<WindowCore> window,
+ViewPeer* CreatePeer(QWidget& parent, std::shared_ptr<WindowCore> window,
 	std::shared_ptr<ViewCore> view);
-void SyncViewWidget(ViewCore& view);
 
 }  // namespace kit
 

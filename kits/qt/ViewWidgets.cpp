@@ -1,5 +1,7 @@
 #include "ViewWidgets.h"
 
+#include <InterfaceDefs.h>
+
 #include <QFocusEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -42,6 +44,51 @@ void ReportClick(MirrorLink& link)
 	input::ControlClicked(link.ViewAs<ControlCore>());
 }
 
+// A label as Qt's buttons show it: '&' would mark a shortcut.
+QString ButtonText(const std::string& label)
+{
+	return ToQString(label).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+Qt::FocusPolicy ButtonFocus(const ViewCore& view)
+{
+	// A click does not take the focus from the field being typed into.
+	return (view.flags & B_NAVIGABLE) != 0 ? Qt::TabFocus : Qt::NoFocus;
+}
+
+Qt::FocusPolicy TextFocus(const ViewCore& view)
+{
+	return (view.flags & B_NAVIGABLE) != 0 ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+template<class Setter, class Value>
+void SetIfChanged(Value current, Value wanted, Setter set)
+{
+	if (current != wanted)
+		set(wanted);
+}
+
+QString TextOf(const QLineEdit& edit)
+{
+	return edit.text();
+}
+
+QString TextOf(const QPlainTextEdit& edit)
+{
+	return edit.toPlainText();
+}
+
+void ShowText(QLineEdit& edit, const QString& text)
+{
+	edit.setText(text);  // and the caret goes to the end
+}
+
+void ShowText(QPlainTextEdit& edit, const QString& text)
+{
+	edit.setPlainText(text);
+	edit.moveCursor(QTextCursor::End);
+}
+
 }  // namespace
 
 void MirrorLink::FocusTaken(QFocusEvent*)
@@ -55,7 +102,7 @@ void MirrorLink::FocusTaken(QFocusEvent*)
 PlainViewWidget::PlainViewWidget(QWidget* parent, MirrorLink link)
 	:
 	QWidget(parent),
-	MirrorLink(std::move(link))
+	ViewPeer(std::move(link))
 {
 }
 
@@ -67,7 +114,7 @@ void PlainViewWidget::paintEvent(QPaintEvent* event)
 ButtonWidget::ButtonWidget(QWidget* parent, MirrorLink link)
 	:
 	QPushButton(parent),
-	MirrorLink(std::move(link))
+	ViewPeer(std::move(link))
 {
 	connect(this, &QPushButton::clicked, this, [this] { ReportClick(*this); });
 }
@@ -77,6 +124,13 @@ void ButtonWidget::DrawFace(QPainter& painter)
 	QStyleOptionButton option;
 	initStyleOption(&option);
 	style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+}
+
+void ButtonWidget::SyncOwnState()
+{
+	const ControlCore& core = ViewAs<ControlCore>();
+	SetIfChanged(text(), ButtonText(core.label), [&](const QString& t) { setText(t); });
+	setFocusPolicy(ButtonFocus(core));
 }
 
 void ButtonWidget::paintEvent(QPaintEvent* event)
@@ -93,11 +147,19 @@ void ButtonWidget::focusInEvent(QFocusEvent* event)
 RadioWidget::RadioWidget(QWidget* parent, MirrorLink link)
 	:
 	QRadioButton(parent),
-	MirrorLink(std::move(link))
+	ViewPeer(std::move(link))
 {
 	// The kit keeps the group: the radio buttons of one parent view.
 	setAutoExclusive(false);
 	connect(this, &QRadioButton::clicked, this, [this] { ReportClick(*this); });
+}
+
+void RadioWidget::SyncOwnState()
+{
+	const ControlCore& core = ViewAs<ControlCore>();
+	SetIfChanged(text(), ButtonText(core.label), [&](const QString& t) { setText(t); });
+	setChecked(core.value != 0);
+	setFocusPolicy(ButtonFocus(core));
 }
 
 void RadioWidget::paintEvent(QPaintEvent*)
@@ -128,11 +190,19 @@ void RadioWidget::focusInEvent(QFocusEvent* event)
 TextControlWidget::TextControlWidget(QWidget* parent, MirrorLink link)
 	:
 	QWidget(parent),
-	MirrorLink(std::move(link)),
+	ViewPeer(std::move(link)),
 	fLabel(this)
 {
 	fLabel.setTextFormat(Qt::PlainText);
 	fLabel.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void TextControlWidget::SyncOwnState()
+{
+	const TextControlCore& core = ViewAs<TextControlCore>();
+	QLabel& label = fLabel;
+	SetIfChanged(label.text(), ToQString(core.label), [&](const QString& t) { label.setText(t); });
+	label.setGeometry(0, 0, static_cast<int>(core.divider), height());
 }
 
 QValidator::State ByteLimit::validate(QString& input, int&) const
@@ -140,38 +210,36 @@ QValidator::State ByteLimit::validate(QString& input, int&) const
 	return input.toUtf8().size() <= max ? Acceptable : Invalid;
 }
 
-FieldEdit::FieldEdit(QWidget* parent, MirrorLink link)
+template<class QtEdit>
+TypingWidget<QtEdit>::TypingWidget(QWidget* parent, MirrorLink link)
 	:
-	QLineEdit(parent),
-	MirrorLink(std::move(link)),
-	fLimit(this)
+	QtEdit(parent),
+	ViewPeer(std::move(link))
 {
-	setValidator(&fLimit);
-	connect(this, &QLineEdit::textEdited, this, [this] { StoreEdit(); });
-	connect(this, &QLineEdit::returnPressed, this, [this] {
-		GuiThreadHold hold(Window());
-		input::FieldEntered(ViewAs<TextCore>());
-	});
 }
 
-void FieldEdit::CatchUp()
+template<class QtEdit>
+void TypingWidget<QtEdit>::CatchUp()
 {
 	const TextCore& core = ViewAs<TextCore>();
 	if (fShownGeneration == core.generation)
 		return;
 	MirrorUpdate update;
-	setText(ToQString(core.text));  // and the caret goes to the end
+	ShowText(*this, ToQString(core.text));
 	fShownGeneration = core.generation;
 }
 
-bool FieldEdit::event(QEvent* event)
+template<class QtEdit>
+bool TypingWidget<QtEdit>::event(QEvent* event)
 {
 	if (EditsText(event->type())) {
 		GuiThreadHold hold(Window());
 		if (View().view == nullptr)
-			return true;  // the field is gone with its window
+			return true;  // the view is gone with its window
 		CatchUp();
-		const bool handled = QLineEdit::event(event);
+		fInEditEvent = true;
+		const bool handled = QtEdit::event(event);
+		fInEditEvent = false;
 		StoreEdit();
 		return handled;
 	}
@@ -179,87 +247,103 @@ bool FieldEdit::event(QEvent* event)
 		GuiThreadHold hold(Window());
 		CatchUp();
 	}
-	return QLineEdit::event(event);
+	return QtEdit::event(event);
 }
 
-void FieldEdit::StoreEdit()
+template<class QtEdit>
+void TypingWidget<QtEdit>::Edited()
+{
+	// Inside a key or input-method event the edit is stored once the event is handled.
+	if (!fInEditEvent)
+		StoreEdit();
+}
+
+template<class QtEdit>
+void TypingWidget<QtEdit>::StoreEdit()
 {
 	if (MirrorUpdate::Active())
 		return;
 	GuiThreadHold hold(Window());
 	TextCore& core = ViewAs<TextCore>();
-	input::TextTyped(core, ToStdString(text()));
+	input::TextTyped(core, ToStdString(TextOf(*this)));
 	fShownGeneration = core.generation;
 }
 
-void FieldEdit::focusInEvent(QFocusEvent* event)
+template<class QtEdit>
+void TypingWidget<QtEdit>::focusInEvent(QFocusEvent* event)
 {
 	FocusTaken(event);
-	QLineEdit::focusInEvent(event);
+	QtEdit::focusInEvent(event);
+}
+
+template class TypingWidget<QLineEdit>;
+template class TypingWidget<QPlainTextEdit>;
+
+FieldEdit::FieldEdit(QWidget* parent, MirrorLink link)
+	:
+	TypingWidget(parent, std::move(link)),
+	fLimit(this)
+{
+	setValidator(&fLimit);
+	connect(this, &QLineEdit::textEdited, this, [this] { Edited(); });
+	connect(this, &QLineEdit::returnPressed, this, [this] {
+		GuiThreadHold hold(Window());
+		input::FieldEntered(ViewAs<TextCore>());
+	});
+}
+
+void FieldEdit::SyncOwnState()
+{
+	const TextCore& core = ViewAs<TextCore>();
+	fLimit.max = core.maxBytes;
+	setReadOnly(!core.editable);
+	setFocusPolicy(TextFocus(core));
+	CatchUp();
 }
 
 TextAreaWidget::TextAreaWidget(QWidget* parent, MirrorLink link)
 	:
-	QPlainTextEdit(parent),
-	MirrorLink(std::move(link))
+	TypingWidget(parent, std::move(link))
 {
 	setFrameShape(QFrame::NoFrame);
 	setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 	setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 	document()->setDocumentMargin(0);
-	connect(this, &QPlainTextEdit::textChanged, this, [this] { StoreEdit(); });
+	connect(this, &QPlainTextEdit::textChanged, this, [this] { Edited(); });
 }
 
-void TextAreaWidget::CatchUp()
+void TextAreaWidget::SyncOwnState()
 {
 	const TextCore& core = ViewAs<TextCore>();
-	if (fShownGeneration == core.generation)
-		return;
-	MirrorUpdate update;
-	setPlainText(ToQString(core.text));
-	moveCursor(QTextCursor::End);
-	fShownGeneration = core.generation;
-}
-
-bool TextAreaWidget::event(QEvent* event)
-{
-	if (EditsText(event->type())) {
-		GuiThreadHold hold(Window());
-		if (View().view == nullptr)
-			return true;
-		CatchUp();
-		const bool handled = QPlainTextEdit::event(event);
-		StoreEdit();
-		return handled;
-	}
-	return QPlainTextEdit::event(event);
-}
-
-void TextAreaWidget::StoreEdit()
-{
-	if (MirrorUpdate::Active())
-		return;
-	GuiThreadHold hold(Window());
-	TextCore& core = ViewAs<TextCore>();
-	input::TextTyped(core, ToStdString(toPlainText()));
-	fShownGeneration = core.generation;
-}
-
-void TextAreaWidget::focusInEvent(QFocusEvent* event)
-{
-	FocusTaken(event);
-	QPlainTextEdit::focusInEvent(event);
+	setReadOnly(!core.editable);
+	Qt::TextInteractionFlags interaction = Qt::NoTextInteraction;
+	if (core.selectable)
+		interaction |= Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
+	if (core.editable)
+		interaction |= Qt::TextEditorInteraction;
+	setTextInteractionFlags(interaction);
+	setFocusPolicy(interaction == Qt::NoTextInteraction ? Qt::NoFocus : TextFocus(core));
+	// The text wraps at the text rectangle's right edge.
+	const QRect text = ToQRect(core.textRect);
+	setViewportMargins(text.left(), text.top(), std::max(0, width() - text.right() - 1), 0);
+	CatchUp();
 }
 
 StringViewWidget::StringViewWidget(QWidget* parent, MirrorLink link)
 	:
 	QLabel(parent),
-	MirrorLink(std::move(link))
+	ViewPeer(std::move(link))
 {
 	setTextFormat(Qt::PlainText);
 	setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 	setMargin(0);
 	setIndent(0);
+}
+
+void StringViewWidget::SyncOwnState()
+{
+	const QString shown = ToQString(ViewAs<StringCore>().text);
+	SetIfChanged(text(), shown, [&](const QString& t) { setText(t); });
 }
 
 }  // namespace kit

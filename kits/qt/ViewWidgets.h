@@ -1,6 +1,6 @@
 // The Qt widgets that mirror views. Each holds the shared cores of its window and its view, turns
-// Qt's events into kit input (kit/Input.h) with the window locked, and is brought up to its core
-// by ViewSync. None of them keeps kit state of its own.
+// Qt's events into kit input (Input.h) with the window locked, and brings itself up to its core
+// when the window's mirror syncs. None of them keeps kit state of its own.
 #ifndef KIT_VIEW_WIDGETS_H
 #define KIT_VIEW_WIDGETS_H
 
@@ -42,33 +42,53 @@ private:
 	std::shared_ptr<ViewCore> fView;
 };
 
+// The Qt side of one view: its widget. GUI thread, window locked.
+class ViewPeer : public MirrorLink {
+public:
+	explicit ViewPeer(MirrorLink link) : MirrorLink(std::move(link)) {}
+	virtual ~ViewPeer() = default;
+
+	virtual QWidget& Widget() = 0;
+	// Brings the widget up to the view's core: what every view has (frame, background, the part
+	// to repaint), then what its kind of view has.
+	void Sync();
+
+protected:
+	virtual void SyncOwnState() {}
+};
+
 // A plain view: its view colour, then its Draw().
-class PlainViewWidget : public QWidget, public MirrorLink {
+class PlainViewWidget : public QWidget, public ViewPeer {
 public:
 	PlainViewWidget(QWidget* parent, MirrorLink link);
+	QWidget& Widget() override { return *this; }
 
 protected:
 	void paintEvent(QPaintEvent* event) override;
 };
 
-class ButtonWidget : public QPushButton, public MirrorLink {
+class ButtonWidget : public QPushButton, public ViewPeer {
 public:
 	ButtonWidget(QWidget* parent, MirrorLink link);
+	QWidget& Widget() override { return *this; }
 	// The platform's button as Qt's style draws it.
 	void DrawFace(QPainter& painter);
 
 protected:
+	void SyncOwnState() override;
 	void paintEvent(QPaintEvent* event) override;
 	void focusInEvent(QFocusEvent* event) override;
 };
 
 // Drawn at the top of its frame, which may be taller than the button; a click anywhere in the
 // frame selects it, and a click on a selected button keeps it selected.
-class RadioWidget : public QRadioButton, public MirrorLink {
+class RadioWidget : public QRadioButton, public ViewPeer {
 public:
 	RadioWidget(QWidget* parent, MirrorLink link);
+	QWidget& Widget() override { return *this; }
 
 protected:
+	void SyncOwnState() override;
 	void paintEvent(QPaintEvent* event) override;
 	bool hitButton(const QPoint& position) const override;
 	void nextCheckState() override;
@@ -76,10 +96,13 @@ protected:
 };
 
 // A text control: its label; the field is a child widget of its own (FieldEdit).
-class TextControlWidget : public QWidget, public MirrorLink {
+class TextControlWidget : public QWidget, public ViewPeer {
 public:
 	TextControlWidget(QWidget* parent, MirrorLink link);
-	QLabel& Label() { return fLabel; }
+	QWidget& Widget() override { return *this; }
+
+protected:
+	void SyncOwnState() override;
 
 private:
 	QLabel fLabel;
@@ -94,47 +117,59 @@ public:
 	int32 max = INT32_MAX;
 };
 
-// The typing path. Every key and input-method event takes the window's lock, first brings the
-// text up to the core's if the window rewrote it meanwhile, lets Qt edit, and stores the result
-// in the core, still under the lock.
-class FieldEdit : public QLineEdit, public MirrorLink {
+// The typing path of the text widgets. Every key and input-method event takes the window's lock,
+// first brings the text up to the core's if the window rewrote it meanwhile, lets Qt edit, and
+// stores the result in the core, still under the lock. An edit Qt makes outside those events (a
+// paste from the context menu, a drop) is stored when Qt reports it.
+template<class QtEdit>
+class TypingWidget : public QtEdit, public ViewPeer {
 public:
-	FieldEdit(QWidget* parent, MirrorLink link);
+	TypingWidget(QWidget* parent, MirrorLink link);
+	QWidget& Widget() override { return *this; }
 	// Shows the core's text if it changed since it was last shown. Window locked.
 	void CatchUp();
-	void SetMaxBytes(int32 max) { fLimit.max = max; }
 
 protected:
 	bool event(QEvent* event) override;
 	void focusInEvent(QFocusEvent* event) override;
+	// For Qt's report of an edit.
+	void Edited();
 
 private:
 	void StoreEdit();
 
-	ByteLimit fLimit;
 	uint64 fShownGeneration = 0;
+	bool fInEditEvent = false;
 };
 
-// A text view of its own, on the same typing path as FieldEdit.
-class TextAreaWidget : public QPlainTextEdit, public MirrorLink {
+// A text control's one-line field.
+class FieldEdit : public TypingWidget<QLineEdit> {
+public:
+	FieldEdit(QWidget* parent, MirrorLink link);
+
+protected:
+	void SyncOwnState() override;
+
+private:
+	ByteLimit fLimit;
+};
+
+// A text view of its own.
+class TextAreaWidget : public TypingWidget<QPlainTextEdit> {
 public:
 	TextAreaWidget(QWidget* parent, MirrorLink link);
-	void CatchUp();
-	void SetTextMargins(const QMargins& margins) { setViewportMargins(margins); }
 
 protected:
-	bool event(QEvent* event) override;
-	void focusInEvent(QFocusEvent* event) override;
-
-private:
-	void StoreEdit();
-
-	uint64 fShownGeneration = 0;
+	void SyncOwnState() override;
 };
 
-class StringViewWidget : public QLabel, public MirrorLink {
+class StringViewWidget : public QLabel, public ViewPeer {
 public:
 	StringViewWidget(QWidget* parent, MirrorLink link);
+	QWidget& Widget() override { return *this; }
+
+protected:
+	void SyncOwnState() override;
 };
 
 }  // namespace kit

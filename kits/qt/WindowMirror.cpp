@@ -13,6 +13,7 @@
 #include "KitAccess.h"
 #include "Platform.h"
 #include "ViewSync.h"
+#include "ViewWidgets.h"
 
 namespace kit {
 namespace {
@@ -129,13 +130,13 @@ void WindowMirror::SyncViews(QWidget& parent, const std::vector<BView*>& views)
 {
 	for (BView* view : views) {
 		const std::shared_ptr<ViewCore>& core = Access::Core(*view);
-		if (core->widget == nullptr) {
-			core->widget = CreateViewWidget(parent, fCore, core);
-			core->widget->show();
+		if (core->peer == nullptr) {
+			core->peer = CreatePeer(parent, fCore, core);
+			core->peer->Widget().show();
 			fViews.push_back(core);
 		}
-		SyncViewWidget(*core);
-		SyncViews(*core->widget, Access::Children(*view));
+		core->peer->Sync();
+		SyncViews(core->peer->Widget(), Access::Children(*view));
 	}
 }
 
@@ -144,9 +145,9 @@ void WindowMirror::DropWidgetsOfGoneViews()
 	std::erase_if(fViews, [](const std::shared_ptr<ViewCore>& core) {
 		if (core->view != nullptr)
 			return false;
-		core->widget->hide();
-		core->widget->deleteLater();
-		core->widget = nullptr;
+		core->peer->Widget().hide();
+		core->peer->Widget().deleteLater();
+		core->peer = nullptr;
 		return true;
 	});
 }
@@ -156,7 +157,9 @@ void WindowMirror::SyncFocus()
 	if (fFocusRequestsApplied == fCore->focusRequests)
 		return;
 	fFocusRequestsApplied = fCore->focusRequests;
-	QWidget* target = fCore->focus != nullptr ? fCore->focus->widget : fWidget;
+	QWidget* target = fWidget;
+	if (fCore->focus != nullptr)
+		target = fCore->focus->peer != nullptr ? &fCore->focus->peer->Widget() : nullptr;
 	if (target != nullptr)
 		target->setFocus(Qt::OtherFocusReason);
 }

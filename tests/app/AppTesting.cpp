@@ -1,6 +1,7 @@
 #include "AppTesting.h"
 
 #include <Application.h>
+#include <Autolock.h>
 #include <Message.h>
 
 #include <QApplication>
@@ -12,17 +13,6 @@
 
 namespace app_testing {
 namespace {
-
-class WindowLock {
-public:
-	explicit WindowLock(BWindow* window) : fWindow(window) { fWindow->Lock(); }
-	~WindowLock() { fWindow->Unlock(); }
-	WindowLock(const WindowLock&) = delete;
-	WindowLock& operator=(const WindowLock&) = delete;
-
-private:
-	BWindow* fWindow;
-};
 
 BView* FindDepthFirst(BView* view, const std::function<bool(BView*)>& match)
 {
@@ -39,7 +29,7 @@ BView* FindDepthFirst(BView* view, const std::function<bool(BView*)>& match)
 
 BView* ViewWhere(BWindow* window, const std::function<bool(BView*)>& match)
 {
-	WindowLock lock(window);
+	BAutolock lock(window);
 	for (int32 i = 0; i < window->CountChildren(); i++) {
 		if (BView* found = FindDepthFirst(window->ChildAt(i), match))
 			return found;
@@ -134,19 +124,19 @@ void QuitAllWindows()
 
 std::string TextOf(BTextControl* field)
 {
-	WindowLock lock(field->Window());
+	BAutolock lock(field->Window());
 	return field->Text();
 }
 
 bool HasFocus(BView* view)
 {
-	WindowLock lock(view->Window());
+	BAutolock lock(view->Window());
 	return view->IsFocus();
 }
 
 bool Hidden(BWindow* window)
 {
-	WindowLock lock(window);
+	BAutolock lock(window);
 	return window->IsHidden();
 }
 

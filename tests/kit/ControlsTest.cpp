@@ -61,7 +61,7 @@ TEST_F(ControlsTest, RadioButtonsOfOneParentExcludeEachOther)
 	auto* group = Add(new BView(BRect(10, 40, 200, 90), "group", B_FOLLOW_NONE, B_WILL_DRAW));
 	auto* other = new BRadioButton(BRect(0, 0, 80, 20), "", "Other", new BMessage(kOther));
 	{
-		WindowLock lock(window);
+		BAutolock lock(window);
 		other->SetValue(1);
 		group->AddChild(other);
 	}

@@ -2,6 +2,7 @@
 // the kit's tests share.
 #pragma once
 
+#include <Autolock.h>
 #include <Message.h>
 #include <View.h>
 #include <Window.h>
@@ -43,18 +44,6 @@ public:
 	std::function<void(uint32 what)> onMessage;
 };
 
-// Holds a window's lock for a scope.
-class WindowLock {
-public:
-	explicit WindowLock(BWindow* window) : fWindow(window) { fWindow->Lock(); }
-	~WindowLock() { fWindow->Unlock(); }
-	WindowLock(const WindowLock&) = delete;
-	WindowLock& operator=(const WindowLock&) = delete;
-
-private:
-	BWindow* fWindow;
-};
-
 // Opens a RecordingWindow with a background view, shown and settled; quits it at the end.
 class WindowTest : public ::testing::Test {
 protected:
@@ -66,7 +55,7 @@ protected:
 	View* Add(View* view)
 	{
 		{
-			WindowLock lock(window);
+			BAutolock lock(window);
 			background->AddChild(view);
 		}
 		EXPECT_TRUE(kit_testing::Settle());
@@ -81,7 +70,7 @@ protected:
 	template<class Read>
 	auto Locked(Read read)
 	{
-		WindowLock lock(window);
+		BAutolock lock(window);
 		return read();
 	}
 

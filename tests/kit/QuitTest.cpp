@@ -147,7 +147,7 @@ TEST_F(QuitTest, ShowAndHideWorkFromAnotherWindowsThread)
 	other->Show();
 	auto* window = new RecordingWindow;
 	{
-		WindowLock lock(window);
+		BAutolock lock(window);
 		window->onMessage = [other](uint32 what) {
 			if (what == kHideOther)
 				other->Hide();

@@ -1,10 +1,11 @@
-// Typing into text controls through the real QLineEdit, with the window's handlers running on
-// the window's own thread meanwhile.
+// Typing into text controls through the real QLineEdit, and into a text view through its
+// QPlainTextEdit, with the window's handlers running on the window's own thread meanwhile.
 #include <TextControl.h>
 #include <TextView.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <algorithm>
@@ -134,6 +135,27 @@ TEST_F(TypingTest, MaxBytesRefusesTheFifthCharacter)
 	EXPECT_EQ(LineEditOf(field)->text(), QStringLiteral("1234"));
 	const std::vector<uint32> codes = Codes();
 	EXPECT_EQ(std::count(codes.begin(), codes.end(), kChanged), 4);
+}
+
+// A text view of its own types on the same path as a field: each key is stored in the view, and
+// a key after the window rewrote the text lands on the rewritten text.
+TEST_F(TypingTest, ATextViewTakesKeysAndTypesOnAfterARewrite)
+{
+	auto* area = Add(new BTextView(BRect(10, 40, 200, 80), "area", BRect(0, 0, 190, 40),
+		B_FOLLOW_NONE, B_WILL_DRAW | B_NAVIGABLE));
+	auto* edit = qobject_cast<QPlainTextEdit*>(kit_testing::WidgetOf(area));
+	ASSERT_NE(edit, nullptr);
+	QTest::mouseClick(edit->viewport(), Qt::LeftButton);
+	QTest::keyClicks(edit, "ab");
+	ASSERT_TRUE(Settle());
+	EXPECT_EQ(Locked([&] { return std::string(area->Text()); }), "ab");
+
+	Locked([&] { area->SetText("xy"); });
+	QTest::keyClicks(edit, "z");
+	ASSERT_TRUE(Settle());
+
+	EXPECT_EQ(Locked([&] { return std::string(area->Text()); }), "xyz");
+	EXPECT_EQ(edit->toPlainText(), QStringLiteral("xyz"));
 }
 
 TEST_F(TypingTest, AFocusMoveRequestedByAHandlerLandsOnItsField)

@@ -19,13 +19,14 @@
 
 #include "AppTesting.h"
 #include "Consoles.h"
+#include "Sanitizers.h"
 
 using namespace app_testing;
 using namespace stress;
 
 namespace {
 
-constexpr int kEdits = 20000;
+constexpr int kEdits = kSanitizer ? 2000 : 20000;
 constexpr int kBurst = 1000;
 constexpr char kJunk[] = "abcdefgqxyz-+ .#/IOQU";
 
