@@ -100,6 +100,16 @@ void PressKey(BWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers)
 	ASSERT_TRUE(kit_testing::Settle());
 }
 
+void Perform(BWindow* window, const std::vector<UserAction>& actions)
+{
+	for (const UserAction& action : actions) {
+		if (action.field != nullptr)
+			TypeKeys(FieldNamed(window, action.field), action.keys);
+		else
+			Click(ControlLabelled(window, action.keys));
+	}
+}
+
 void Click(BControl* control)
 {
 	ASSERT_NE(control, nullptr) << "no such control";
@@ -161,6 +171,19 @@ GGWin* ShowLauncher()
 	launcher->Show();
 	EXPECT_TRUE(kit_testing::Settle());
 	return launcher;
+}
+
+void MadeWindowTest::Show(const WindowMaker& make)
+{
+	owner = new BWindow(BRect(0, 0, 50, 50), "Owner", B_TITLED_WINDOW, 0);
+	window = make(owner);
+	window->Show();
+	ASSERT_TRUE(kit_testing::Settle());
+}
+
+void MadeWindowTest::TearDown()
+{
+	QuitAllWindows();
 }
 
 void LauncherWindowTest::SetUp()

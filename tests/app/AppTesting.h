@@ -41,6 +41,12 @@ void TypeKeys(BTextControl* field, const char* keys);
 // Presses a key in the window: on the widget that has the focus there, or on the window itself
 // when none has it; then settles.
 void PressKey(BWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// One step of a user's: typing into a field, or clicking a control by its label.
+struct UserAction {
+	const char* field;  // typed into, or nullptr to click the control labelled `keys`
+	const char* keys;
+};
+void Perform(BWindow* window, const std::vector<UserAction>& actions);
 // Clicks a button or radio button with the mouse and settles.
 void Click(BControl* control);
 // Closes the window the way a window manager does when its close box is clicked.
@@ -139,6 +145,27 @@ protected:
 	const BRect frame;
 	BWindow* owner = nullptr;
 	Window* window = nullptr;
+};
+
+// Makes the window a test drives; owner is a window of the test's own.
+using WindowMaker = std::function<BWindow*(BWindow* owner)>;
+
+// A converter window at frame that tells owner of its closing with the launcher's code, 'qsne'.
+template<class Converter>
+WindowMaker Makes(BRect frame)
+{
+	return [frame](BWindow* owner) { return new Converter(frame, owner, 'qsne'); };
+}
+
+// The window that a maker makes, shown, with an owner window of its own; every window left open
+// is quit at the end.
+class MadeWindowTest : public ::testing::Test {
+protected:
+	void Show(const WindowMaker& make);
+	void TearDown() override;
+
+	BWindow* owner = nullptr;
+	BWindow* window = nullptr;
 };
 
 // The launcher at the place the program opens it, shown.
