@@ -191,10 +191,40 @@ class Desktop:
         text = self.clipboard()
         return "" if text == EMPTY_CLIPBOARD else text
 
-    def set_clipboard(self, text):
+    def key(self, keys):
+        run_tool(self.env, "xdotool", "key", keys)
+        time.sleep(USER_PAUSE)
+
+    def paste(self, window, where, text):
+        """Ctrl+V in the field at where, with text on the clipboard."""
+        self.set_clipboard(text)
+        # Read back in text mode, the line ends come as "\n".
+        read_back = text.replace("\r\n", "\n").replace("\r", "\n")
+        wait_until("xclip to own the clipboard", lambda: self.clipboard() == read_back)
+        self.click(window, where)
+        self.key("ctrl+v")
+
+    def middle_paste(self, window, where, text):
+        """The middle button on the field at where, with text as the primary selection."""
+        self.set_clipboard(text, "primary")
+        x, y = where
+        run_tool(self.env, "xdotool", "mousemove", "--window", str(window), str(x), str(y),
+                 "click", "2")
+        time.sleep(USER_PAUSE)
+
+    def copied(self, window, where):
+        """What Ctrl+Shift+C, pressed with the pointer on where, puts on the clipboard."""
+        self.set_clipboard(EMPTY_CLIPBOARD)
+        wait_until("xclip to own the clipboard", lambda: self.clipboard() == EMPTY_CLIPBOARD)
+        x, y = where
+        run_tool(self.env, "xdotool", "mousemove", "--window", str(window), str(x), str(y))
+        self.key("ctrl+shift+c")
+        return self.clipboard()
+
+    def set_clipboard(self, text, selection="clipboard"):
         # xclip stays behind to serve the clipboard; it must not hold our output pipes open.
         try:
-            subprocess.run(["xclip", "-selection", "clipboard"], env=self.env, input=text,
+            subprocess.run(["xclip", "-selection", selection], env=self.env, input=text,
                            text=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                            timeout=STEP_TIMEOUT, check=True)
         except (subprocess.TimeoutExpired, subprocess.CalledProcessError) as error:
@@ -306,7 +336,9 @@ def read_bmp(path):
 @dataclass
 class Console:
     """A converter window: where its launcher button is, where its controls are, and a script
-    of ("click", control), ("type", text) and ("expect", {field: text}) steps."""
+    of ("click", control), ("type", text), ("paste", (field, text)) with Ctrl+V,
+    ("middle-paste", (field, text)) with the middle button, ("copy", line) for what Ctrl+Shift+C
+    copies, and ("expect", {field: text}) steps."""
     title: str
     button: tuple
     controls: dict
@@ -325,6 +357,11 @@ CONSOLES = {
             # The focus moves on by itself: address, then compare value, then value.
             ("click", "hc1"), ("type", "1234"), ("type", "78"), ("type", "56"),
             ("expect", {"gg1": "TIUPGXAY", "hc1": "1234", "hc2": "78", "hc3": "56"}),
+            ("copy", "TIUPGXAY = 9234?78:56"),
+            ("paste", ("hc3", " tilpgz\n")),
+            ("expect", {"gg1": "TILPGZ", "hc1": "1234", "hc2": "", "hc3": "56"}),
+            ("middle-paste", ("gg1", "9234?78:56")),
+            ("expect", {"gg1": "TIUPGXAY", "hc1": "1234", "hc2": "78", "hc3": "56"}),
         ]),
     "snes": Console(
         title="Snes", button=(110, 40),
@@ -336,6 +373,9 @@ CONSOLES = {
             ("click", "Clear"), ("expect", {"gg1": "", "gg2": "", "hc1": "", "hc2": ""}),
             ("click", "hc1"), ("type", "4A7F00"), ("type", "AA"),
             ("expect", {"gg1": "CC5D", "gg2": "2D48", "hc1": "4A7F00", "hc2": "AA"}),
+            ("paste", ("gg2", "c5ae–1d6d")),
+            ("expect", {"gg1": "C5AE", "gg2": "1D6D", "hc1": "80C1F2", "hc2": "A7"}),
+            ("copy", "C5AE-1D6D = 80C1F2:A7"),
         ]),
     "genesis": Console(
         title="Genesis", button=(170, 40),
@@ -346,6 +386,9 @@ CONSOLES = {
             ("expect", {"gg1": "VEVT", "gg2": "CR4F", "hc1": "012345", "hc2": "6789"}),
             ("click", "Clear"), ("expect", {"gg1": "", "gg2": "", "hc1": "", "hc2": ""}),
             ("click", "hc1"), ("type", "012345"), ("type", "6789"),
+            ("expect", {"gg1": "VEVT", "gg2": "CR4F", "hc1": "012345", "hc2": "6789"}),
+            ("copy", "VEVT-CR4F = 012345:6789"),
+            ("click", "Clear"), ("paste", ("hc2", "vevtcr4f")),
             ("expect", {"gg1": "VEVT", "gg2": "CR4F", "hc1": "012345", "hc2": "6789"}),
         ]),
     "gboy": Console(
@@ -367,6 +410,10 @@ CONSOLES = {
             ("click", "hc3"), ("type", "01"),
             ("expect", {"gg1": "01A", "gg2": "2B5", "gg3": "", "hc1": "AA2B", "hc2": "",
                         "hc3": "01"}),
+            ("copy", "01A-2B5 = AA2B:01"),
+            ("paste", ("hc1", "01A-2B5-C3D\r\n")),
+            ("expect", {"gg1": "01A", "gg2": "2B5", "gg3": "C3D", "hc1": "AA2B", "hc2": "C9",
+                        "hc3": "01", "xor": "F"}),
         ]),
 }
 
@@ -403,6 +450,14 @@ def run_console(program_path, console):
                 desktop.click(window, console.controls[argument])
             elif action == "type":
                 desktop.type(argument)
+            elif action == "paste":
+                desktop.paste(window, console.controls[argument[0]], argument[1])
+            elif action == "middle-paste":
+                desktop.middle_paste(window, console.controls[argument[0]], argument[1])
+            elif action == "copy":
+                copied = desktop.copied(window, console.controls["gg1"])
+                if copied != argument:
+                    raise Failure(f'Ctrl+Shift+C copied "{copied}", not "{argument}"')
             else:
                 expect_fields(desktop, window, console, argument)
 
@@ -418,8 +473,17 @@ def run_console(program_path, console):
         desktop.request_close(window)
         desktop.gone(console.title)
 
-        step('"QUIT" ends the program with status 0')
-        desktop.click(desktop.window(LAUNCHER), LAUNCHER_QUIT)
+        for keys in ("Escape", "ctrl+w"):
+            window = open_converter(desktop, console)
+            step(f"{keys} while typing brings the launcher back")
+            desktop.click(window, console.controls["gg1"])
+            desktop.key(keys)
+            desktop.gone(console.title)
+            desktop.window(LAUNCHER)
+
+        open_converter(desktop, console)
+        step("Ctrl+Q in the converter window ends the program with status 0")
+        desktop.key("ctrl+q")
         expect_status(program, 0)
 
 
