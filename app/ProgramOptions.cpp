@@ -12,8 +12,10 @@ constexpr int kUsageError = 2;
 
 std::optional<int> RunProgramOptions(int argc, char** argv)
 {
-	CLI::App options("Varkel converts Game Genie codes and the hexadecimal patches they stand for,\n"
-		"for the NES, SNES, Genesis, Game Boy and Game Gear.", "Varkel");
+	CLI::App options(
+		"Varkel converts Game Genie codes and the hexadecimal patches they stand for,\n"
+		"for the NES, SNES, Genesis, Game Boy and Game Gear.",
+		"Varkel");
 	options.footer("Without options, Varkel opens its launcher: pick a console there.");
 	// Read as plain flags, so that an unknown option is an error wherever it stands.
 	bool help = false;

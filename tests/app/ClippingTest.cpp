@@ -135,9 +135,10 @@ std::string WidestText(BTextControl* field, std::string_view alphabet)
 {
 	QLineEdit* edit = kit_testing::LineEditOf(field);
 	const QFontMetricsF metrics(edit->font());
+	const auto advance = [&metrics](char c) { return metrics.horizontalAdvance(QLatin1Char(c)); };
 	char widest = alphabet.front();
 	for (char c : alphabet) {
-		if (metrics.horizontalAdvance(QLatin1Char(c)) > metrics.horizontalAdvance(QLatin1Char(widest)))
+		if (advance(c) > advance(widest))
 			widest = c;
 	}
 	field->Window()->Lock();

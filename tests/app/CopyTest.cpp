@@ -48,7 +48,8 @@ const CopyCase kCases[] = {
 	{"SnesOtherLayoutGoneWithTheNextConversion", Makes<Snes>(kSnesFrame),
 		{{"gg1", "C5AE"}, {"gg2", "1D6D"}, {nullptr, "Show 64k"}, {"hc2", "\b\bA7"}},
 		"C5AE-1D6D = 80C1F2:A7"},
-	{"SnesIncompleteAddress", Makes<Snes>(kSnesFrame), {{"hc1", "80C1F"}, {"hc2", "A7"}}, kUntouched},
+	{"SnesIncompleteAddress", Makes<Snes>(kSnesFrame), {{"hc1", "80C1F"}, {"hc2", "A7"}},
+		kUntouched},
 	{"Genesis", Makes<Genesis>(kFrame), {{"gg1", "VEVT"}, {"gg2", "CR4F"}},
 		"VEVT-CR4F = 012345:6789"},
 	{"GenesisDashes", Makes<Genesis>(kFrame), {{"gg1", "VEVT"}, {"gg2", "CR4O"}}, kUntouched},
@@ -59,8 +60,8 @@ const CopyCase kCases[] = {
 		"01A-2B5-C3D = AA2B?C9:01"},
 	{"GameBoyIncompleteThirdGroup", Makes<GBoy>(kFrame),
 		{{"gg1", "01A"}, {"gg2", "2B5"}, {"gg3", "C3"}}, kUntouched},
-	{"GameGearDashes", Makes<GBoy>(kFrame), {{nullptr, "Game Gear"}, {"gg1", "01A"}, {"gg2", "2B3"}},
-		kUntouched},
+	{"GameGearDashes", Makes<GBoy>(kFrame),
+		{{nullptr, "Game Gear"}, {"gg1", "01A"}, {"gg2", "2B3"}}, kUntouched},
 };
 
 class CopyTest : public MadeWindowTest, public ::testing::WithParamInterface<CopyCase> {
