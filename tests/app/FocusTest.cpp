@@ -108,27 +108,62 @@ Caret CaretOf(BTextControl* field)
 	return {edit->selectedText().toStdString(), edit->cursorPosition()};
 }
 
-class NesFocusTest : public MadeWindowTest {
+// An automatic move into a field that is full: its text is selected and the next keys replace it.
+struct MoveCase {
+	const char* name;
+	WindowMaker make;
+	std::vector<UserAction> typed;  // the last of them moves the focus
+	const char* movedTo;
+	const char* next;       // typed after the move, or nothing
+	const char* nextFocus;  // the field that has the focus after it
+};
+
+void PrintTo(const MoveCase& move, std::ostream* out)
+{
+	*out << move.name;
+}
+
+const MoveCase kMoves[] = {
+	{"NesAddressToCompare", Makes<Nes>(kFrame), {{"hc2", "78"}, {"hc1", "1234"}}, "hc2", "99",
+		"hc3"},
+	{"GBoyAddressToCompare", Makes<GBoy>(kFrame), {{"hc2", "C9"}, {"hc1", "AA2B"}}, "hc2", "D1",
+		"hc3"},
+	// A nine-letter code rewritten from the hexadecimal side moves to its third group.
+	{"GBoyRewrittenCodeToThirdGroup", Makes<GBoy>(kFrame),
+		{{"hc2", "C9"}, {"hc1", "AA2B"}, {"hc3", "01"}}, "gg3", "", "gg3"},
+};
+
+class AutomaticMoveTest : public MadeWindowTest, public ::testing::WithParamInterface<MoveCase> {
+protected:
+	void SetUp() override { Show(GetParam().make); }
+};
+
+TEST_P(AutomaticMoveTest, SelectsTheFullFieldSoTypingGoesOn)
+{
+	Perform(window, GetParam().typed);
+	BTextControl* moved = FieldNamed(window, GetParam().movedTo);
+	ASSERT_TRUE(HasFocus(moved));
+	const std::string full = TextOf(moved);
+	EXPECT_EQ(CaretOf(moved), (Caret{full, static_cast<int>(full.size())}));
+
+	TypeKeys(nullptr, GetParam().next);
+
+	if (*GetParam().next != '\0') {
+		EXPECT_EQ(TextOf(moved), GetParam().next);
+	}
+	EXPECT_TRUE(HasFocus(FieldNamed(window, GetParam().nextFocus)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AutomaticMoveTest, ::testing::ValuesIn(kMoves), CaseName());
+
+class NesCaretTest : public MadeWindowTest {
 protected:
 	void SetUp() override { Show(Makes<Nes>(kFrame)); }
 
 	BTextControl* Field(const char* name) { return FieldNamed(window, name); }
 };
 
-TEST_F(NesFocusTest, TypingGoesOnAfterTheMoveIntoAFullCompareField)
-{
-	TypeKeys(Field("hc2"), "78");
-	TypeKeys(Field("hc1"), "1234");
-	ASSERT_TRUE(HasFocus(Field("hc2")));
-	EXPECT_EQ(CaretOf(Field("hc2")), (Caret{"78", 2}));
-
-	TypeKeys(nullptr, "99");
-
-	EXPECT_EQ(TextOf(Field("hc2")), "99");
-	EXPECT_TRUE(HasFocus(Field("hc3")));
-}
-
-TEST_F(NesFocusTest, TabSelectsAFullFieldAndLeavesOneWithRoomAtItsEnd)
+TEST_F(NesCaretTest, TabSelectsAFullFieldAndLeavesOneWithRoomAtItsEnd)
 {
 	TypeKeys(Field("gg1"), "TILPGZ");
 
@@ -144,7 +179,7 @@ TEST_F(NesFocusTest, TabSelectsAFullFieldAndLeavesOneWithRoomAtItsEnd)
 	EXPECT_EQ(TextOf(Field("gg1")), "TILPGZX");
 }
 
-TEST_F(NesFocusTest, AClickPlacesTheCaretWhereItLands)
+TEST_F(NesCaretTest, AClickPlacesTheCaretWhereItLands)
 {
 	TypeKeys(Field("hc1"), "1234");
 	QLineEdit* edit = kit_testing::LineEditOf(Field("hc1"));
@@ -153,29 +188,6 @@ TEST_F(NesFocusTest, AClickPlacesTheCaretWhereItLands)
 	ASSERT_TRUE(kit_testing::Settle());
 
 	EXPECT_EQ(CaretOf(Field("hc1")), (Caret{"", 0}));
-}
-
-class GBoyFocusTest : public MadeWindowTest {
-protected:
-	void SetUp() override { Show(Makes<GBoy>(kFrame)); }
-
-	BTextControl* Field(const char* name) { return FieldNamed(window, name); }
-};
-
-TEST_F(GBoyFocusTest, TypingGoesOnAfterTheMovesIntoFullFields)
-{
-	TypeKeys(Field("hc2"), "C9");
-	TypeKeys(Field("hc1"), "AA2B");
-	ASSERT_TRUE(HasFocus(Field("hc2")));
-	EXPECT_EQ(CaretOf(Field("hc2")), (Caret{"C9", 2}));
-	TypeKeys(nullptr, "D1");
-	EXPECT_EQ(TextOf(Field("hc2")), "D1");
-
-	// A nine-letter code rewritten from the hexadecimal side moves the focus to its full third
-	// group.
-	TypeKeys(Field("hc3"), "01");
-	ASSERT_TRUE(HasFocus(Field("gg3")));
-	EXPECT_EQ(CaretOf(Field("gg3")), (Caret{TextOf(Field("gg3")), 3}));
 }
 
 }  // namespace
