@@ -4,7 +4,6 @@
 #include <Message.h>
 
 #include <array>
-#include <cstring>
 #include <vector>
 
 namespace {
