@@ -2,13 +2,24 @@
 # build: the ThreadSanitizer build builds only that target, so the test would not run there.
 # PROGRAMS is the comma-separated list of the target's programs.
 cmake_minimum_required(VERSION 3.25)
-execute_process(
-  COMMAND ${CTEST} --test-dir ${BUILD_DIR} -L threads --show-only=json-v1
-  OUTPUT_VARIABLE listing
-  RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "ctest could not list the tests labelled threads (${result})")
+# A suite's tests are known, with their labels, only once its program is built.
+function(list_tests json)
+  execute_process(
+    COMMAND ${CTEST} --test-dir ${BUILD_DIR} --show-only=json-v1 ${ARGN}
+    OUTPUT_VARIABLE listing
+    RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "ctest could not list the tests (${result})")
+  endif()
+  set(${json} "${listing}" PARENT_SCOPE)
+endfunction()
+
+list_tests(all)
+string(REGEX MATCHALL "\"[A-Za-z0-9_]+_NOT_BUILT\"" unbuilt "${all}")
+if(unbuilt)
+  message(FATAL_ERROR "Not built yet, so their labels are unknown: ${unbuilt}")
 endif()
+list_tests(listing -L threads)
 string(REPLACE "," ";" programs "${PROGRAMS}")
 string(JSON count LENGTH "${listing}" tests)
 set(missing "")
