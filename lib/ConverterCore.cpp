@@ -276,6 +276,8 @@ CString SNESHextoGG(CString hex)
 // The patch's digits: bank h0 h1, offset h2-h5 (bit 3 of h2 is address bit 15), value h6 h7.
 // Each mapping answers with eight characters, whatever followed them in its input.
 
+namespace {
+
 // The first eight characters of a checked patch, with the bank and the first offset digit
 // replaced.
 CString WithBank(const CString& hex, int bank, int firstOffsetDigit)
@@ -287,6 +289,8 @@ CString WithBank(const CString& hex, int bank, int firstOffsetDigit)
         out[2] = HexDigit(firstOffsetDigit);
     });
 }
+
+}  // namespace
 
 CString SNES64to32(CString hex)
 {
