@@ -10,17 +10,18 @@ struct ConsoleFacts {
 	std::string_view title;
 	std::string_view alphabet;
 	CodeLengths lengths;
+	std::string_view dashPlaces;
 };
 
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
 constexpr std::array kConsoles = {
-	ConsoleFacts{Console::Nes, "nes", "NES", "APZLGITYEOXUKSVN", {6, 8}},
-	ConsoleFacts{Console::Snes, "snes", "SNES", "DF4709156BC8A23E", {8, 0}},
+	ConsoleFacts{Console::Nes, "nes", "NES", "APZLGITYEOXUKSVN", {6, 8}, ""},
+	ConsoleFacts{Console::Snes, "snes", "SNES", "DF4709156BC8A23E", {8, 0}, "\4"},
 	ConsoleFacts{Console::Genesis, "genesis", "Genesis", "ABCDEFGHJKLMNPRSTVWXYZ0123456789",
-		{8, 0}},
-	ConsoleFacts{Console::GameBoy, "gb", "Game Boy", kHexDigits, {6, 9}},
-	ConsoleFacts{Console::GameGear, "gg", "Game Gear", kHexDigits, {6, 9}},
+		{8, 0}, "\4"},
+	ConsoleFacts{Console::GameBoy, "gb", "Game Boy", kHexDigits, {6, 9}, "\3\6"},
+	ConsoleFacts{Console::GameGear, "gg", "Game Gear", kHexDigits, {6, 9}, "\3\6"},
 };
 
 const ConsoleFacts& FactsOf(Console console)
@@ -57,4 +58,9 @@ std::string_view CodeAlphabet(Console console)
 CodeLengths CodeLengthsOf(Console console)
 {
 	return FactsOf(console).lengths;
+}
+
+std::string_view DashPlaces(Console console)
+{
+	return FactsOf(console).dashPlaces;
 }

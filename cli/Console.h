@@ -23,5 +23,9 @@ struct CodeLengths {
 	int longer;
 };
 CodeLengths CodeLengthsOf(Console console);
+// The letter counts after which a printed code has a dash, as characters: "\4" for SNES and
+// Genesis, "\3\6" for the Game Boy and the Game Gear (a six-letter code ends at the second),
+// none for NES.
+std::string_view DashPlaces(Console console);
 
 #endif  // CLI_CONSOLE_H

@@ -57,14 +57,6 @@ std::string Spaced(std::string_view letters)
 	return spaced;
 }
 
-// The letter counts after which a printed code of the console may have a dash.
-std::string_view DashPlaces(Console console)
-{
-	if (IsNes(console))
-		return "";
-	return IsGameBoyFamily(console) ? "\3\6" : "\4";
-}
-
 std::string DashRule(Console console)
 {
 	std::string title(ConsoleTitle(console));
