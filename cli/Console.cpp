@@ -29,6 +29,21 @@ const ConsoleFacts& FactsOf(Console console)
 	return kConsoles[static_cast<size_t>(console)];
 }
 
+// Which characters are letters of each console's codes, looked up per character when reading.
+using LetterTable = std::array<bool, 256>;
+
+constexpr std::array<LetterTable, kConsoles.size()> LetterTables()
+{
+	std::array<LetterTable, kConsoles.size()> tables{};
+	for (size_t i = 0; i < kConsoles.size(); i++) {
+		for (char c : kConsoles[i].alphabet)
+			tables[i][static_cast<unsigned char>(c)] = true;
+	}
+	return tables;
+}
+
+constexpr std::array<LetterTable, kConsoles.size()> kLetterTables = LetterTables();
+
 }  // namespace
 
 std::optional<Console> ConsoleNamed(std::string_view name)
@@ -53,6 +68,11 @@ std::string_view ConsoleTitle(Console console)
 std::string_view CodeAlphabet(Console console)
 {
 	return FactsOf(console).alphabet;
+}
+
+bool IsCodeLetter(Console console, char c)
+{
+	return kLetterTables[static_cast<size_t>(console)][static_cast<unsigned char>(c)];
 }
 
 CodeLengths CodeLengthsOf(Console console)

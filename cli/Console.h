@@ -16,6 +16,8 @@ std::string_view ConsoleName(Console console);
 std::string_view ConsoleTitle(Console console);
 // The letters of the console's codes in the order of their values.
 std::string_view CodeAlphabet(Console console);
+// Whether c is one of them (upper case only).
+bool IsCodeLetter(Console console, char c);
 // The console's code lengths in letters: NES 6 or 8, SNES and Genesis 8, Game Boy and Game Gear
 // 6 or 9. The second is 0 where there is one length.
 struct CodeLengths {
