@@ -29,12 +29,9 @@ const ConsoleFacts& FactsOf(Console console)
 	return kConsoles[static_cast<size_t>(console)];
 }
 
-// Which characters are letters of each console's codes, looked up per character when reading.
-using LetterTable = std::array<bool, 256>;
-
-constexpr std::array<LetterTable, kConsoles.size()> LetterTables()
+constexpr std::array<std::array<bool, 256>, kConsoles.size()> LetterTables()
 {
-	std::array<LetterTable, kConsoles.size()> tables{};
+	std::array<std::array<bool, 256>, kConsoles.size()> tables{};
 	for (size_t i = 0; i < kConsoles.size(); i++) {
 		for (char c : kConsoles[i].alphabet)
 			tables[i][static_cast<unsigned char>(c)] = true;
@@ -42,9 +39,9 @@ constexpr std::array<LetterTable, kConsoles.size()> LetterTables()
 	return tables;
 }
 
-constexpr std::array<LetterTable, kConsoles.size()> kLetterTables = LetterTables();
-
 }  // namespace
+
+constinit const std::array<std::array<bool, 256>, 5> kCodeLetterTables = LetterTables();
 
 std::optional<Console> ConsoleNamed(std::string_view name)
 {
@@ -68,11 +65,6 @@ std::string_view ConsoleTitle(Console console)
 std::string_view CodeAlphabet(Console console)
 {
 	return FactsOf(console).alphabet;
-}
-
-bool IsCodeLetter(Console console, char c)
-{
-	return kLetterTables[static_cast<size_t>(console)][static_cast<unsigned char>(c)];
 }
 
 CodeLengths CodeLengthsOf(Console console)

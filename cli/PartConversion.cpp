@@ -1,6 +1,6 @@
 #include "PartConversion.h"
 
-#include <charconv>
+#include <array>
 #include <string_view>
 
 #include "ConverterCore.h"
@@ -69,10 +69,19 @@ bool IsErrorResult(const CString& text)
 	return text.GetLength() == 0 || text[0] == '-';
 }
 
+// The value of digits that the library wrote or that reading the form checked: upper-case
+// hexadecimal only. A table, since a branch per random digit costs more than the rest of a line.
 uint32_t HexValue(std::string_view digits)
 {
+	static constexpr std::array<uint8_t, 256> kValues = [] {
+		std::array<uint8_t, 256> values{};
+		for (int i = 0; i < 16; i++)
+			values[static_cast<unsigned char>("0123456789ABCDEF"[i])] = static_cast<uint8_t>(i);
+		return values;
+	}();
 	uint32_t value = 0;
-	std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+	for (char c : digits)
+		value = value * 16 + kValues[static_cast<unsigned char>(c)];
 	return value;
 }
 
