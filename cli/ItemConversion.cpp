@@ -69,32 +69,12 @@ void HintBlankSplit(Console console, std::string_view item, std::string_view fol
 	}
 }
 
-std::string Joined(const std::vector<ConvertedPart>& parts, std::string ConvertedPart::*column)
-{
-	std::string joined;
-	for (const ConvertedPart& part : parts) {
-		if (!joined.empty())
-			joined += '+';
-		joined += part.*column;
-	}
-	return joined;
-}
-
 }  // namespace
-
-std::string ConvertedItem::CodeColumn() const
-{
-	return Joined(parts, &ConvertedPart::code);
-}
-
-std::string ConvertedItem::PatchColumn() const
-{
-	return Joined(parts, &ConvertedPart::patch);
-}
 
 void ConvertItem(Console console, std::string_view item, std::string_view following,
 	ConvertedItem& result)
 {
+	result.console = console;
 	result.failures.clear();
 	size_t index = 0;
 	size_t converted = 0;
