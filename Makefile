@@ -6,7 +6,7 @@ BUILD_FUZZ  ?= build-fuzz
 JOBS        ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARKEL_WERROR=ON
 
-.PHONY: all deps build run test test-main test-asan test-tsan test-fuzz fuzz-build bench fuzz verify format clean
+.PHONY: all deps build run test test-main test-asan test-tsan test-fuzz fuzz-build bench fuzz verify package format clean
 
 all: build
 
@@ -57,6 +57,10 @@ fuzz: fuzz-build
 
 verify: build
 	cmake --build $(BUILD) --target verify -j $(JOBS)
+
+# The Debian packages libzandor1, libzandor-dev, varkel and zandor, left in $(BUILD)/.
+package: build
+	cmake --build $(BUILD) --target package
 
 format:
 	cmake --build $(BUILD) --target format

@@ -1,10 +1,12 @@
-# kit_add_app_resources(<target> SIGNATURE <signature> [FLAGS <flag>...] [ICONS <16x16.png> <32x32.png>])
+# kit_add_app_resources(<target> SIGNATURE <signature> [FLAGS <flag>...] [ICONS <16x16.png> <32x32.png>]
+#                       [DATA <folder>])
 #
 # Embeds an executable's application resources, read by BApplication at start: the signature, the
-# launch flags (B_SINGLE_LAUNCH, the default, or B_MULTIPLE_LAUNCH) and the small and large icon,
-# which become the windows' icon.
+# launch flags (B_SINGLE_LAUNCH, the default, or B_MULTIPLE_LAUNCH), the small and large icon,
+# which become the windows' icon, and the installed data folder relative to the executable's
+# folder (e.g. ../share/<app>), where kit::GetAppImage() looks last.
 function(kit_add_app_resources target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SIGNATURE" "FLAGS;ICONS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SIGNATURE;DATA" "FLAGS;ICONS")
   if(NOT arg_SIGNATURE)
     message(FATAL_ERROR "kit_add_app_resources(${target}): SIGNATURE is required")
   endif()
@@ -18,7 +20,8 @@ function(kit_add_app_resources target)
   endforeach()
 
   set(dir "${CMAKE_CURRENT_BINARY_DIR}/${target}_app_resources")
-  file(CONFIGURE OUTPUT "${dir}/launch" CONTENT "signature=${arg_SIGNATURE}\nflags=${flags}\n")
+  file(CONFIGURE OUTPUT "${dir}/launch"
+    CONTENT "signature=${arg_SIGNATURE}\nflags=${flags}\ndata=${arg_DATA}\n")
   set(files "${dir}/launch")
   list(LENGTH arg_ICONS icon_count)
   if(icon_count EQUAL 2)

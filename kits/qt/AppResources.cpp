@@ -40,6 +40,8 @@ AppResources ReadAppResources()
 			resources.signature = value.toStdString();
 		else if (key == QLatin1String("flags"))
 			resources.launchFlags = value.toUInt(nullptr, 0);
+		else if (key == QLatin1String("data"))
+			resources.dataFolder = value.toStdString();
 	}
 	for (const char* name : kIcons) {
 		QFile icon(QString::fromLatin1(name));
