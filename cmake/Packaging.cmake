@@ -63,8 +63,9 @@ varkel_debian_package(zandor zandor utils
   "The zandor command converts Game Genie cheat codes to hexadecimal patches\n\
 and back for the NES, SNES, Genesis, Game Boy and Game Gear.")
 
-# A package with a shared library (the library's) tells dpkg-shlibdeps what to depend on, and has ldconfig run through
-# its trigger. (CPack 3.25 also calls ldconfig from postinst and postrm; it cannot be told not to.)
+# A package with a shared library (the library's) tells dpkg-shlibdeps what to depend on, and
+# has ldconfig run through its trigger. (CPack 3.25 also calls ldconfig from postinst and postrm;
+# it cannot be told not to.)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/cmake/debian/triggers)
