@@ -21,13 +21,15 @@ set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # varkel_debian_package(<component> <package> <section> <summary> <description>)
-# Packages an install component, if the build has one, with its copyright and changelog.
+# Packages an install component, if the build has one, with its copyright and changelog, and
+# adds the package to VARKEL_PACKAGES.
 function(varkel_debian_package component package section summary description)
   get_cmake_property(installed_components COMPONENTS)
   if(NOT component IN_LIST installed_components)
     return()
   endif()
   set(CPACK_COMPONENTS_ALL ${CPACK_COMPONENTS_ALL} ${component} PARENT_SCOPE)
+  set(VARKEL_PACKAGES ${VARKEL_PACKAGES} ${package} PARENT_SCOPE)
   string(TOUPPER ${component} COMPONENT)
   set(CPACK_DEBIAN_${COMPONENT}_PACKAGE_NAME ${package} PARENT_SCOPE)
   set(CPACK_DEBIAN_${COMPONENT}_PACKAGE_SECTION ${section} PARENT_SCOPE)
@@ -46,6 +48,7 @@ function(varkel_debian_package component package section summary description)
 endfunction()
 
 set(CPACK_COMPONENTS_ALL "")
+set(VARKEL_PACKAGES "")
 varkel_debian_package(library libzandor1 libs
   "Game Genie code conversions (shared library)"
   "The zandor library converts Game Genie cheat codes to hexadecimal patches\n\

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Checks what `cmake --install` and the Debian packages put on a machine.
 
-usage: install_checks.py CHECK BUILD_DIR WORK_DIR
+usage: install_checks.py CHECK BUILD_DIR WORK_DIR PACKAGE...
 
 CHECK is one of
   relocatable        install into two prefixes after one configure; each installed Varkel,
                      started from an unrelated folder, shows the launcher's images
   needed-libraries   `ldd -u -r` finds no unused load-time dependency in any installed binary
-  unpacked-packages  build the packages, unpack them into one root (dpkg-deb -x), run the
-                     unpacked programs from there, and have lintian find no error in any
+  unpacked-packages  build the packages, which must be the PACKAGEs, unpack them into one
+                     root (dpkg-deb -x), run the unpacked programs from there, and have
+                     lintian find no error in any
 
 WORK_DIR is emptied first. The launcher is checked by the end-to-end driver (tests/e2e), which
 reads the window's pixels on a private Xvfb.
@@ -22,7 +23,6 @@ import sys
 from pathlib import Path
 
 E2E_DRIVER = Path(__file__).resolve().parents[1] / "e2e" / "varkel_e2e.py"
-PACKAGES = ("libzandor1", "libzandor-dev", "varkel", "zandor")
 
 
 class Failure(Exception):
@@ -50,7 +50,7 @@ def expect_launcher_images(program, work_dir):
     print(run(sys.executable, E2E_DRIVER, program, "launcher", cwd=elsewhere), end="")
 
 
-def check_relocatable(build_dir, work_dir):
+def check_relocatable(build_dir, work_dir, _):
     for name in ("first", "second"):
         prefix = work_dir / name
         install(build_dir, prefix)
@@ -63,7 +63,7 @@ def elf_files(root):
             yield path
 
 
-def check_needed_libraries(build_dir, work_dir):
+def check_needed_libraries(build_dir, work_dir, _):
     prefix = work_dir / "prefix"
     install(build_dir, prefix)
     binaries = list(elf_files(prefix))
@@ -80,14 +80,13 @@ def check_needed_libraries(build_dir, work_dir):
         raise Failure(f"unused load-time dependencies: {unused}")
 
 
-def check_unpacked_packages(build_dir, work_dir):
+def check_unpacked_packages(build_dir, work_dir, packages):
     out = work_dir / "packages"
     run("cpack", "--config", build_dir / "CPackConfig.cmake", "-B", out)
     debs = sorted(out.glob("*.deb"))
     names = {run("dpkg-deb", "--field", deb, "Package").strip(): deb for deb in debs}
-    expected = [name for name in PACKAGES if name != "zandor" or has_command_line(build_dir)]
-    if sorted(names) != sorted(expected):
-        raise Failure(f"packages {sorted(names)}, expected {sorted(expected)}")
+    if sorted(names) != sorted(packages):
+        raise Failure(f"packages {sorted(names)}, expected {sorted(packages)}")
 
     root = work_dir / "root"
     for deb in debs:
@@ -103,11 +102,6 @@ def check_unpacked_packages(build_dir, work_dir):
         raise Failure(f"lintian found errors:\n{report.stdout}{report.stderr}")
 
 
-def has_command_line(build_dir):
-    return "zandor" in (Path(build_dir) / "CPackConfig.cmake").read_text().split(
-        "CPACK_COMPONENTS_ALL", 1)[1].split("\n", 1)[0]
-
-
 def check_unpacked_command(program):
     output = run(program, "nes", "TILPGZ")
     if "123456" not in output:
@@ -119,13 +113,13 @@ CHECKS = {"relocatable": check_relocatable, "needed-libraries": check_needed_lib
 
 
 def main():
-    if len(sys.argv) != 4 or sys.argv[1] not in CHECKS:
+    if len(sys.argv) < 4 or sys.argv[1] not in CHECKS:
         sys.exit(__doc__)
     build_dir, work_dir = Path(sys.argv[2]).resolve(), Path(sys.argv[3]).resolve()
     shutil.rmtree(work_dir, ignore_errors=True)
     work_dir.mkdir(parents=True)
     try:
-        CHECKS[sys.argv[1]](build_dir, work_dir)
+        CHECKS[sys.argv[1]](build_dir, work_dir, sys.argv[4:])
     except Failure as failure:
         sys.exit(f"FAILED: {failure}")
     print("passed")
