@@ -103,9 +103,9 @@ def check_unpacked_packages(build_dir, work_dir, packages):
 
 
 def check_unpacked_command(program):
-    output = run(program, "nes", "TILPGZ")
-    if "123456" not in output:
-        raise Failure(f"{program} nes TILPGZ wrote {output!r}")
+    output = run(program, "convert", "nes", "SXIOPO")
+    if output != "SXIOPO\t91D9:AD\n":
+        raise Failure(f"{program} convert nes SXIOPO wrote {output!r}")
 
 
 CHECKS = {"relocatable": check_relocatable, "needed-libraries": check_needed_libraries,
