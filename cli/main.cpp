@@ -1,4 +1,4 @@
-// zandor: one function per subcommand.
+// zandor: one function per subcommand; the command line requires exactly one.
 #include "CheckCommand.h"
 #include "CommandLine.h"
 #include "ConvertCommand.h"
@@ -13,5 +13,7 @@ int main(int argc, char** argv)
 	AddCheckCommand(app, check);
 	if (std::optional<int> status = ParseCommandLine(app, argc, argv))
 		return *status;
-	return convertCommand->parsed() ? RunConvert(convert) : RunCheck(check);
+	if (convertCommand->parsed())
+		return RunConvert(convert);
+	return RunCheck(check);
 }
