@@ -7,7 +7,7 @@ CMAKE_FLAGS ?=
 # A fresh build directory uses Ninja where none was chosen; an existing one keeps its generator.
 export CMAKE_GENERATOR ?= Ninja
 
-.PHONY: all deps build run test test-main test-asan test-tsan test-fuzz fuzz-build bench fuzz verify format clean
+.PHONY: all deps build run test test-main test-asan test-tsan test-fuzz fuzz-build bench fuzz verify package format clean
 
 all: build
 
@@ -60,6 +60,10 @@ verify: build
 format: deps
 	cmake --preset plain $(CMAKE_FLAGS)
 	cmake --build --preset plain --target format
+
+# The Debian packages libzandor1, libzandor-dev, varkel and zandor, left in build/.
+package: build
+	cmake --build --preset plain --target package
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz

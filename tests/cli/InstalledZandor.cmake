@@ -1,6 +1,6 @@
-# Installs the zandor component from BUILD_DIR into PREFIX, moves the tree elsewhere and runs the
-# installed zandor there as a user would, without a library path: it finds libzandor through its
-# RUNPATH. Its manual page and bash completion must be in their places.
+# Installs the zandor and library components from BUILD_DIR into PREFIX, moves the tree
+# elsewhere and runs the installed zandor there as a user would, without a library path: it finds
+# libzandor through its RUNPATH. Its manual page and bash completion must be in their places.
 file(REMOVE_RECURSE ${PREFIX} ${PREFIX}-moved)
 
 function(run expected_output)
@@ -13,7 +13,9 @@ function(run expected_output)
   endif()
 endfunction()
 
-run("" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} --component zandor)
+foreach(component library zandor)
+  run("" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} --component ${component})
+endforeach()
 file(RENAME ${PREFIX} ${PREFIX}-moved)
 set(root ${PREFIX}-moved)
 
@@ -29,11 +31,11 @@ if(NOT result EQUAL 0 OR NOT output STREQUAL "C5AE-1D6D\t80C1F2:A7\n")
   message(FATAL_ERROR "zandor convert snes from standard input gave ${result}: '${output}'")
 endif()
 
-file(GLOB man_page ${root}/share/man/man1/zandor.1)
-if(NOT man_page)
+set(man_page ${root}/share/man/man1/zandor.1.gz)
+if(NOT EXISTS ${man_page})
   message(FATAL_ERROR "no manual page in share/man/man1")
 endif()
-file(READ ${man_page} roff)
+execute_process(COMMAND gzip -dc ${man_page} OUTPUT_VARIABLE roff)
 if(NOT roff MATCHES "\\.TH \"?zandor\"? \"?1\"?")
   message(FATAL_ERROR "zandor.1 is not a roff manual page")
 endif()

@@ -2,11 +2,12 @@
 """Drives a built Varkel end to end on a private X server.
 
 usage: varkel_e2e.py PROGRAM SCENARIO
+       varkel_e2e.py PROGRAM screenshot REFERENCE.png
 
 SCENARIO is launcher, a console (nes, snes, genesis, gboy), single-launch, no-display or
-options.
+options; screenshot checks that the launcher still looks exactly like REFERENCE.png.
 Each run starts its own Xvfb, which picks a free display itself, so runs may go in parallel.
-The program runs in the current directory (it reads its images from res/ there), is driven by
+The program runs in the current directory (which may hold the res/ it reads), is driven by
 real pointer and key events (xdotool) and its fields are read back through the clipboard
 (xclip). Every step has a bounded wait and fails loudly; whatever is still running at the end
 is killed.
@@ -25,7 +26,9 @@ import subprocess
 import sys
 import tempfile
 import time
+import zlib
 from dataclasses import dataclass
+from pathlib import Path
 
 STEP_TIMEOUT = 15.0  # seconds; generous, so that a sanitizer build passes too
 USER_PAUSE = 0.3  # between typed chunks, as a user pauses, so a focus move can land first
@@ -34,8 +37,9 @@ EMPTY_CLIPBOARD = "<clipboard not written>"
 
 LAUNCHER = "Varkel"
 LAUNCHER_QUIT = (310, 40)
-LAUNCHER_IMAGES = {"res/nes.bmp": (9, 9), "res/snes.bmp": (69, 9), "res/gen.bmp": (129, 9),
-                   "res/gboy.bmp": (189, 9), "res/ggear.bmp": (219, 9), "res/quit.bmp": (269, 9)}
+RES = Path(__file__).resolve().parents[2] / "res"
+LAUNCHER_IMAGES = {"nes.bmp": (9, 9), "snes.bmp": (69, 9), "gen.bmp": (129, 9),
+                   "gboy.bmp": (189, 9), "ggear.bmp": (219, 9), "quit.bmp": (269, 9)}
 
 
 class Failure(Exception):
@@ -239,6 +243,11 @@ class Desktop:
     def pixels(self, window, x, y, width, height):
         return self.server.xlib.pixels(window, x, y, width, height)
 
+    def size(self, window):
+        output = run_tool(self.env, "xdotool", "getwindowgeometry", "--shell", str(window))
+        values = dict(line.split("=", 1) for line in output.split())
+        return int(values["WIDTH"]), int(values["HEIGHT"])
+
 
 class XClientMessageEvent(ctypes.Structure):
     _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
@@ -315,6 +324,19 @@ class Xlib:
     @staticmethod
     def _rgb(pixel):
         return (pixel >> 16) & 255, (pixel >> 8) & 255, pixel & 255
+
+
+def png(rows):
+    """An 8-bit RGB PNG of the rows, the same bytes for the same pixels."""
+    raw = b"".join(b"\0" + bytes(channel for pixel in row for channel in pixel) for row in rows)
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data)))
+
+    header = struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
+            + chunk(b"IEND", b""))
 
 
 def read_bmp(path):
@@ -487,16 +509,45 @@ def run_console(program_path, console):
         expect_status(program, 0)
 
 
+def expect_launcher_images(desktop, launcher):
+    for name, (x, y) in LAUNCHER_IMAGES.items():
+        step(f"the launcher shows {name} at {x}, {y}")
+        image = read_bmp(RES / name)
+        wait_until(f"{name} to show at {x}, {y}", lambda: image == desktop.pixels(
+            launcher, x, y, len(image[0]), len(image)))
+
+
 def run_launcher(program_path):
     with XServer() as server, Program(program_path, server.env) as program:
         desktop = Desktop(server)
         launcher = desktop.window(LAUNCHER)
-        for path, (x, y) in LAUNCHER_IMAGES.items():
-            step(f"the launcher shows {path} at {x}, {y}")
-            image = read_bmp(path)
-            wait_until(f"{path} to show at {x}, {y}", lambda: image == desktop.pixels(
-                launcher, x, y, len(image[0]), len(image)))
+        expect_launcher_images(desktop, launcher)
         step('"QUIT" ends the program with status 0')
+        desktop.click(launcher, LAUNCHER_QUIT)
+        expect_status(program, 0)
+
+
+def run_screenshot(program_path, reference):
+    """The launcher, once painted, must match the reference screenshot byte for byte; a new look
+    is left in the current folder for the developer to check and copy over the reference."""
+    with XServer() as server, Program(program_path, server.env) as program:
+        desktop = Desktop(server)
+        launcher = desktop.window(LAUNCHER)
+        expect_launcher_images(desktop, launcher)
+        step(f"the launcher looks like {reference}")
+        width, height = desktop.size(launcher)
+        shots = [None]
+
+        def steady():
+            shots.append(png(desktop.pixels(launcher, 0, 0, width, height)))
+            return shots[-1] == shots[-2]
+
+        wait_until("two screenshots in a row to be the same", steady)
+        if not Path(reference).is_file() or shots[-1] != Path(reference).read_bytes():
+            taken = Path.cwd() / Path(reference).name
+            taken.write_bytes(shots[-1])
+            raise Failure(f"the launcher no longer looks like {reference}; the new look is in "
+                          f"{taken}: if it is right, copy it over the reference")
         desktop.click(launcher, LAUNCHER_QUIT)
         expect_status(program, 0)
 
@@ -555,7 +606,7 @@ def expect_status(program, status):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != (4 if sys.argv[2:3] == ["screenshot"] else 3):
         sys.exit(__doc__)
     program_path, scenario = os.path.abspath(sys.argv[1]), sys.argv[2]
     missing = [tool for tool in ("Xvfb", "xdotool", "xclip") if shutil.which(tool) is None]
@@ -570,6 +621,8 @@ def main():
                 run_console(program_path, CONSOLES[scenario])
             elif scenario == "launcher":
                 run_launcher(program_path)
+            elif scenario == "screenshot":
+                run_screenshot(program_path, os.path.abspath(sys.argv[3]))
             elif scenario == "single-launch":
                 run_single_launch(program_path)
             elif scenario == "no-display":
