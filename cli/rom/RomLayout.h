@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-#include "RomConsole.h"
+#include "Console.h"
 
 namespace rom {
 

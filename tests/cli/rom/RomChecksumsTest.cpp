@@ -7,7 +7,6 @@
 #include "SyntheticRoms.h"
 
 using namespace synthetic;
-using rom::Console;
 using rom::SnesMapping;
 
 namespace {

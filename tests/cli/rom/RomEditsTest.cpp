@@ -3,7 +3,6 @@
 
 #include "RomEdits.h"
 
-using rom::Console;
 using rom::NoOffset;
 
 namespace {

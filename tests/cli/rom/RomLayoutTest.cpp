@@ -5,7 +5,6 @@
 #include "SyntheticRoms.h"
 
 using namespace synthetic;
-using rom::Console;
 using rom::LayoutError;
 using rom::SnesMapping;
 
