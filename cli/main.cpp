@@ -2,6 +2,8 @@
 #include "CheckCommand.h"
 #include "CommandLine.h"
 #include "ConvertCommand.h"
+#include "PatchCommand.h"
+#include "WhereCommand.h"
 
 int main(int argc, char** argv)
 {
@@ -9,9 +11,17 @@ int main(int argc, char** argv)
 	SetUpCommandLine(app);
 	ConvertOptions convert;
 	CheckOptions check;
+	RomOptions where;
+	PatchOptions patch;
 	CLI::App* convertCommand = AddConvertCommand(app, convert);
-	AddCheckCommand(app, check);
+	CLI::App* checkCommand = AddCheckCommand(app, check);
+	CLI::App* whereCommand = AddWhereCommand(app, where);
+	AddPatchCommand(app, patch);
 	if (std::optional<int> status = ParseCommandLine(app, argc, argv))
 		return *status;
-	return convertCommand->parsed() ? RunConvert(convert) : RunCheck(check);
+	if (convertCommand->parsed())
+		return RunConvert(convert);
+	if (checkCommand->parsed())
+		return RunCheck(check);
+	return whereCommand->parsed() ? RunWhere(where) : RunPatch(patch);
 }
