@@ -32,15 +32,6 @@ Bytes Shortened(Bytes bytes)
 	return bytes;
 }
 
-Bytes BothSnesHeaders()
-{
-	Bytes image = RandomBytes(128 * kKiB);
-	MakeSnesHeaderValid(image, SnesMapping::HiRom);
-	const Bytes lo = SnesRom(32 * kKiB, SnesMapping::LoRom, false);
-	std::copy(lo.begin() + 0x7FC0, lo.begin() + 0x7FE0, image.begin() + 0x7FC0);
-	return image;
-}
-
 Bytes InterleavedGenesis()
 {
 	Bytes file = GenesisRom(512 + 32 * kKiB);
@@ -88,9 +79,9 @@ std::vector<LayoutCase> Cases()
 		{"SnesWrongModeByte", Console::Snes,
 			Without(SnesRom(64 * kKiB, SnesMapping::LoRom, false), 0x7FD5), {},
 			LayoutError::NotThisConsole, {}, kNotSnes},
-		{"SnesBothHeaders", Console::Snes, BothSnesHeaders(), {}, LayoutError::NeedsMapping, {},
+		{"SnesBothHeaders", Console::Snes, SnesRomWithBothHeaders(), {}, LayoutError::NeedsMapping, {},
 			"has valid internal headers for both LoROM and HiROM; say --lorom or --hirom"},
-		{"SnesBothHeadersLoRomSaid", Console::Snes, BothSnesHeaders(), kLoRom, LayoutError::None,
+		{"SnesBothHeadersLoRomSaid", Console::Snes, SnesRomWithBothHeaders(), kLoRom, LayoutError::None,
 			{Console::Snes, 0, 128 * kKiB, SnesMapping::LoRom, true}, ""},
 		{"SnesForcedNeitherHeader", Console::Snes, RandomBytes(64 * kKiB), kForce,
 			LayoutError::NeedsMapping, {},

@@ -14,16 +14,6 @@ namespace {
 
 using Offsets = std::vector<size_t>;
 
-// 128 KiB of PRG ROM: sixteen 8 KiB banks. At 1234 within a bank, bank 3 holds 42, banks 5 and
-// 9 hold 77, every other bank 11.
-Bytes BankedNes()
-{
-	Bytes rom = NesRom({8, 0});
-	for (size_t bank = 0; bank < 16; ++bank)
-		rom[16 + bank * 0x2000 + 0x1234] = bank == 3 ? 0x42 : (bank == 5 || bank == 9) ? 0x77 : 0x11;
-	return rom;
-}
-
 // 64 KiB: four 16 KiB banks; at 1000 within a bank, bank 2 holds AB, the others CD.
 Bytes BankedGameBoy(Bytes rom)
 {

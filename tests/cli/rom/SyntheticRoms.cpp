@@ -49,6 +49,14 @@ Bytes NesRom(NesHeader header, unsigned seed)
 	return rom;
 }
 
+Bytes BankedNes()
+{
+	Bytes rom = NesRom({8, 0});
+	for (size_t bank = 0; bank < 16; ++bank)
+		rom[16 + bank * 0x2000 + 0x1234] = bank == 3 ? 0x42 : (bank == 5 || bank == 9) ? 0x77 : 0x11;
+	return rom;
+}
+
 void MakeSnesHeaderValid(Bytes& image, rom::SnesMapping mapping)
 {
 	const size_t header = rom::SnesHeaderOffset(mapping);
@@ -73,6 +81,15 @@ Bytes SnesRom(size_t imageSize, rom::SnesMapping mapping, bool copierHeader, uns
 	Bytes file(512, 0);
 	file.insert(file.end(), image.begin(), image.end());
 	return file;
+}
+
+Bytes SnesRomWithBothHeaders()
+{
+	Bytes image = RandomBytes(128 * kKiB);
+	MakeSnesHeaderValid(image, rom::SnesMapping::HiRom);
+	const Bytes lo = SnesRom(32 * kKiB, rom::SnesMapping::LoRom, false);
+	std::copy(lo.begin() + 0x7FC0, lo.begin() + 0x7FE0, image.begin() + 0x7FC0);
+	return image;
 }
 
 Bytes GenesisRom(size_t size, unsigned seed)

@@ -25,10 +25,15 @@ struct NesHeader {
 	bool nes2 = false;
 };
 Bytes NesRom(NesHeader header, unsigned seed = 1);
+// 128 KiB of PRG ROM, sixteen 8 KiB banks. At 1234 within a bank, bank 3 holds 42, banks 5 and 9
+// hold 77, every other bank 11.
+Bytes BankedNes();
 
 // A SNES image with a valid internal header for the mapping (and an invalid one at the other
 // place), after a 512-byte copier header when asked.
 Bytes SnesRom(size_t imageSize, rom::SnesMapping mapping, bool copierHeader, unsigned seed = 1);
+// 128 KiB whose internal headers are valid for both LoROM and HiROM.
+Bytes SnesRomWithBothHeaders();
 // Makes the internal header of the mapping valid in an image (file without copier header).
 void MakeSnesHeaderValid(Bytes& image, rom::SnesMapping mapping);
 
