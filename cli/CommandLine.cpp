@@ -4,6 +4,21 @@
 
 #include "Messages.h"
 
+namespace {
+
+std::string CommandNames(const CLI::App& app)
+{
+	std::string names;
+	for (const CLI::App* command : app.get_subcommands({})) {
+		if (!names.empty())
+			names += " or ";
+		names += command->get_name();
+	}
+	return names;
+}
+
+}  // namespace
+
 void SetUpCommandLine(CLI::App& app)
 {
 	app.name("zandor");
@@ -28,6 +43,15 @@ std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv)
 		return app.exit(version);
 	} catch (const CLI::ParseError& error) {
 		std::vector<CLI::App*> commands = app.get_subcommands();
-		return UsageError(error.what(), commands.empty() ? "" : commands.front()->get_name());
+		if (!commands.empty())
+			return UsageError(error.what(), commands.front()->get_name());
+		// Without a subcommand CLI11 only says that one is required; the word given says more.
+		std::vector<std::string> words = app.remaining();
+		if (words.empty())
+			return UsageError(error.what(), "");
+		if (words.front().starts_with("-"))
+			return UsageError("The following argument was not expected: " + words.front(), "");
+		return UsageError("unknown command '" + words.front() + "' (it is " + CommandNames(app)
+			+ ")", "");
 	}
 }
