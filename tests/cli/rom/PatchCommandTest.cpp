@@ -2,11 +2,14 @@
 // leaving OUT uncreated and the ROM as it was.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <numeric>
 
+#include <sys/resource.h>
+
 #include "RomFile.h"
-#include "RunZandor.h"
+#include "ZandorRun.h"
 #include "SyntheticRoms.h"
 
 using namespace synthetic;
@@ -34,13 +37,31 @@ void ExpectSnesChecksum(Bytes& file)
 	Put16(file, fields + 2, sum, false);
 }
 
+// Runs zandor with a limit on the size of the files it writes, so that a write past it fails as on
+// a full disk. The child inherits the limit and the ignored SIGXFSZ; the test's own small files
+// stay below it.
+ZandorRun RunWithFileSizeLimit(const std::vector<std::string>& arguments, rlim_t limit)
+{
+	rlimit before;
+	::getrlimit(RLIMIT_FSIZE, &before);
+	const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+	const rlimit limited{limit, before.rlim_max};
+	::setrlimit(RLIMIT_FSIZE, &limited);
+	const ZandorRun run = RunZandor(arguments);
+	::setrlimit(RLIMIT_FSIZE, &before);
+	std::signal(SIGXFSZ, previousHandler);
+	return run;
+}
+
 class Patch : public testing::Test {
 protected:
-	Ran PatchWith(const Bytes& rom, std::vector<std::string> arguments, RunLimits limits = {})
+	ZandorRun PatchWith(const Bytes& rom, std::vector<std::string> arguments,
+		rlim_t fileSizeLimit = RLIM_INFINITY)
 	{
 		WriteFile(folder.Path("game"), rom);
 		arguments.insert(arguments.begin(), {"patch"});
-		return RunZandor(arguments, {}, limits);
+		return fileSizeLimit == RLIM_INFINITY ? RunZandor(arguments)
+			: RunWithFileSizeLimit(arguments, fileSizeLimit);
 	}
 
 	ScratchFolder folder;
@@ -51,7 +72,7 @@ protected:
 TEST_F(Patch, SnesCopyWithItsChecksum)
 {
 	const Bytes rom = SnesRom(256 * kKiB, SnesMapping::LoRom, true);
-	const Ran run = PatchWith(rom, {"snes", game, "-o", out, "808000:AD", "818000:BE"});
+	const ZandorRun run = PatchWith(rom, {"snes", game, "-o", out, "808000:AD", "818000:BE"});
 	Bytes expected = rom;
 	expected[512] = 0xAD;
 	expected[512 + 0x8000] = 0xBE;
@@ -72,7 +93,7 @@ TEST_F(Patch, SnesCopyWithItsChecksum)
 TEST_F(Patch, KeepChecksumsChangesOnlyTheItemsBytes)
 {
 	const Bytes rom = SnesRom(256 * kKiB, SnesMapping::LoRom, true);
-	const Ran run = PatchWith(rom, {"snes", game, "-o", out, "--keep-checksums", "808000:AD"});
+	const ZandorRun run = PatchWith(rom, {"snes", game, "-o", out, "--keep-checksums", "808000:AD"});
 	Bytes expected = rom;
 	expected[512] = 0xAD;
 	EXPECT_EQ(ReadFile(out), expected);
@@ -82,7 +103,7 @@ TEST_F(Patch, KeepChecksumsChangesOnlyTheItemsBytes)
 TEST_F(Patch, GenesisWordAndChecksum)
 {
 	const Bytes rom = GenesisRom(64 * kKiB);
-	const Ran run = PatchWith(rom, {"genesis", game, "-o", out, "000300:4E71"});
+	const ZandorRun run = PatchWith(rom, {"genesis", game, "-o", out, "000300:4E71"});
 	Bytes expected = rom;
 	Put16(expected, 0x300, 0x4E71, true);
 	unsigned sum = 0;
@@ -96,7 +117,7 @@ TEST_F(Patch, GenesisWordAndChecksum)
 TEST_F(Patch, GameBoyHeaderAndGlobalChecksums)
 {
 	const Bytes rom = GameBoyRom(32 * kKiB);
-	const Ran run = PatchWith(rom, {"gb", game, "-o", out, "0140:00"});
+	const ZandorRun run = PatchWith(rom, {"gb", game, "-o", out, "0140:00"});
 	Bytes expected = rom;
 	expected[0x140] = 0x00;
 	uint8_t header = 0;
@@ -113,7 +134,7 @@ TEST_F(Patch, GameBoyHeaderAndGlobalChecksums)
 TEST_F(Patch, EveryCandidateWithAll)
 {
 	const Bytes rom = BankedNes();
-	const Ran run = PatchWith(rom, {"nes", game, "-o", out, "--all", "9234:AD"});
+	const ZandorRun run = PatchWith(rom, {"nes", game, "-o", out, "--all", "9234:AD"});
 	Bytes expected = rom;
 	for (size_t bank = 0; bank < 16; ++bank)
 		expected[16 + bank * 0x2000 + 0x1234] = 0xAD;
@@ -124,7 +145,7 @@ TEST_F(Patch, EveryCandidateWithAll)
 TEST_F(Patch, IpsHoldsTheItemsAndTheChecksumsInOffsetOrder)
 {
 	const Bytes rom = SnesRom(256 * kKiB, SnesMapping::LoRom, true);
-	const Ran run = PatchWith(rom, {"snes", game, "-o", out, "--ips", "818000:BE", "808000:AD"});
+	const ZandorRun run = PatchWith(rom, {"snes", game, "-o", out, "--ips", "818000:BE", "808000:AD"});
 	Bytes patched = rom;
 	patched[512] = 0xAD;
 	patched[512 + 0x8000] = 0xBE;
@@ -143,7 +164,7 @@ TEST_F(Patch, ReplacesAnExistingFileWithForce)
 {
 	WriteFile(out, {1, 2, 3});
 	const Bytes rom = NesRom({2, 1});
-	const Ran run = PatchWith(rom, {"nes", game, "-o", out, "--force", "8000:01"});
+	const ZandorRun run = PatchWith(rom, {"nes", game, "-o", out, "--force", "8000:01"});
 	Bytes expected = rom;
 	expected[16] = 0x01;
 	EXPECT_EQ(ReadFile(out), expected);
@@ -156,7 +177,7 @@ struct Refusal {
 	std::vector<std::string> arguments;  // "{GAME}" and "{OUT}" stand for the files' paths
 	std::string err;  // "{GAME}" and "{OUT}" likewise
 	int status;
-	RunLimits limits = {};
+	rlim_t fileSizeLimit = RLIM_INFINITY;
 };
 
 std::string WithPaths(std::string text, const std::string& game, const std::string& out)
@@ -216,7 +237,7 @@ std::vector<Refusal> Refusals()
 			"zandor: '9234?42:AD' and '9234?42:AE' write different bytes to 0x7244 (AD and AE); "
 			"{OUT}: not written\n", 1},
 		{"FullDisk", snes, {"snes", "{GAME}", "-o", "{OUT}", "808000:00"},
-			"zandor: {OUT}: cannot write: File too large\n", 1, {32 * 1024}},
+			"zandor: {OUT}: cannot write: File too large\n", 1, 32 * 1024},
 		{"NoItem", snes, {"snes", "{GAME}", "-o", "{OUT}", "-f", "/dev/null"},
 			"zandor: no item to patch with" + std::string(kHelp), 2},
 	};
@@ -231,7 +252,7 @@ TEST_F(Patch, RefusalsLeaveOutUncreatedAndRomAsItWas)
 		std::vector<std::string> arguments;
 		for (const std::string& argument : c.arguments)
 			arguments.push_back(WithPaths(argument, game, out));
-		const Ran run = PatchWith(rom, arguments, c.limits);
+		const ZandorRun run = PatchWith(rom, arguments, c.fileSizeLimit);
 		EXPECT_EQ(run.err, WithPaths(c.err, game, out));
 		EXPECT_EQ(run.status, c.status);
 		EXPECT_EQ(folder.Names(), Names({"game"}));
@@ -243,7 +264,7 @@ TEST_F(Patch, RefusesToReplaceAFileOrToWriteTheRomThroughALink)
 {
 	const Bytes rom = NesRom({2, 1});
 	WriteFile(out, {1, 2, 3});
-	const Ran exists = PatchWith(rom, {"nes", game, "-o", out, "8000:01"});
+	const ZandorRun exists = PatchWith(rom, {"nes", game, "-o", out, "8000:01"});
 	EXPECT_EQ(exists.err, "zandor: " + out + ": exists already; --force replaces it" + kHelp);
 	EXPECT_EQ(exists.status, 2);
 	EXPECT_EQ(ReadFile(out), Bytes({1, 2, 3}));
@@ -251,7 +272,7 @@ TEST_F(Patch, RefusesToReplaceAFileOrToWriteTheRomThroughALink)
 	std::filesystem::create_hard_link(game, folder.Path("hard"));
 	std::filesystem::create_symlink(game, folder.Path("soft"));
 	for (const char* link : {"hard", "soft"}) {
-		const Ran run = PatchWith(rom, {"nes", game, "-o", folder.Path(link), "--force", "8000:01"});
+		const ZandorRun run = PatchWith(rom, {"nes", game, "-o", folder.Path(link), "--force", "8000:01"});
 		EXPECT_EQ(run.status, 2) << link;
 	}
 	EXPECT_EQ(ReadFile(game), rom);
@@ -261,7 +282,7 @@ TEST_F(Patch, RefusesToReplaceAFileOrToWriteTheRomThroughALink)
 TEST_F(Patch, AFolderThatTakesNoFile)
 {
 	const Bytes rom = NesRom({2, 1});
-	const Ran run = PatchWith(rom, {"nes", game, "-o", "/proc/zandor-out.nes", "8000:01"});
+	const ZandorRun run = PatchWith(rom, {"nes", game, "-o", "/proc/zandor-out.nes", "8000:01"});
 	EXPECT_EQ(run.err.rfind("zandor: /proc/zandor-out.nes: cannot create a file in its folder: ", 0),
 		0u) << run.err;
 	EXPECT_EQ(run.status, 1);
@@ -271,7 +292,7 @@ TEST_F(Patch, AFolderThatTakesNoFile)
 TEST_F(Patch, AMissingOrDirectoryRom)
 {
 	for (const std::string& rom : {folder.Path("none.nes"), folder.Path("")}) {
-		const Ran run = RunZandor({"patch", "nes", rom, "-o", out, "8000:01"});
+		const ZandorRun run = RunZandor({"patch", "nes", rom, "-o", out, "8000:01"});
 		EXPECT_EQ(run.status, 2) << rom;
 		EXPECT_FALSE(std::filesystem::exists(out));
 	}

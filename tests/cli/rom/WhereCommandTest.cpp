@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "ConverterCore.h"
-#include "RunZandor.h"
+#include "ZandorRun.h"
 #include "SyntheticRoms.h"
 
 using namespace synthetic;
@@ -117,7 +117,7 @@ TEST(Where, OneLinePerOffsetAndAMessagePerItemWithout)
 		WriteFile(folder.Path("game"), c.rom);
 		std::vector<std::string> arguments = {"where", c.console, folder.Path("game")};
 		arguments.insert(arguments.end(), c.items.begin(), c.items.end());
-		const Ran run = RunZandor(arguments);
+		const ZandorRun run = RunZandor(arguments);
 		EXPECT_EQ(run.out, c.out(c.rom));
 		EXPECT_EQ(run.err, c.err);
 		EXPECT_EQ(run.status, c.status);
@@ -129,7 +129,7 @@ TEST(Where, ReadsItemsFromStandardInput)
 	ScratchFolder folder;
 	const Bytes rom = NesRom({2, 1});
 	WriteFile(folder.Path("game.nes"), rom);
-	const Ran run = RunZandor({"where", "nes", folder.Path("game.nes")},
+	const ZandorRun run = RunZandor({"where", "nes", folder.Path("game.nes")},
 		"# a list\r\nSXIOPO  infinite lives\r\n\r\n8000:01\r\n");
 	EXPECT_EQ(run.out, Line("SXIOPO", 16 + 0x11D9, rom, "AD") + Line("8000:01", 16, rom, "01"));
 	EXPECT_EQ(run.err, "");
@@ -141,15 +141,15 @@ TEST(Where, AFileOfAnotherKindIsAUsageError)
 	ScratchFolder folder;
 	WriteFile(folder.Path("both.sfc"), SnesRomWithBothHeaders());
 	WriteFile(folder.Path("game.nes"), NesRom({2, 1}));
-	const Ran both = RunZandor({"where", "snes", folder.Path("both.sfc"), "808000:00"});
+	const ZandorRun both = RunZandor({"where", "snes", folder.Path("both.sfc"), "808000:00"});
 	EXPECT_EQ(both.err, "zandor: " + folder.Path("both.sfc") + ": has valid internal headers for "
 		"both LoROM and HiROM; say --lorom or --hirom; see 'zandor where --help'\n");
 	EXPECT_EQ(both.status, 2);
-	const Ran other = RunZandor({"where", "gb", folder.Path("game.nes"), "0150:00"});
+	const ZandorRun other = RunZandor({"where", "gb", folder.Path("game.nes"), "0150:00"});
 	EXPECT_EQ(other.err, "zandor: " + folder.Path("game.nes") + ": does not look like a Game Boy "
 		"ROM (no Nintendo logo at 104); --force-format uses it anyway; see 'zandor where --help'\n");
 	EXPECT_EQ(other.status, 2);
-	const Ran forced = RunZandor({"where", "gb", "--force-format", folder.Path("game.nes"),
+	const ZandorRun forced = RunZandor({"where", "gb", "--force-format", folder.Path("game.nes"),
 		"0000:00"});
 	EXPECT_EQ(forced.out.substr(0, 11), "0000:00\t0x0");
 	EXPECT_EQ(forced.status, 0);
