@@ -39,7 +39,7 @@ private:
 		labels.push_back(part.Label());
 		const rom::PatchBytes written = rom::BytesOf(fRom.console, part.patch);
 		for (size_t offset : part.found.offsets)
-			rom::AppendWhereLine(lines, part.Label(), offset, fRom.file, written, {});
+			rom::AppendWhereLine(lines, part.Label(), offset, fRom.File(), written, {});
 	}
 
 	bool fEveryCandidate;
@@ -123,12 +123,12 @@ int RunPatch(const PatchOptions& options)
 		return kSomeFailed;
 	}
 
-	std::vector<uint8_t> patched = rom.file;
+	std::vector<uint8_t> patched(rom.File().begin(), rom.File().end());
 	rom::ApplyWrites(plan.writes, patched);
 	const std::vector<rom::ChecksumChange> checksums = options.keepChecksums
 		? std::vector<rom::ChecksumChange>() : rom::FixChecksums(rom.layout, patched);
 	const std::string error = rom::WriteFileAtomically(options.out,
-		options.ips ? rom::IpsPatch(rom.file, patched) : patched,
+		options.ips ? rom::IpsPatch(rom.File(), patched) : patched,
 		options.force ? rom::Overwrite::Replace : rom::Overwrite::Refuse);
 	if (!error.empty()) {
 		Complain(options.out + ": " + error);

@@ -1,7 +1,5 @@
 #include "RomCommand.h"
 
-#include "RomFile.h"
-
 namespace {
 
 rom::SnesMapping MappingOf(const RomOptions& options)
@@ -40,11 +38,11 @@ ExitStatus LoadRom(const RomOptions& options, std::string_view command, LoadedRo
 	rom::RomRead read = rom::ReadRom(options.rom);
 	if (!read.error.empty())
 		return UsageError(options.rom + ": " + read.error, command);
-	const rom::LayoutResult recognised = rom::RecogniseRom(*console, read.bytes,
+	const rom::LayoutResult recognised = rom::RecogniseRom(*console, read.image.Bytes(),
 		{options.forceFormat, MappingOf(options)});
 	if (recognised.error != rom::LayoutError::None)
 		return UsageError(options.rom + ": " + recognised.message, command);
-	loaded = {*console, std::move(read.bytes), recognised.layout};
+	loaded = {*console, std::move(read.image), recognised.layout};
 	return kAllGood;
 }
 
@@ -72,7 +70,7 @@ void RomItemVisitor::Take(const Item& item)
 		const rom::RomPatch patch{converted.address,
 			converted.compare ? std::optional<uint8_t>(uint8_t(*converted.compare)) : std::nullopt,
 			uint16_t(converted.value)};
-		fFound = rom::FindOffsets(fRom.layout, fRom.file, patch);
+		fFound = rom::FindOffsets(fRom.layout, fRom.File(), patch);
 		TakePart({item, index, converted, patch, fFound});
 	}
 }

@@ -15,6 +15,7 @@
 #include "ItemSource.h"
 #include "Messages.h"
 #include "Output.h"
+#include "RomFile.h"
 #include "RomLayout.h"
 #include "RomOffsets.h"
 
@@ -32,8 +33,10 @@ void AddRomOptions(CLI::App& command, RomOptions& options);
 
 struct LoadedRom {
 	Console console = Console::Nes;
-	std::vector<uint8_t> file;
+	rom::RomImage image;
 	rom::RomLayout layout;
+
+	std::span<const uint8_t> File() const { return image.Bytes(); }
 };
 
 // Reads and recognises the ROM file; complains and gives kUsageError when it cannot be used.

@@ -48,8 +48,8 @@ private:
 			&& part.found.offsets.size() > 1;
 		for (size_t offset : part.found.offsets) {
 			fLine.clear();
-			rom::AppendWhereLine(fLine, part.Label(), offset, fRom.file, written, offerCodes
-				? CodeComparingWith(fRom.console, part.patch, fRom.file[offset]) : std::string());
+			rom::AppendWhereLine(fLine, part.Label(), offset, fRom.File(), written, offerCodes
+				? CodeComparingWith(fRom.console, part.patch, fRom.File()[offset]) : std::string());
 			fOutput.Write(fLine);
 		}
 	}

@@ -1,9 +1,12 @@
 #include "RomFile.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,7 +14,7 @@ namespace rom {
 
 namespace {
 
-// Closes the descriptor on every way out.
+// Closes the descriptor on every way out; a mapping outlives it.
 struct FileDescriptor {
 	int fd;
 	~FileDescriptor() { if (fd >= 0) ::close(fd); }
@@ -35,18 +38,60 @@ std::string CheckKind(const struct stat& status)
 	return {};
 }
 
+// The message of a mapped file that shrank under the process, ready before it may be needed: a
+// signal handler may only write it out.
+char gShrunkMessage[512];
+size_t gShrunkLength = 0;
+
+void ExitOnShrunkFile(int)
+{
+	[[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, gShrunkMessage, gShrunkLength);
+	::_exit(2);
+}
+
+void GuardMapping(const std::string& path)
+{
+	const std::string message = "zandor: " + path + ": changed while it was being read\n";
+	gShrunkLength = std::min(message.size(), sizeof gShrunkMessage);
+	std::memcpy(gShrunkMessage, message.data(), gShrunkLength);
+	struct sigaction action = {};
+	action.sa_handler = ExitOnShrunkFile;
+	sigemptyset(&action.sa_mask);
+	::sigaction(SIGBUS, &action, nullptr);
+}
+
 }  // namespace
+
+RomImage::RomImage(RomImage&& other) noexcept
+	:
+	fBytes(std::exchange(other.fBytes, nullptr)),
+	fSize(std::exchange(other.fSize, 0))
+{
+}
+
+RomImage& RomImage::operator=(RomImage&& other) noexcept
+{
+	std::swap(fBytes, other.fBytes);
+	std::swap(fSize, other.fSize);
+	return *this;
+}
+
+RomImage::~RomImage()
+{
+	if (fBytes)
+		::munmap(const_cast<uint8_t*>(fBytes), fSize);
+}
 
 RomRead ReadRom(const std::string& path)
 {
 	RomRead result;
 	// O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
 	FileDescriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-	struct stat status;
 	if (file.fd < 0) {
 		result.error = SystemError("cannot open");
 		return result;
 	}
+	struct stat status;
 	if (::fstat(file.fd, &status) != 0) {
 		result.error = SystemError("cannot read");
 		return result;
@@ -54,26 +99,14 @@ RomRead ReadRom(const std::string& path)
 	result.error = CheckKind(status);
 	if (!result.error.empty())
 		return result;
-
-	// One byte more than fstat gave is asked for, so a file that grew meanwhile is noticed.
-	result.bytes.resize(static_cast<size_t>(status.st_size) + 1);
-	size_t filled = 0;
-	while (filled < result.bytes.size()) {
-		const ssize_t got = ::read(file.fd, result.bytes.data() + filled,
-			result.bytes.size() - filled);
-		if (got < 0 && errno == EINTR)
-			continue;
-		if (got < 0) {
-			result.error = SystemError("cannot read");
-			break;
-		}
-		if (got == 0)
-			break;
-		filled += static_cast<size_t>(got);
+	const size_t size = static_cast<size_t>(status.st_size);
+	void* bytes = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file.fd, 0);
+	if (bytes == MAP_FAILED) {
+		result.error = SystemError("cannot read");
+		return result;
 	}
-	if (result.error.empty() && filled != static_cast<size_t>(status.st_size))
-		result.error = "changed while it was being read";
-	result.bytes.resize(result.error.empty() ? filled : 0);
+	GuardMapping(path);
+	result.image = RomImage(static_cast<const uint8_t*>(bytes), size);
 	return result;
 }
 

@@ -22,7 +22,7 @@ TEST(RomFile, ReadsTheWholeFile)
 	WriteFile(folder.Path("game.bin"), rom);
 	const rom::RomRead read = rom::ReadRom(folder.Path("game.bin"));
 	EXPECT_EQ(read.error, "");
-	EXPECT_EQ(read.bytes, rom);
+	EXPECT_EQ(Bytes(read.image.Bytes().begin(), read.image.Bytes().end()), rom);
 }
 
 TEST(RomFile, ReadsTheLargestFileAllowed)
@@ -32,7 +32,7 @@ TEST(RomFile, ReadsTheLargestFileAllowed)
 	std::filesystem::resize_file(folder.Path("big.bin"), rom::kMaxRomSize);
 	const rom::RomRead read = rom::ReadRom(folder.Path("big.bin"));
 	EXPECT_EQ(read.error, "");
-	EXPECT_EQ(read.bytes.size(), rom::kMaxRomSize);
+	EXPECT_EQ(read.image.Bytes().size(), rom::kMaxRomSize);
 }
 
 struct BadFileCase {
@@ -66,11 +66,27 @@ TEST_P(RomFileRefuses, WithItsReason)
 	ScratchFolder folder;
 	const rom::RomRead read = rom::ReadRom(GetParam().make(folder));
 	EXPECT_EQ(read.error, GetParam().error);
-	EXPECT_TRUE(read.bytes.empty());
+	EXPECT_TRUE(read.image.Bytes().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, RomFileRefuses, testing::ValuesIn(kBadFiles),
 	[](const auto& info) { return std::string(info.param.name); });
+
+// A mapped file cut short under the process: reading past its new end ends the process with a
+// message, not with a crash.
+TEST(RomFile, AFileThatShrinksEndsTheProcessWithAMessage)
+{
+	ScratchFolder folder;
+	WriteFile(folder.Path("game.bin"), RandomBytes(64 * kKiB));
+	const auto readAfterShrinking = [&] {
+		const rom::RomRead read = rom::ReadRom(folder.Path("game.bin"));
+		std::filesystem::resize_file(folder.Path("game.bin"), 0);
+		const volatile uint8_t byte = read.image.Bytes()[60 * kKiB];
+		std::exit(byte & 0);
+	};
+	EXPECT_EXIT(readAfterShrinking(), testing::ExitedWithCode(2),
+		"zandor: .*/game.bin: changed while it was being read");
+}
 
 TEST(RomFile, RefusesAnUnreadableFile)
 {
