@@ -4,19 +4,11 @@
 #include <string_view>
 
 #include "LineReader.h"
+#include "TextScan.h"
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t\v\f\r";
 constexpr std::string_view kCheatPrefix = "cheat";
-
-std::string_view Trimmed(std::string_view text)
-{
-	size_t first = text.find_first_not_of(kBlanks);
-	if (first == std::string_view::npos)
-		return {};
-	return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
 
 std::string_view Unquoted(std::string_view value)
 {

@@ -3,6 +3,7 @@
 #ifndef CLI_CONSOLE_H
 #define CLI_CONSOLE_H
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -16,6 +17,15 @@ std::string_view ConsoleName(Console console);
 std::string_view ConsoleTitle(Console console);
 // The letters of the console's codes in the order of their values.
 std::string_view CodeAlphabet(Console console);
+// Which characters are letters of each console's codes, by console and character; read once
+// per character of every item, so looked up inline by IsCodeLetter.
+extern const std::array<std::array<bool, 256>, 5> kCodeLetterTables;
+
+// Whether c is one of the console's code letters (upper case only).
+inline bool IsCodeLetter(Console console, char c)
+{
+	return kCodeLetterTables[static_cast<size_t>(console)][static_cast<unsigned char>(c)];
+}
 // The console's code lengths in letters: NES 6 or 8, SNES and Genesis 8, Game Boy and Game Gear
 // 6 or 9. The second is 0 where there is one length.
 struct CodeLengths {

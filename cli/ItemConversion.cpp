@@ -1,5 +1,7 @@
 #include "ItemConversion.h"
 
+#include "TextScan.h"
+
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
@@ -12,14 +14,6 @@ bool IsGameBoyFamily(Console console)
 bool HasHint(const std::string& reason)
 {
 	return reason.find("did you mean") != std::string::npos;
-}
-
-std::string_view TrimmedPart(std::string_view part)
-{
-	size_t first = part.find_first_not_of(kBlanks);
-	if (first == std::string_view::npos)
-		return part.substr(0, 0);
-	return part.substr(first, part.find_last_not_of(kBlanks) - first + 1);
 }
 
 // The code that text makes of the groups of one Game Boy or Game Gear code joined by dashes, or
@@ -56,8 +50,8 @@ void HintBlankSplit(Console console, std::string_view item, std::string_view fol
 {
 	std::vector<std::string_view> words;
 	while (words.size() < 2) {
-		following.remove_prefix(std::min(following.find_first_not_of(kBlanks), following.size()));
-		size_t end = std::min(following.find_first_of(kBlanks), following.size());
+		following = Trimmed(following);
+		size_t end = FirstWordLength(following);
 		if (end == 0)
 			break;
 		words.push_back(following.substr(0, end));
@@ -75,42 +69,25 @@ void HintBlankSplit(Console console, std::string_view item, std::string_view fol
 	}
 }
 
-std::string Joined(const std::vector<ConvertedPart>& parts, std::string ConvertedPart::*column)
-{
-	std::string joined;
-	for (const ConvertedPart& part : parts) {
-		if (!joined.empty())
-			joined += '+';
-		joined += part.*column;
-	}
-	return joined;
-}
-
 }  // namespace
-
-std::string ConvertedItem::CodeColumn() const
-{
-	return Joined(parts, &ConvertedPart::code);
-}
-
-std::string ConvertedItem::PatchColumn() const
-{
-	return Joined(parts, &ConvertedPart::patch);
-}
 
 void ConvertItem(Console console, std::string_view item, std::string_view following,
 	ConvertedItem& result)
 {
-	result.parts.clear();
+	result.console = console;
 	result.failures.clear();
 	size_t index = 0;
+	size_t converted = 0;
 	for (size_t start = 0;; index++) {
 		size_t plus = item.find('+', start);
-		std::string_view part = TrimmedPart(item.substr(start, plus - start));
+		std::string_view part = Trimmed(item.substr(start, plus - start));
 		PrintedForm form = ReadPrintedForm(console, part);
 		if (form.kind == FormKind::Code || form.kind == FormKind::Patch) {
-			if (std::optional<ConvertedPart> converted = ConvertPart(console, form))
-				result.parts.push_back(std::move(*converted));
+			// The parts' buffers are kept from item to item.
+			if (result.parts.size() == converted)
+				result.parts.emplace_back();
+			if (ConvertPart(console, form, result.parts[converted]))
+				converted++;
 			else
 				result.failures.push_back({index, part, FormKind::Bad, "the library cannot convert it"});
 		} else {
@@ -120,6 +97,7 @@ void ConvertItem(Console console, std::string_view item, std::string_view follow
 			break;
 		start = plus + 1;
 	}
+	result.parts.resize(converted);
 	if (result.Converted() || !IsGameBoyFamily(console))
 		return;
 	if (index > 0 && ExplainPlusJoin(console, item, result))

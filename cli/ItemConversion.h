@@ -19,13 +19,11 @@ struct PartFailure {
 };
 
 struct ConvertedItem {
+	Console console = Console::Nes;
 	std::vector<ConvertedPart> parts;     // the good parts, in order
 	std::vector<PartFailure> failures;    // every bad part, in order; empty when all converted
 
 	bool Converted() const { return failures.empty(); }
-	// The parts' codes or patches joined by '+', as the output's columns show them.
-	std::string CodeColumn() const;
-	std::string PatchColumn() const;
 };
 
 // Converts the item into result, whose buffers are reused. following is the text that came after

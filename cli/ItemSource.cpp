@@ -6,19 +6,11 @@
 #include <unistd.h>
 
 #include "LineReader.h"
+#include "TextScan.h"
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t\v\f\r";
 constexpr std::string_view kStandardInput = "(standard input)";
-
-std::string_view Trimmed(std::string_view text)
-{
-	size_t first = text.find_first_not_of(kBlanks);
-	if (first == std::string_view::npos)
-		return {};
-	return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
 
 std::string CannotRead(const std::string& path, int error)
 {
@@ -63,11 +55,10 @@ std::optional<Item> ItemOfLine(std::string_view line)
 	std::string_view trimmed = Trimmed(line);
 	if (trimmed.empty() || trimmed.front() == '#')
 		return std::nullopt;
-	size_t end = trimmed.find_first_of(kBlanks);
+	size_t end = FirstWordLength(trimmed);
 	Item item;
 	item.text = trimmed.substr(0, end);
-	if (end != std::string_view::npos)
-		item.description = Trimmed(trimmed.substr(end));
+	item.description = Trimmed(trimmed.substr(end));
 	return item;
 }
 

@@ -1,6 +1,6 @@
 #include "PartConversion.h"
 
-#include <charconv>
+#include <array>
 #include <string_view>
 
 #include "ConverterCore.h"
@@ -69,43 +69,54 @@ bool IsErrorResult(const CString& text)
 	return text.GetLength() == 0 || text[0] == '-';
 }
 
+// The value of digits that the library wrote or that reading the form checked: upper-case
+// hexadecimal only. A table, since a branch per random digit costs more than the rest of a line.
 uint32_t HexValue(std::string_view digits)
 {
+	static constexpr std::array<uint8_t, 256> kValues = [] {
+		std::array<uint8_t, 256> values{};
+		for (int i = 0; i < 16; i++)
+			values[static_cast<unsigned char>("0123456789ABCDEF"[i])] = static_cast<uint8_t>(i);
+		return values;
+	}();
 	uint32_t value = 0;
-	std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+	for (char c : digits)
+		value = value * 16 + kValues[static_cast<unsigned char>(c)];
 	return value;
 }
 
-ConvertedPart Converted(Console console, FormKind given, std::string code, std::string_view address,
-	std::string_view compare, std::string_view value)
+void Fill(ConvertedPart& part, Console console, FormKind given, std::string_view code,
+	std::string_view address, std::string_view compare, std::string_view value)
 {
-	ConvertedPart part;
 	part.given = given;
-	part.patch = PrintedPatch(console, address, compare, value);
-	part.code = PrintedCode(console, code);
-	size_t addressEnd = part.patch.find_first_of("?:");
-	part.address = HexValue(std::string_view(part.patch).substr(0, addressEnd));
+	PrintPatch(console, address, compare, value, part.patch);
+	PrintCode(console, code, part.code);
+	part.address = HexValue(address);
+	// The printed NES address is the CPU's.
+	if (console == Console::Nes)
+		part.address |= 0x8000;
 	part.value = HexValue(value);
+	part.compare.reset();
 	if (!compare.empty())
 		part.compare = HexValue(compare);
-	return part;
 }
 
 }  // namespace
 
-std::optional<ConvertedPart> ConvertPart(Console console, const PrintedForm& form)
+bool ConvertPart(Console console, const PrintedForm& form, ConvertedPart& part)
 {
 	if (form.kind == FormKind::Code) {
 		bool longer = static_cast<int>(form.letters.size()) == CodeLengthsOf(console).longer;
 		CString hex = CodeToHex(console, CString(form.letters.c_str()), longer);
 		if (IsErrorResult(hex))
-			return std::nullopt;
+			return false;
 		std::string_view digits(hex.String(), static_cast<size_t>(hex.GetLength()));
 		PatchLayout layout = LayoutOf(console, longer);
 		size_t valueAt = layout.addressDigits + layout.compareDigits + layout.xorDigits;
-		return Converted(console, FormKind::Code, form.letters, digits.substr(0, layout.addressDigits),
+		Fill(part, console, FormKind::Code, form.letters, digits.substr(0, layout.addressDigits),
 			digits.substr(layout.addressDigits, layout.compareDigits),
 			digits.substr(valueAt, layout.valueDigits));
+		return true;
 	}
 	bool withCompare = !form.compare.empty();
 	// A patch names no eighth letter for a nine-letter Game Boy code: the XOR digit 0 repeats
@@ -114,6 +125,7 @@ std::optional<ConvertedPart> ConvertPart(Console console, const PrintedForm& for
 	std::string hex = form.address + form.compare + std::string(layout.xorDigits, '0') + form.value;
 	CString code = HexToCode(console, CString(hex.c_str()), withCompare);
 	if (IsErrorResult(code))
-		return std::nullopt;
-	return Converted(console, FormKind::Patch, code.String(), form.address, form.compare, form.value);
+		return false;
+	Fill(part, console, FormKind::Patch, code.String(), form.address, form.compare, form.value);
+	return true;
 }

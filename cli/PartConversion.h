@@ -21,8 +21,8 @@ struct ConvertedPart {
 	std::optional<uint32_t> compare;
 };
 
-// The conversion of a form that ReadPrintedForm gave as a code or a patch; none when the library
-// gives its error result.
-std::optional<ConvertedPart> ConvertPart(Console console, const PrintedForm& form);
+// Converts a form that ReadPrintedForm gave as a code or a patch into part, whose buffers are
+// reused; false when the library gives its error result.
+bool ConvertPart(Console console, const PrintedForm& form, ConvertedPart& part);
 
 #endif  // CLI_PART_CONVERSION_H

@@ -9,7 +9,7 @@ constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
 bool IsHexDigit(char c)
 {
-	return kHexDigits.find(c) != std::string_view::npos;
+	return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
 }
 
 bool IsNes(Console console)
@@ -127,10 +127,10 @@ std::string PatchText(const PrintedForm& form)
 std::string Mended(Console console, std::string_view upper)
 {
 	bool patch = upper.find(':') != std::string_view::npos;
-	std::string_view alphabet = patch ? kHexDigits : CodeAlphabet(console);
 	std::string mended;
 	for (char c : upper) {
-		if (alphabet.find(c) == std::string_view::npos && (patch || !IsNes(console))) {
+		bool isLetter = patch ? IsHexDigit(c) : IsCodeLetter(console, c);
+		if (!isLetter && (patch || !IsNes(console))) {
 			if (c == 'O')
 				c = '0';
 			else if (c == 'I' || c == 'L')
@@ -171,18 +171,20 @@ std::string Hint(Console console, std::string_view upper, bool withHints)
 	return "";
 }
 
-PrintedForm Refused(std::string reason)
+void Refuse(PrintedForm& form, std::string reason)
 {
-	PrintedForm form;
+	form.kind = FormKind::Bad;
+	form.letters.clear();
+	form.address.clear();
+	form.compare.clear();
+	form.value.clear();
 	form.reason = std::move(reason);
-	return form;
 }
 
-PrintedForm ReadCode(Console console, std::string_view given, std::string_view upper,
-	bool withHints)
+void ReadCode(Console console, std::string_view given, std::string_view upper, bool withHints,
+	PrintedForm& form)
 {
-	std::string_view alphabet = CodeAlphabet(console);
-	std::string letters;
+	std::string& letters = form.letters;
 	bool dashOutOfPlace = false;
 	size_t dashes = 0;
 	std::string_view places = DashPlaces(console);
@@ -198,42 +200,39 @@ PrintedForm ReadCode(Console console, std::string_view given, std::string_view u
 			dashes++;
 			continue;
 		}
-		if (alphabet.find(c) == std::string_view::npos) {
-			return Refused(CharacterName(given[i]) + " (position "
+		if (!IsCodeLetter(console, c)) {
+			return Refuse(form, CharacterName(given[i]) + " (position "
 				+ std::to_string(letters.size() + 1) + ") is not a " + std::string(ConsoleTitle(console))
-				+ " code letter; they are " + Spaced(alphabet) + Hint(console, upper, withHints));
+				+ " code letter; they are " + Spaced(CodeAlphabet(console))
+				+ Hint(console, upper, withHints));
 		}
 		letters += c;
 	}
 	if (letters.empty())
-		return Refused("there is no code");
+		return Refuse(form, "there is no code");
 	if (!IsCodeLength(console, letters.size()))
-		return Refused(LengthRule(console, letters.size()) + Hint(console, upper, withHints));
+		return Refuse(form, LengthRule(console, letters.size()) + Hint(console, upper, withHints));
 	if (dashOutOfPlace || lastDashAfter >= letters.size())
-		return Refused(DashRule(console) + Hint(console, upper, withHints));
+		return Refuse(form, DashRule(console) + Hint(console, upper, withHints));
 	if (console == Console::Snes && dashes == 0) {
-		PrintedForm ambiguous = Refused("write " + PrintedCode(console, letters)
-			+ " for the Game Genie code, or " + letters.substr(0, 6) + ":" + letters.substr(6)
-			+ " for the patch");
-		ambiguous.kind = FormKind::Ambiguous;
-		return ambiguous;
+		Refuse(form, "write " + PrintedCode(console, letters) + " for the Game Genie code, or "
+			+ letters.substr(0, 6) + ":" + letters.substr(6) + " for the patch");
+		form.kind = FormKind::Ambiguous;
+		return;
 	}
 	// The Game Gear's addresses end at BFFF: a sixth letter of 0 to 3 stands for C000 and up.
 	if (console == Console::GameGear && letters[5] <= '3') {
-		return Refused("its sixth letter '" + std::string(1, letters[5])
+		return Refuse(form, "its sixth letter '" + std::string(1, letters[5])
 			+ "' gives an address above BFFF; Game Gear addresses are 0000-BFFF");
 	}
-	PrintedForm form;
 	form.kind = FormKind::Code;
-	form.letters = std::move(letters);
-	return form;
 }
 
-PrintedForm ReadPatch(Console console, std::string_view given, std::string_view upper,
-	bool withHints)
+void ReadPatch(Console console, std::string_view given, std::string_view upper, bool withHints,
+	PrintedForm& form)
 {
 	PatchShape shape = PatchShapeOf(console);
-	std::array<std::string, 3> fields;  // address, compare, value
+	std::array<std::string*, 3> fields = {&form.address, &form.compare, &form.value};
 	size_t field = 0;
 	bool sawCompare = false;
 	for (size_t i = 0; i < upper.size(); i++) {
@@ -244,44 +243,44 @@ PrintedForm ReadPatch(Console console, std::string_view given, std::string_view 
 		} else if (c == ':' && field < 2) {
 			field = 2;
 		} else if (IsHexDigit(c)) {
-			fields[field] += c;
+			*fields[field] += c;
 		} else {
-			return Refused(CharacterName(given[i]) + " (position " + std::to_string(i + 1)
+			return Refuse(form, CharacterName(given[i]) + " (position " + std::to_string(i + 1)
 				+ ") is not a hexadecimal digit" + Hint(console, upper, withHints));
 		}
 	}
 	std::string rule = "a " + std::string(ConsoleTitle(console)) + " patch is "
 		+ std::string(shape.written);
-	const auto& [address, compare, value] = fields;
+	const std::string& address = form.address;
+	const std::string& compare = form.compare;
+	const std::string& value = form.value;
 	if (address.size() != shape.addressDigits)
-		return Refused("the address has " + Digits(address.size()) + "; " + rule);
+		return Refuse(form, "the address has " + Digits(address.size()) + "; " + rule);
 	if (sawCompare && !shape.compare) {
-		return Refused("a " + std::string(ConsoleTitle(console)) + " patch has no compare value; it is "
+		return Refuse(form, "a " + std::string(ConsoleTitle(console)) + " patch has no compare value; it is "
 			+ std::string(shape.written));
 	}
 	if (sawCompare && compare.size() != 2)
-		return Refused("the compare value has " + Digits(compare.size()) + "; " + rule);
+		return Refuse(form, "the compare value has " + Digits(compare.size()) + "; " + rule);
 	if (value.size() != shape.valueDigits)
-		return Refused("the value has " + Digits(value.size()) + "; " + rule);
+		return Refuse(form, "the value has " + Digits(value.size()) + "; " + rule);
 	std::string_view last = LastAddress(console);
 	if (!last.empty() && address > last) {
-		return Refused("address " + address + " is above " + std::string(last) + "; "
+		return Refuse(form, "address " + address + " is above " + std::string(last) + "; "
 			+ std::string(ConsoleTitle(console)) + " addresses are 0000-" + std::string(last));
 	}
-	PrintedForm form;
 	form.kind = FormKind::Patch;
-	form.address = address;
-	form.compare = compare;
-	form.value = value;
-	return form;
 }
 
 PrintedForm Read(Console console, std::string_view given, bool withHints)
 {
+	PrintedForm form;
 	std::string upper = Upper(given);
 	if (upper.find(':') != std::string::npos)
-		return ReadPatch(console, given, upper, withHints);
-	return ReadCode(console, given, upper, withHints);
+		ReadPatch(console, given, upper, withHints, form);
+	else
+		ReadCode(console, given, upper, withHints, form);
+	return form;
 }
 
 }  // namespace
@@ -294,19 +293,37 @@ PrintedForm ReadPrintedForm(Console console, std::string_view part)
 std::string PrintedCode(Console console, std::string_view letters)
 {
 	std::string printed;
-	std::string_view places = DashPlaces(console);
-	for (size_t i = 0; i < letters.size(); i++) {
-		if (i > 0 && places.find(static_cast<char>(i)) != std::string_view::npos)
-			printed += '-';
-		printed += letters[i];
-	}
+	PrintCode(console, letters, printed);
 	return printed;
+}
+
+void PrintCode(Console console, std::string_view letters, std::string& printed)
+{
+	printed.clear();
+	size_t from = 0;
+	for (char place : DashPlaces(console)) {
+		size_t at = static_cast<unsigned char>(place);
+		if (at >= letters.size())
+			break;
+		printed.append(letters.substr(from, at - from));
+		printed += '-';
+		from = at;
+	}
+	printed.append(letters.substr(from));
 }
 
 std::string PrintedPatch(Console console, std::string_view address, std::string_view compare,
 	std::string_view value)
 {
-	std::string printed(address);
+	std::string printed;
+	PrintPatch(console, address, compare, value, printed);
+	return printed;
+}
+
+void PrintPatch(Console console, std::string_view address, std::string_view compare,
+	std::string_view value, std::string& printed)
+{
+	printed.assign(address);
 	// NES codes patch the cartridge's space at 8000-FFFF, which is what raw cheats name.
 	if (IsNes(console) && !printed.empty()) {
 		int digit = static_cast<int>(kHexDigits.find(printed[0]));
@@ -318,5 +335,4 @@ std::string PrintedPatch(Console console, std::string_view address, std::string_
 	}
 	printed += ':';
 	printed += value;
-	return printed;
 }

@@ -45,10 +45,14 @@ PrintedForm ReadPrintedForm(Console console, std::string_view part);
 // The printed form of a code's letters: SNES and Genesis with a dash after four letters, Game
 // Boy and Game Gear in groups of three joined by dashes, NES as they are.
 std::string PrintedCode(Console console, std::string_view letters);
+// The same into printed, whose buffer is reused.
+void PrintCode(Console console, std::string_view letters, std::string& printed);
 
 // The printed form of a patch's digits, compare empty when it has none. A NES address is printed
 // as the CPU sees it, with bit 15 set (8000-FFFF).
 std::string PrintedPatch(Console console, std::string_view address, std::string_view compare,
 	std::string_view value);
+void PrintPatch(Console console, std::string_view address, std::string_view compare,
+	std::string_view value, std::string& printed);
 
 #endif  // CLI_PRINTED_FORMS_H
