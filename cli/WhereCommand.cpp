@@ -15,23 +15,6 @@ bool HasCompareCodes(Console console)
 	return console == Console::Nes || console == Console::GameBoy || console == Console::GameGear;
 }
 
-// The code of the part with the byte at offset as its compare value: it patches only the banks
-// that hold that byte. Made by the library from the patch, as `convert` makes a patch's code.
-std::string CodeComparingWith(Console console, const rom::RomPatch& patch, uint8_t compare)
-{
-	char digits[3][8];
-	std::snprintf(digits[0], sizeof digits[0], "%04X", unsigned(patch.address & 0xFFFF));
-	std::snprintf(digits[1], sizeof digits[1], "%02X", unsigned(compare));
-	std::snprintf(digits[2], sizeof digits[2], "%02X", unsigned(patch.value & 0xFF));
-	PrintedForm form;
-	form.kind = FormKind::Patch;
-	form.address = digits[0];
-	form.compare = digits[1];
-	form.value = digits[2];
-	const std::optional<ConvertedPart> converted = ConvertPart(console, form);
-	return converted ? converted->code : std::string();
-}
-
 class WhereLines : public RomItemVisitor {
 public:
 	using RomItemVisitor::RomItemVisitor;
@@ -49,12 +32,32 @@ private:
 		for (size_t offset : part.found.offsets) {
 			fLine.clear();
 			rom::AppendWhereLine(fLine, part.Label(), offset, fRom.File(), written, offerCodes
-				? CodeComparingWith(fRom.console, part.patch, fRom.File()[offset]) : std::string());
+				? CodeComparingWith(part.patch, fRom.File()[offset]) : std::string_view());
 			fOutput.Write(fLine);
 		}
 	}
 
+	// The code of the part with the byte at an offset as its compare value: it patches only the
+	// banks that hold that byte. Made by the library from the patch, as `convert` makes a
+	// patch's code.
+	std::string_view CodeComparingWith(const rom::RomPatch& patch, uint8_t compare)
+	{
+		char digits[16];
+		std::snprintf(digits, sizeof digits, "%04X%02X%02X", unsigned(patch.address & 0xFFFF),
+			unsigned(compare), unsigned(patch.value & 0xFF));
+		const std::string_view text(digits);
+		fForm.kind = FormKind::Patch;
+		fForm.address = text.substr(0, 4);
+		fForm.compare = text.substr(4, 2);
+		fForm.value = text.substr(6, 2);
+		if (!ConvertPart(fRom.console, fForm, fSafer))
+			return {};
+		return fSafer.code;
+	}
+
 	std::string fLine;
+	PrintedForm fForm;
+	ConvertedPart fSafer;
 };
 
 }  // namespace
