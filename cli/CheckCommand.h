@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include <CLI/App.hpp>
+// CLI11 in full: its classes are defined across its headers, and each user needs them all.
+#include <CLI/CLI.hpp>
 
 struct CheckOptions {
 	std::string console;

@@ -1,7 +1,5 @@
 #include "CommandLine.h"
 
-#include <CLI/CLI.hpp>
-
 #include "Messages.h"
 
 namespace {

@@ -5,7 +5,8 @@
 
 #include <optional>
 
-#include <CLI/App.hpp>
+// CLI11 in full: its classes are defined across its headers, and each user needs them all.
+#include <CLI/CLI.hpp>
 
 // Describes the tool in app; the subcommands add themselves.
 void SetUpCommandLine(CLI::App& app);

@@ -1,5 +1,7 @@
 #include "ItemConversion.h"
 
+#include <algorithm>
+
 #include "TextScan.h"
 
 namespace {
@@ -79,7 +81,9 @@ void ConvertItem(Console console, std::string_view item, std::string_view follow
 	size_t index = 0;
 	size_t converted = 0;
 	for (size_t start = 0;; index++) {
-		size_t plus = item.find('+', start);
+		// The parts are short: a plain loop finds the '+' sooner than a call of memchr.
+		size_t plus = static_cast<size_t>(std::find(item.begin() + start, item.end(), '+') - item.begin());
+		plus = plus == item.size() ? std::string_view::npos : plus;
 		std::string_view part = Trimmed(item.substr(start, plus - start));
 		PrintedForm form = ReadPrintedForm(console, part);
 		if (form.kind == FormKind::Code || form.kind == FormKind::Patch) {

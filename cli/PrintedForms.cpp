@@ -184,7 +184,7 @@ void Refuse(PrintedForm& form, std::string reason)
 void ReadCode(Console console, std::string_view given, std::string_view upper, bool withHints,
 	PrintedForm& form)
 {
-	std::string& letters = form.letters;
+	size_t count = 0;
 	bool dashOutOfPlace = false;
 	size_t dashes = 0;
 	std::string_view places = DashPlaces(console);
@@ -192,28 +192,28 @@ void ReadCode(Console console, std::string_view given, std::string_view upper, b
 	for (size_t i = 0; i < upper.size(); i++) {
 		char c = upper[i];
 		if (c == '-') {
-			size_t after = letters.size();
-			bool placed = places.find(static_cast<char>(after)) != std::string_view::npos
-				&& after > lastDashAfter;
+			bool placed = places.find(static_cast<char>(count)) != std::string_view::npos
+				&& count > lastDashAfter;
 			dashOutOfPlace = dashOutOfPlace || !placed;
-			lastDashAfter = after;
+			lastDashAfter = count;
 			dashes++;
-			continue;
+		} else if (IsCodeLetter(console, c)) {
+			count++;
+		} else {
+			return Refuse(form, CharacterName(given[i]) + " (position " + std::to_string(count + 1)
+				+ ") is not a " + std::string(ConsoleTitle(console)) + " code letter; they are "
+				+ Spaced(CodeAlphabet(console)) + Hint(console, upper, withHints));
 		}
-		if (!IsCodeLetter(console, c)) {
-			return Refuse(form, CharacterName(given[i]) + " (position "
-				+ std::to_string(letters.size() + 1) + ") is not a " + std::string(ConsoleTitle(console))
-				+ " code letter; they are " + Spaced(CodeAlphabet(console))
-				+ Hint(console, upper, withHints));
-		}
-		letters += c;
 	}
-	if (letters.empty())
+	if (count == 0)
 		return Refuse(form, "there is no code");
-	if (!IsCodeLength(console, letters.size()))
-		return Refuse(form, LengthRule(console, letters.size()) + Hint(console, upper, withHints));
-	if (dashOutOfPlace || lastDashAfter >= letters.size())
+	if (!IsCodeLength(console, count))
+		return Refuse(form, LengthRule(console, count) + Hint(console, upper, withHints));
+	if (dashOutOfPlace || lastDashAfter >= count)
 		return Refuse(form, DashRule(console) + Hint(console, upper, withHints));
+	std::string& letters = form.letters;
+	letters.resize(count);
+	std::remove_copy(upper.begin(), upper.end(), letters.begin(), '-');
 	if (console == Console::Snes && dashes == 0) {
 		Refuse(form, "write " + PrintedCode(console, letters) + " for the Game Genie code, or "
 			+ letters.substr(0, 6) + ":" + letters.substr(6) + " for the patch");
@@ -276,7 +276,7 @@ PrintedForm Read(Console console, std::string_view given, bool withHints)
 {
 	PrintedForm form;
 	std::string upper = Upper(given);
-	if (upper.find(':') != std::string::npos)
+	if (std::find(upper.begin(), upper.end(), ':') != upper.end())
 		ReadPatch(console, given, upper, withHints, form);
 	else
 		ReadCode(console, given, upper, withHints, form);

@@ -9,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include <CLI/App.hpp>
+// CLI11 in full: its classes are defined across its headers, and each user needs them all.
+#include <CLI/CLI.hpp>
 
 #include "ItemConversion.h"
 #include "ItemSource.h"

@@ -4,9 +4,11 @@
 
 #include <string_view>
 
+// A blank, a tab, or one of \v, \f and \r (a line holds no \n): one comparison for the
+// characters of a code.
 inline bool IsBlank(char c)
 {
-	return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+	return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 inline std::string_view Trimmed(std::string_view text)

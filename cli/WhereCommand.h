@@ -3,7 +3,8 @@
 #ifndef CLI_WHERE_COMMAND_H
 #define CLI_WHERE_COMMAND_H
 
-#include <CLI/App.hpp>
+// CLI11 in full: its classes are defined across its headers, and each user needs them all.
+#include <CLI/CLI.hpp>
 
 #include "RomCommand.h"
 

@@ -1,4 +1,4 @@
-// zandor: one function per subcommand.
+// zandor: one function per subcommand; the command line requires exactly one.
 #include "CheckCommand.h"
 #include "CommandLine.h"
 #include "ConvertCommand.h"
@@ -23,5 +23,7 @@ int main(int argc, char** argv)
 		return RunConvert(convert);
 	if (checkCommand->parsed())
 		return RunCheck(check);
-	return whereCommand->parsed() ? RunWhere(where) : RunPatch(patch);
+	if (whereCommand->parsed())
+		return RunWhere(where);
+	return RunPatch(patch);
 }
