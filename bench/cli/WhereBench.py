@@ -72,9 +72,9 @@ def main():
                         f"cat {rom_path}",
                         f"{zandor} where {console} {rom_path} -f {codes_path}"], check=True)
         cat, where = json.loads(report.read_text())["results"]
-        results.append((console, cat["mean"], where["mean"]))
+        results.append((console, cat["median"], where["median"]))
     for console, cat, where in results:
-        print(f"{console}: where {where * 1000:.2f} ms, cat {cat * 1000:.2f} ms, "
+        print(f"{console}: where {where * 1000:.2f} ms, cat {cat * 1000:.2f} ms (medians), "
               f"{where / cat:.2f}x (goal: at most 2x)")
 
 
