@@ -45,9 +45,10 @@ std::string NesEightLetters(const Bytes& rom, size_t offset)
 	return NES8HextoGG(CString(("9234" + Hex(rom[offset], 2) + "AD").c_str())).String();
 }
 
-std::string GameBoyNineLetters(const Bytes& rom, size_t offset, bool gameGear)
+// The nine-letter code of a patch of AB at the address, with the byte at offset as compare value.
+std::string GameBoyNineLetters(const Bytes& rom, const char* address, size_t offset, bool gameGear)
 {
-	const std::string code = GB9HextoGG(CString(("5000" + Hex(rom[offset], 2) + "0AB").c_str()),
+	const std::string code = GB9HextoGG(CString((address + Hex(rom[offset], 2) + "0AB").c_str()),
 		gameGear).String();
 	return code.substr(0, 3) + "-" + code.substr(3, 3) + "-" + code.substr(6, 3);
 }
@@ -74,9 +75,10 @@ std::vector<WhereCase> Cases()
 			"zandor: argument 1: '8001:01+8002?00:02': part 2 '8002?00:02': no candidate holds the "
 			"compare value 00\n", 1},
 		{"SnesLoRomCopierHeader", "snes", SnesRom(256 * kKiB, SnesMapping::LoRom, true),
-			{"808000:AD", "01ffff:12", "7E0000:00"},
+			{"808000:AD", "01ffff:12", "7E0000:00", "c5ae-1d6d"},
 			[](const Bytes& rom) {
-				return Line("808000:AD", 512, rom, "AD") + Line("01FFFF:12", 512 + 0xFFFF, rom, "12");
+				return Line("808000:AD", 512, rom, "AD") + Line("01FFFF:12", 512 + 0xFFFF, rom, "12")
+					+ Line("C5AE-1D6D", 512 + 0x41F2, rom, "A7");  // 80C1F2:A7
 			},
 			"zandor: argument 3: '7E0000:00': the address is outside the ROM\n", 1},
 		{"SnesHiRom", "snes", SnesRom(256 * kKiB, SnesMapping::HiRom, false),
@@ -87,22 +89,27 @@ std::vector<WhereCase> Cases()
 			"zandor: argument 3: '001234:00': the address is outside the ROM\n", 1},
 		{"SnesBothHeadersSaidLoRom", "snes", SnesRomWithBothHeaders(), {"--lorom", "818000:01"},
 			[](const Bytes& rom) { return Line("818000:01", 0x8000, rom, "01"); }, "", 0},
-		{"GenesisWord", "genesis", GenesisRom(64 * kKiB), {"000200:4e71", "000301:4E71"},
-			[](const Bytes& rom) { return Line("000200:4E71", 0x200, rom, "4E71"); },
+		{"GenesisWord", "genesis", GenesisRom(64 * kKiB), {"000200:4e71", "000301:4E71", "rfaaa6vr"},
+			[](const Bytes& rom) {
+				return Line("000200:4E71", 0x200, rom, "4E71")
+					+ Line("RFAA-A6VR", 0x402E, rom, "4E71");  // 00402E:4E71
+			},
 			"zandor: argument 2: '000301:4E71': the address is odd; a Genesis patch writes a word "
 			"at an even address\n", 1},
-		{"GameBoyBankedOffersNineLetterCodes", "gb", GameBoyRom(48 * kKiB), {"5000:AB", "0150:00"},
+		{"GameBoyBankedOffersNineLetterCodes", "gb", GameBoyRom(48 * kKiB), {"5000:AB", "0150:00", "ab004a"},
 			[](const Bytes& rom) {
-				return Line("5000:AB", 0x5000, rom, "AB", GameBoyNineLetters(rom, 0x5000, false))
-					+ Line("5000:AB", 0x9000, rom, "AB", GameBoyNineLetters(rom, 0x9000, false))
-					+ Line("0150:00", 0x150, rom, "00");
+				return Line("5000:AB", 0x5000, rom, "AB", GameBoyNineLetters(rom, "5000", 0x5000, false))
+					+ Line("5000:AB", 0x9000, rom, "AB", GameBoyNineLetters(rom, "5000", 0x9000, false))
+					+ Line("0150:00", 0x150, rom, "00")
+					+ Line("AB0-04A", 0x5004, rom, "AB", GameBoyNineLetters(rom, "5004", 0x5004, false))
+					+ Line("AB0-04A", 0x9004, rom, "AB", GameBoyNineLetters(rom, "5004", 0x9004, false));
 			}, "", 0},
 		{"GameGearBanked", "gg", GameGearRom(64 * kKiB), {"5000:AB"},
 			[](const Bytes& rom) {
 				std::string out;
 				for (size_t bank = 0; bank < 4; ++bank) {
 					const size_t offset = bank * 0x4000 + 0x1000;
-					out += Line("5000:AB", offset, rom, "AB", GameBoyNineLetters(rom, offset, true));
+					out += Line("5000:AB", offset, rom, "AB", GameBoyNineLetters(rom, "5000", offset, true));
 				}
 				return out;
 			}, "", 0},
