@@ -1,7 +1,5 @@
 #include "PatchCommand.h"
 
-#include <cstdio>
-
 #include <unistd.h>
 
 #include "AtomicFile.h"
@@ -45,24 +43,19 @@ private:
 	bool fEveryCandidate;
 };
 
-std::string HexText(unsigned value, int digits)
-{
-	char text[16];
-	std::snprintf(text, sizeof text, "%0*X", digits, value);
-	return text;
-}
-
 std::string Described(const rom::Conflict& conflict, const std::vector<std::string>& labels)
 {
 	return "'" + labels[conflict.first.item] + "' and '" + labels[conflict.second.item]
-		+ "' write different bytes to 0x" + HexText(unsigned(conflict.first.offset), 1) + " ("
-		+ HexText(conflict.first.value, 2) + " and " + HexText(conflict.second.value, 2) + ")";
+		+ "' write different bytes to 0x" + rom::HexText(unsigned(conflict.first.offset), 1)
+		+ " (" + rom::HexText(conflict.first.value, 2) + " and "
+		+ rom::HexText(conflict.second.value, 2) + ")";
 }
 
 std::string Described(const rom::ChecksumChange& change)
 {
-	return std::string(change.name) + " at 0x" + HexText(unsigned(change.offset), 1) + ": "
-		+ HexText(change.before, change.digits) + " -> " + HexText(change.after, change.digits);
+	return std::string(change.name) + " at 0x" + rom::HexText(unsigned(change.offset), 1) + ": "
+		+ rom::HexText(change.before, change.digits) + " -> "
+		+ rom::HexText(change.after, change.digits);
 }
 
 // The checks that need neither the ROM's bytes nor the items, so that a wrong OUT is told at once.

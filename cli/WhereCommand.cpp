@@ -1,7 +1,5 @@
 #include "WhereCommand.h"
 
-#include <cstdio>
-
 #include <unistd.h>
 
 #include "RomEdits.h"
@@ -42,14 +40,10 @@ private:
 	// patch's code.
 	std::string_view CodeComparingWith(const rom::RomPatch& patch, uint8_t compare)
 	{
-		char digits[16];
-		std::snprintf(digits, sizeof digits, "%04X%02X%02X", unsigned(patch.address & 0xFFFF),
-			unsigned(compare), unsigned(patch.value & 0xFF));
-		const std::string_view text(digits);
 		fForm.kind = FormKind::Patch;
-		fForm.address = text.substr(0, 4);
-		fForm.compare = text.substr(4, 2);
-		fForm.value = text.substr(6, 2);
+		fForm.address = rom::HexText(patch.address & 0xFFFF, 4);
+		fForm.compare = rom::HexText(compare, 2);
+		fForm.value = rom::HexText(patch.value & 0xFF, 2);
 		if (!ConvertPart(fRom.console, fForm, fSafer))
 			return {};
 		return fSafer.code;

@@ -1,7 +1,7 @@
-// Rewrites the checksums a console's header keeps, after a ROM's bytes were patched, so that a game
-// that checks itself still runs: the SNES internal checksum and its complement, the Genesis checksum
-// word at 18E, the Game Boy header checksum at 14D and global checksum at 14E. Only a header the
-// file really has is touched; NES and Game Gear files keep no checksum that is rewritten.
+// Rewrites the checksums a console's header keeps, after a ROM's bytes were patched, so that a
+// game that checks itself still runs: the SNES internal checksum and its complement, the Genesis
+// checksum word at 18E, the Game Boy header checksum at 14D and global checksum at 14E. Only a
+// header the file really has is touched; NES and Game Gear files keep no checksum rewritten here.
 #ifndef ROM_CHECKSUMS_H
 #define ROM_CHECKSUMS_H
 

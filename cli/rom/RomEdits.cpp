@@ -13,14 +13,14 @@ void AppendHexByte(std::string& out, uint8_t byte)
 	out += kDigits[byte & 0xF];
 }
 
-std::string HexByteText(unsigned byte)
+}  // namespace
+
+std::string HexText(unsigned value, int digits)
 {
-	std::string text;
-	AppendHexByte(text, uint8_t(byte));
+	char text[16];
+	std::snprintf(text, sizeof text, "%0*X", digits, value);
 	return text;
 }
-
-}  // namespace
 
 PatchBytes BytesOf(Console console, const RomPatch& patch)
 {
@@ -36,7 +36,7 @@ std::string NoOffsetReason(NoOffset none, const RomPatch& patch)
 		case NoOffset::OddAddress: return "the address is odd; a Genesis patch writes a word at an "
 			"even address";
 		case NoOffset::NoCompareMatch: return "no candidate holds the compare value "
-			+ HexByteText(patch.compare.value_or(0));
+			+ HexText(patch.compare.value_or(0), 2);
 		case NoOffset::None: break;
 	}
 	return {};
@@ -64,10 +64,10 @@ void AddWrites(Console console, const Offsets& found, const RomPatch& patch, siz
 void AppendWhereLine(std::string& out, std::string_view label, size_t offset,
 	std::span<const uint8_t> file, const PatchBytes& written, std::string_view extra)
 {
-	char hexOffset[24];
-	std::snprintf(hexOffset, sizeof hexOffset, "\t0x%zX\t", offset);
 	out += label;
-	out += hexOffset;
+	out += "\t0x";
+	out += HexText(unsigned(offset), 1);
+	out += '\t';
 	for (size_t i = 0; i < written.width; ++i)
 		AppendHexByte(out, file[offset + i]);
 	out += '\t';

@@ -32,6 +32,9 @@ std::string NoOffsetReason(NoOffset none, const RomPatch& patch);
 void AddWrites(Console console, const Offsets& found, const RomPatch& patch, size_t item,
 	std::vector<ByteWrite>& writes);
 
+// Upper-case hexadecimal, at least digits long: "7FDC", "0A".
+std::string HexText(unsigned value, int digits);
+
 // "LABEL<tab>0xOFFSET<tab>BYTES NOW<tab>BYTES WRITTEN", and a tab and extra when it is not empty.
 void AppendWhereLine(std::string& out, std::string_view label, size_t offset,
 	std::span<const uint8_t> file, const PatchBytes& written, std::string_view extra);

@@ -126,8 +126,9 @@ LayoutResult RecogniseGameBoy(std::span<const uint8_t> file, bool force)
 
 LayoutResult RecogniseGameGear(std::span<const uint8_t> file, bool force)
 {
-	const bool hasHeader = HasTextAt(file, 0x7FF0, "TMR SEGA") || HasTextAt(file, 0x3FF0, "TMR SEGA")
-		|| HasTextAt(file, 0x1FF0, "TMR SEGA");
+	constexpr size_t kHeaderPlaces[] = {0x7FF0, 0x3FF0, 0x1FF0};
+	const bool hasHeader = std::any_of(std::begin(kHeaderPlaces), std::end(kHeaderPlaces),
+		[&](size_t offset) { return HasTextAt(file, offset, "TMR SEGA"); });
 	if (!hasHeader && !force)
 		return NotLike("a Game Gear ROM (no 'TMR SEGA' header at 7FF0, 3FF0 or 1FF0)");
 	return Recognised({Console::GameGear, 0, file.size(), SnesMapping::Unknown, hasHeader});

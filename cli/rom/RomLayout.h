@@ -1,8 +1,9 @@
 // Recognises a console's ROM file by its content and finds where the ROM image lies in it: the
-// iNES header (and trainer) before a NES PRG ROM, a SNES copier header and the internal header that
-// says LoROM or HiROM, an interleaved Genesis dump (refused), the Game Boy logo, the Game Gear
-// "TMR SEGA" header. A file that does not look like the console's ROM is refused unless the user
-// forces the format; a header that contradicts the file (more PRG ROM than the file holds) always is.
+// iNES header (and trainer) before a NES PRG ROM, a SNES copier header and the internal header
+// that says LoROM or HiROM, an interleaved Genesis dump (refused), the Game Boy logo, the Game
+// Gear "TMR SEGA" header. A file that does not look like the console's ROM is refused unless the
+// user forces the format; a header that contradicts the file (more PRG ROM than it holds) always
+// is.
 #ifndef ROM_LAYOUT_H
 #define ROM_LAYOUT_H
 

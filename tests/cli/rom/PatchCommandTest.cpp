@@ -272,7 +272,8 @@ TEST_F(Patch, RefusesToReplaceAFileOrToWriteTheRomThroughALink)
 	std::filesystem::create_hard_link(game, folder.Path("hard"));
 	std::filesystem::create_symlink(game, folder.Path("soft"));
 	for (const char* link : {"hard", "soft"}) {
-		const ZandorRun run = PatchWith(rom, {"nes", game, "-o", folder.Path(link), "--force", "8000:01"});
+		const ZandorRun run = PatchWith(rom, {"nes", game, "-o", folder.Path(link), "--force",
+			"8000:01"});
 		EXPECT_EQ(run.status, 2) << link;
 	}
 	EXPECT_EQ(ReadFile(game), rom);

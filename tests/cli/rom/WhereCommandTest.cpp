@@ -20,8 +20,8 @@ std::string Hex(unsigned value, int digits)
 }
 
 // A where line: the bytes at offset now, then the bytes written, and the offered code if any.
-std::string Line(const std::string& label, size_t offset, const Bytes& rom, const std::string& written,
-	const std::string& code = {})
+std::string Line(const std::string& label, size_t offset, const Bytes& rom,
+	const std::string& written, const std::string& code = {})
 {
 	std::string now;
 	for (size_t i = 0; i < written.size() / 2; ++i)
@@ -96,7 +96,8 @@ std::vector<WhereCase> Cases()
 			},
 			"zandor: argument 2: '000301:4E71': the address is odd; a Genesis patch writes a word "
 			"at an even address\n", 1},
-		{"GameBoyBankedOffersNineLetterCodes", "gb", GameBoyRom(48 * kKiB), {"5000:AB", "0150:00", "ab004a"},
+		{"GameBoyBankedOffersNineLetterCodes", "gb", GameBoyRom(48 * kKiB),
+			{"5000:AB", "0150:00", "ab004a"},
 			[](const Bytes& rom) {
 				return Line("5000:AB", 0x5000, rom, "AB", GameBoyNineLetters(rom, "5000", 0x5000, false))
 					+ Line("5000:AB", 0x9000, rom, "AB", GameBoyNineLetters(rom, "5000", 0x9000, false))
