@@ -4,13 +4,15 @@
 
 namespace {
 
+// "convert, check, where or patch".
 std::string CommandNames(const CLI::App& app)
 {
+	const std::vector<const CLI::App*> commands = app.get_subcommands({});
 	std::string names;
-	for (const CLI::App* command : app.get_subcommands({})) {
-		if (!names.empty())
-			names += " or ";
-		names += command->get_name();
+	for (size_t i = 0; i < commands.size(); i++) {
+		if (i > 0)
+			names += i + 1 == commands.size() ? " or " : ", ";
+		names += commands[i]->get_name();
 	}
 	return names;
 }
@@ -22,7 +24,8 @@ void SetUpCommandLine(CLI::App& app)
 	app.name("zandor");
 	app.description(
 		"zandor converts Game Genie codes for the NES, SNES, Genesis, Game Boy and Game Gear to "
-		"the patches they stand for and back, and checks cheat files for bad codes.");
+		"the patches they stand for and back, checks cheat files for bad codes, shows which bytes "
+		"of a ROM file a code changes and writes patched copies.");
 	app.set_version_flag("--version", "zandor " ZANDOR_VERSION);
 	app.require_subcommand(1);
 	app.footer("Run 'zandor COMMAND --help' for a command's options; 'man zandor' for more.\n");

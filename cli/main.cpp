@@ -2,6 +2,8 @@
 #include "CheckCommand.h"
 #include "CommandLine.h"
 #include "ConvertCommand.h"
+#include "PatchCommand.h"
+#include "WhereCommand.h"
 
 int main(int argc, char** argv)
 {
@@ -9,11 +11,19 @@ int main(int argc, char** argv)
 	SetUpCommandLine(app);
 	ConvertOptions convert;
 	CheckOptions check;
+	RomOptions where;
+	PatchOptions patch;
 	CLI::App* convertCommand = AddConvertCommand(app, convert);
-	AddCheckCommand(app, check);
+	CLI::App* checkCommand = AddCheckCommand(app, check);
+	CLI::App* whereCommand = AddWhereCommand(app, where);
+	AddPatchCommand(app, patch);
 	if (std::optional<int> status = ParseCommandLine(app, argc, argv))
 		return *status;
 	if (convertCommand->parsed())
 		return RunConvert(convert);
-	return RunCheck(check);
+	if (checkCommand->parsed())
+		return RunCheck(check);
+	if (whereCommand->parsed())
+		return RunWhere(where);
+	return RunPatch(patch);
 }

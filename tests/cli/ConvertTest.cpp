@@ -269,8 +269,8 @@ TEST(Convert, UsageErrorsGiveOneLineAndStatusTwo)
 		{{"convert", "nes", "-f", "/"}, "zandor: cannot read '/': Is a directory; see 'zandor "
 			"convert --help'\n"},
 		{{}, "zandor: A subcommand is required; see 'zandor --help'\n"},
-		{{"frobnicate", "nes"}, "zandor: unknown command 'frobnicate' (it is convert or check); "
-			"see 'zandor --help'\n"},
+		{{"frobnicate", "nes"}, "zandor: unknown command 'frobnicate' (it is convert, check, where or "
+			"patch); see 'zandor --help'\n"},
 		{{"--bogus"}, "zandor: The following argument was not expected: --bogus; see "
 			"'zandor --help'\n"},
 	};
