@@ -108,7 +108,8 @@ char CharOf(const CharPairs<Width>& table, unsigned value)
 
 // Writes the character of each value's low Width bits, two characters per lookup.
 template <std::size_t Width, std::size_t N>
-[[gnu::always_inline]] inline void WriteValues(char* out, const CharPairs<Width>& table, const int (&values)[N])
+[[gnu::always_inline]] inline void WriteValues(
+    char* out, const CharPairs<Width>& table, const int (&values)[N])
 {
     constexpr unsigned mask = CharPairs<Width>::kMask;
 #pragma GCC unroll 5
@@ -123,7 +124,8 @@ template <std::size_t Width, std::size_t N>
 
 // Writes the low Count * Width bits of number as Count characters, the most significant first.
 template <std::size_t Width, std::size_t Count>
-[[gnu::always_inline]] inline void WriteNumber(char* out, const CharPairs<Width>& table, uint64 number)
+[[gnu::always_inline]] inline void WriteNumber(
+    char* out, const CharPairs<Width>& table, uint64 number)
 {
     static_assert(Count % 2 == 0, "characters are written in pairs");
     constexpr uint64 pairMask = (uint64{1} << (2 * Width)) - 1;
@@ -196,7 +198,8 @@ constexpr int kBit3Clear = -1;
 constexpr int kBit3Set = -2;
 
 template <int (*GetVal)(char), std::size_t N>
-CString MoveBits(const CString& input, const BitSource (&layout)[N], const CharPairs<4>& resultChars)
+CString MoveBits(
+    const CString& input, const BitSource (&layout)[N], const CharPairs<4>& resultChars)
 {
     int values[N];
     if (!ReadValues<GetVal>(input, values))

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -60,25 +61,24 @@ std::vector<std::string> Check(uint64_t begin, uint64_t end)
 	return failures.Messages();
 }
 
+const std::string kWrongResult = "There(00A5) = 00A6, Back of that = 00A6, should be 00A5";
+const std::string kWrongLength = "There(0106) = 01060, has the wrong length";
+const std::string kWrongBack = "There(0200) = 0200, Back of that = 0201, should be 0200";
+const std::string kNotRefused = "There(F00B) = F00B, should be refused";
+
 TEST(RoundTrip, ReportsEveryPlantedFailureWithItsInput)
 {
-	const std::vector<std::string> expected{
-	    "There(00A5) = 00A6, Back of that = 00A6, should be 00A5",
-	    "There(0106) = 01060, has the wrong length",
-	    "There(0200) = 0200, Back of that = 0201, should be 0200",
-	    "There(F00B) = F00B, should be refused",
-	};
-	EXPECT_EQ(Check(0, 0x10000), expected);
+	EXPECT_EQ(Check(0, 0x10000), (std::vector{kWrongResult, kWrongLength, kWrongBack, kNotRefused}));
 }
 
 TEST(RoundTrip, ChecksTheOddIndexAtTheEndOfARange)
 {
 	// Ranges ending just after each planted input, with an odd or even number of indexes.
-	EXPECT_EQ(Check(0xA0, 0xA6), std::vector<std::string>{"There(00A5) = 00A6, Back of that = 00A6, should be 00A5"});
-	EXPECT_EQ(Check(0xA1, 0xA6), std::vector<std::string>{"There(00A5) = 00A6, Back of that = 00A6, should be 00A5"});
-	EXPECT_EQ(Check(0x106, 0x107), std::vector<std::string>{"There(0106) = 01060, has the wrong length"});
-	EXPECT_EQ(Check(0x1FF, 0x201), std::vector<std::string>{"There(0200) = 0200, Back of that = 0201, should be 0200"});
-	EXPECT_EQ(Check(0xF00B, 0xF00C), std::vector<std::string>{"There(F00B) = F00B, should be refused"});
+	EXPECT_EQ(Check(0xA0, 0xA6), std::vector{kWrongResult});
+	EXPECT_EQ(Check(0xA1, 0xA6), std::vector{kWrongResult});
+	EXPECT_EQ(Check(0x106, 0x107), std::vector{kWrongLength});
+	EXPECT_EQ(Check(0x1FF, 0x201), std::vector{kWrongBack});
+	EXPECT_EQ(Check(0xF00B, 0xF00C), std::vector{kNotRefused});
 	EXPECT_TRUE(Check(0xF00C, 0x10000).empty());
 }
 
