@@ -80,8 +80,8 @@ void CheckRoundTrip(uint64_t index, Direction there, Direction back, Render& ren
 template<size_t InputLength, size_t ResultLength, typename Render, typename Expect>
 bool PairHolds(uint64_t index, Direction there, Direction back, Render& render, Expect& expect)
 {
-	Text<InputLength> texts[2];
-	Text<InputLength> expected[2];
+	Text<InputLength> texts[2]{};
+	Text<InputLength> expected[2]{};
 	render(index, texts[0]);
 	render(index + 1, texts[1]);
 	CString results[2] = {there.convert(CString(texts[0], InputLength)),
