@@ -24,6 +24,7 @@ template<size_t Width, size_t Length>
 void Render(uint64_t bits, const char* alphabet, Text<Length>& text)
 {
 	constexpr uint64_t mask = (uint64_t{1} << Width) - 1;
+#pragma GCC unroll 16
 	for (size_t i = 0; i < Length; i++)
 		text[i] = alphabet[(bits >> (Width * (Length - 1 - i))) & mask];
 }
