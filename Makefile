@@ -1,12 +1,13 @@
 # Front door: `make run` starts Varkel, `make test` runs every test. Both install what is missing first.
-BUILD       ?= build
-BUILD_ASAN  ?= build-asan
-BUILD_TSAN  ?= build-tsan
-BUILD_FUZZ  ?= build-fuzz
+# Each build is a preset of CMakePresets.json (plain, asan, tsan, fuzz) in build/, build-asan/,
+# build-tsan/ and build-fuzz/; IDEs and `cmake --workflow --preset NAME` see the same four.
 JOBS        ?= $(shell nproc)
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARKEL_WERROR=ON
+# More cache settings for every configure, e.g. CMAKE_FLAGS=-DVARKEL_WERROR=OFF
+CMAKE_FLAGS ?=
+# A fresh build directory uses Ninja where none was chosen; an existing one keeps its generator.
+export CMAKE_GENERATOR ?= Ninja
 
-.PHONY: all deps build run test test-main test-asan test-tsan test-fuzz fuzz-build bench fuzz verify format clean
+.PHONY: all deps build run test test-main test-asan test-tsan test-fuzz fuzz-build bench fuzz verify package format clean
 
 all: build
 
@@ -14,53 +15,56 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --preset plain $(CMAKE_FLAGS)
+	cmake --build --preset plain -j $(JOBS)
 
 run: build
-	$(BUILD)/app/Varkel
+	build/app/Varkel
 
 test: test-main test-asan test-tsan test-fuzz
 
 test-main: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --preset plain -j $(JOBS)
 
 # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps
-	cmake -S . -B $(BUILD_ASAN) $(CMAKE_FLAGS) -DVARKEL_SANITIZE=address,undefined -DVARKEL_BUILD_BENCH=OFF
-	cmake --build $(BUILD_ASAN) -j $(JOBS)
-	ctest --test-dir $(BUILD_ASAN) --output-on-failure -j $(JOBS) -LE no-sanitizer
+	cmake --preset asan $(CMAKE_FLAGS)
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
 
-# The thread tests with ThreadSanitizer: the kit's, the windows' and the bursts', and the whole
-# program end to end on a real X display.
+# The thread tests (label `threads`) with ThreadSanitizer, only their programs built: the kit's,
+# the windows' and the bursts', and the whole program end to end on a real X display.
 test-tsan: deps
-	cmake -S . -B $(BUILD_TSAN) $(CMAKE_FLAGS) -DVARKEL_SANITIZE=thread -DVARKEL_BUILD_BENCH=OFF
-	cmake --build $(BUILD_TSAN) -j $(JOBS)
-	ctest --test-dir $(BUILD_TSAN) --output-on-failure -j $(JOBS) -L threads
+	cmake --preset tsan $(CMAKE_FLAGS)
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan -j $(JOBS)
 
 bench: build
-	cmake --build $(BUILD) --target bench
+	cmake --build --preset plain --target bench
 
 # libFuzzer harnesses (clang, ASan, UBSan) for every function of the library.
 fuzz-build: deps
-	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARKEL_WERROR=ON \
-	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-	  -DVARKEL_BUILD_APP=OFF -DVARKEL_BUILD_TESTS=OFF -DVARKEL_BUILD_BENCH=OFF -DVARKEL_BUILD_FUZZ=ON
-	cmake --build $(BUILD_FUZZ) -j $(JOBS)
+	cmake --preset fuzz $(CMAKE_FLAGS)
+	cmake --build --preset fuzz -j $(JOBS)
 
 # A few seconds per harness, as part of the suite.
 test-fuzz: fuzz-build
-	ctest --test-dir $(BUILD_FUZZ) --output-on-failure -L fuzz
+	ctest --preset fuzz -j $(JOBS)
 
 # Each harness for a longer bounded time.
 fuzz: fuzz-build
-	cmake --build $(BUILD_FUZZ) --target fuzz
+	cmake --build --preset fuzz --target fuzz
 
 verify: build
-	cmake --build $(BUILD) --target verify -j $(JOBS)
+	cmake --build --preset plain --target verify -j $(JOBS)
 
-format:
-	cmake --build $(BUILD) --target format
+format: deps
+	cmake --preset plain $(CMAKE_FLAGS)
+	cmake --build --preset plain --target format
+
+# The Debian packages libzandor1, libzandor-dev, varkel and zandor, left in build/.
+package: build
+	cmake --build --preset plain --target package
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN) $(BUILD_FUZZ)
+	rm -rf build build-asan build-tsan build-fuzz

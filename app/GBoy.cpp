@@ -6,6 +6,8 @@
 
 #include "CEdit.h"
 #include "ConverterCore.h"
+#include "ConverterForms.h"
+#include "ConverterKeys.h"
 #include "PanelView.h"
 
 namespace {
@@ -64,6 +66,11 @@ GBoy::GBoy(BRect frame, BWindow* owner, unsigned long closedCode)
 	// The modification message of this write finds the hexadecimal side empty.
 	xorText = "8";
 	xorEdit->SetDlgItemText(xorText);
+
+	AddConverterKeys(this);
+	// A paste is read as a form of either console; the window converts it for the one chosen.
+	SetPasteReader(FormPasteReader({Console::GameBoy, Console::GameGear},
+		{{{ggEdit1, 3}, {ggEdit2, 3}, {ggEdit3, 3}}, addressEdit, compareEdit, valueEdit}));
 }
 
 void GBoy::MessageReceived(BMessage* message)
@@ -92,6 +99,9 @@ void GBoy::MessageReceived(BMessage* message)
 			break;
 		case kClear:
 			Clear();
+			break;
+		case kCopyCodeAndPatch:
+			CopyCodeAndPatch();
 			break;
 		case kGameBoyChosen:
 			OnRadio1();
@@ -244,6 +254,16 @@ void GBoy::WriteCodeFields()
 		ggEdit2->SetDlgItemText(code.Right(3));
 		ggEdit3->SetDlgItemText(CString());
 	}
+}
+
+// The printed patch has no XOR digit.
+void GBoy::CopyCodeAndPatch()
+{
+	ReadCodeFields();
+	ReadHexFields();
+	CopyLine(ResultLine(ggear ? Console::GameGear : Console::GameBoy,
+		(ggText1 + ggText2 + ggText3).String(), addressText.String(), compareText.String(),
+		valueText.String()));
 }
 
 // Written with SetText, not SetDlgItemText; the XOR digit and the console stay as they are.

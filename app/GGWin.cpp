@@ -1,18 +1,17 @@
 #include "GGWin.h"
 
 #include <AppDefs.h>
+#include <AppImages.h>
 #include <Application.h>
 #include <Bitmap.h>
 #include <InterfaceDefs.h>
 #include <Message.h>
-#include <TranslationUtils.h>
 
-#include <filesystem>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "BitmapView.h"
+#include "ConverterKeys.h"
 #include "GBoy.h"
 #include "Genesis.h"
 #include "Nes.h"
@@ -31,19 +30,6 @@ constexpr uint32 kConverterClosed = 'qsne';
 constexpr uint32 kFollowTopLeft = B_FOLLOW_LEFT | B_FOLLOW_TOP;
 constexpr uint32 kButtonFlags = B_WILL_DRAW | B_NAVIGABLE;
 
-// The folders searched for an image, in order: res/ in the current directory, res/ beside
-// the executable (a build tree), then the installed data folder.
-std::vector<std::filesystem::path> ImageFolders()
-{
-	std::vector<std::filesystem::path> folders{"res"};
-	std::error_code error;
-	std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-	if (!error)
-		folders.push_back(executable.parent_path() / "res");
-	folders.push_back(std::filesystem::path(VARKEL_DATA_DIR) / "res");
-	return folders;
-}
-
 // The views that show the launcher's images do not own them; they stay allocated until the
 // program ends and are freed at exit, after the last window is gone.
 std::vector<std::unique_ptr<BBitmap>>& LauncherImages()
@@ -54,15 +40,10 @@ std::vector<std::unique_ptr<BBitmap>>& LauncherImages()
 
 BBitmap* ReadImage(const char* name)
 {
-	static const std::vector<std::filesystem::path> folders = ImageFolders();
-	for (const std::filesystem::path& folder : folders) {
-		std::string path = (folder / name).string() + ".bmp";
-		if (BBitmap* bitmap = BTranslationUtils::GetBitmap(path.c_str())) {
-			LauncherImages().emplace_back(bitmap);
-			return bitmap;
-		}
-	}
-	return nullptr;
+	BBitmap* bitmap = kit::GetAppImage(name);
+	if (bitmap != nullptr)
+		LauncherImages().emplace_back(bitmap);
+	return bitmap;
 }
 
 // An image that cannot be read is left out; the buttons do not depend on it.
@@ -97,17 +78,18 @@ GGWin::GGWin(BRect frame)
 	PanelView* background = new PanelView(Bounds());
 	AddChild(background);
 
-	AddImage(background, "nes", BPoint(9, 9));
+	AddImage(background, "nes.bmp", BPoint(9, 9));
 	background->AddChild(MakeVertButton(" NES", BRect(40, 8, 60, 70), kShowNes));
-	AddImage(background, "snes", BPoint(69, 9));
+	AddImage(background, "snes.bmp", BPoint(69, 9));
 	background->AddChild(MakeVertButton("SNES", BRect(100, 8, 120, 70), kShowSnes));
-	AddImage(background, "gen", BPoint(129, 9));
+	AddImage(background, "gen.bmp", BPoint(129, 9));
 	background->AddChild(MakeVertButton(" GEN", BRect(160, 8, 180, 70), kShowGenesis));
-	AddImage(background, "gboy", BPoint(189, 9));
-	AddImage(background, "ggear", BPoint(219, 9));
+	AddImage(background, "gboy.bmp", BPoint(189, 9));
+	AddImage(background, "ggear.bmp", BPoint(219, 9));
 	background->AddButton(BRect(189, 45, 250, 60), "GB/GG", kShowGBoy);
-	AddImage(background, "quit", BPoint(269, 9));
+	AddImage(background, "quit.bmp", BPoint(269, 9));
 	background->AddChild(MakeVertButton("QUIT", BRect(300, 8, 320, 70), B_QUIT_REQUESTED));
+	AddQuitKey(this);
 }
 
 GGWin::~GGWin() = default;

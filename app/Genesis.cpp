@@ -5,6 +5,8 @@
 
 #include "CEdit.h"
 #include "ConverterCore.h"
+#include "ConverterForms.h"
+#include "ConverterKeys.h"
 #include "PanelView.h"
 
 namespace {
@@ -38,6 +40,10 @@ Genesis::Genesis(BRect frame, BWindow* owner, unsigned long closedCode)
 	valueEdit = background->AddField(BRect(120, 40, 165, 60), "hc2", "", kValueChanged, 0, 4);
 	background->AddButton(BRect(200, 10, 250, 30), "Clear", kClear);
 	background->AddButton(BRect(200, 40, 250, 60), "Close", B_QUIT_REQUESTED);
+
+	AddConverterKeys(this);
+	SetPasteReader(FormPasteReader({Console::Genesis},
+		{{{ggEdit1, 4}, {ggEdit2, 4}}, addressEdit, nullptr, valueEdit}));
 }
 
 Genesis::~Genesis() = default;
@@ -59,6 +65,9 @@ void Genesis::MessageReceived(BMessage* message)
 			break;
 		case kClear:
 			Clear();
+			break;
+		case kCopyCodeAndPatch:
+			CopyCodeAndPatch();
 			break;
 		default:
 			BWindow::MessageReceived(message);
@@ -141,6 +150,14 @@ void Genesis::WriteCodeFields()
 	ggText2 = code.Mid(4, 4);
 	ggEdit1->SetDlgItemText(ggText1);
 	ggEdit2->SetDlgItemText(ggText2);
+}
+
+void Genesis::CopyCodeAndPatch()
+{
+	ReadCodeFields();
+	ReadHexFields();
+	CopyLine(ResultLine(Console::Genesis, (ggText1 + ggText2).String(), addressText.String(), "",
+		valueText.String()));
 }
 
 // Written with SetText, not SetDlgItemText; the modification messages that follow find

@@ -27,6 +27,7 @@ private:
 	bool ReadHexFields();
 	void WriteCodeFields();
 	void Clear();
+	void CopyCodeAndPatch();
 
 	uint32 closedCode;
 	BWindow* owner;

@@ -5,6 +5,8 @@
 
 #include "CEdit.h"
 #include "ConverterCore.h"
+#include "ConverterForms.h"
+#include "ConverterKeys.h"
 #include "PanelView.h"
 
 namespace {
@@ -37,6 +39,10 @@ Nes::Nes(BRect frame, BWindow* owner, unsigned long closedCode)
 	valueEdit = background->AddField(BRect(150, 40, 180, 60), "hc3", "", kValueChanged, 0, 2);
 	background->AddButton(BRect(200, 10, 250, 30), "Clear", kClear);
 	background->AddButton(BRect(200, 40, 250, 60), "Close", B_QUIT_REQUESTED);
+
+	AddConverterKeys(this);
+	SetPasteReader(FormPasteReader({Console::Nes},
+		{{{ggEdit, 8}}, addressEdit, compareEdit, valueEdit}));
 }
 
 Nes::~Nes() = default;
@@ -58,6 +64,9 @@ void Nes::MessageReceived(BMessage* message)
 			break;
 		case kClear:
 			Clear();
+			break;
+		case kCopyCodeAndPatch:
+			CopyCodeAndPatch();
 			break;
 		default:
 			BWindow::MessageReceived(message);
@@ -135,6 +144,14 @@ void Nes::WriteCode()
 		ggEdit->SetDlgItemText(NES6HextoGG(addressText + valueText));
 	else
 		ggEdit->SetDlgItemText(NES8HextoGG(addressText + compareText + valueText));
+}
+
+void Nes::CopyCodeAndPatch()
+{
+	ggEdit->GetDlgItemText(ggText);
+	ReadHexFields();
+	CopyLine(ResultLine(Console::Nes, ggText.String(), addressText.String(), compareText.String(),
+		valueText.String()));
 }
 
 // Written with SetText, not SetDlgItemText; the modification messages that follow find

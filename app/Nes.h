@@ -25,6 +25,7 @@ private:
 	bool ReadHexFields();
 	void WriteCode();
 	void Clear();
+	void CopyCodeAndPatch();
 
 	CEdit* ggEdit;
 	CEdit* addressEdit;

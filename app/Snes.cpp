@@ -9,6 +9,8 @@
 
 #include "CEdit.h"
 #include "ConverterCore.h"
+#include "ConverterForms.h"
+#include "ConverterKeys.h"
 #include "PanelView.h"
 
 namespace {
@@ -66,10 +68,11 @@ CString CheckAddr(CString hex)
 	return kNoMessages;
 }
 
-// Read-only, in the panel colour; it reaches past the window's right edge, which cuts it.
+// Read-only, in the panel colour. The view reaches past the window's right edge, which cuts it,
+// so its text wraps short of that edge: the window is 270 wide and the view starts at 160.
 BTextView* MakeMessageArea()
 {
-	BTextView* area = new BTextView(BRect(160, 10, 400, 40), "", BRect(0, 0, 120, 40),
+	BTextView* area = new BTextView(BRect(160, 10, 400, 40), "", BRect(0, 0, 105, 40),
 		B_FOLLOW_NONE, B_WILL_DRAW);
 	area->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
 	area->MakeEditable(false);
@@ -106,6 +109,10 @@ Snes::Snes(BRect frame, BWindow* owner, unsigned long closedCode)
 	messageView = MakeMessageArea();
 	background->AddChild(messageView);
 	messageView->SetText(kNoMessages);
+
+	AddConverterKeys(this);
+	SetPasteReader(FormPasteReader({Console::Snes},
+		{{{ggEdit1, 4}, {ggEdit2, 4}}, addressEdit, nullptr, valueEdit}));
 }
 
 void Snes::MessageReceived(BMessage* message)
@@ -131,6 +138,9 @@ void Snes::MessageReceived(BMessage* message)
 			break;
 		case kClear:
 			Clear();
+			break;
+		case kCopyCodeAndPatch:
+			CopyCodeAndPatch();
 			break;
 		default:
 			BWindow::MessageReceived(message);
@@ -188,7 +198,8 @@ void Snes::OnButton1()
 		SetWindowText("Code is already in 32K range.");
 		return;
 	}
-	ShowMapped(SNES64to32(addressText + valueText), "Address has no 32K range equivalent.");
+	ShowMapped(SNES64to32(addressText + valueText), "Address has no 32K range equivalent.",
+		"32K range");
 }
 
 // "Show 64k": the patch with its address in the 64K range, in the message area only.
@@ -200,11 +211,13 @@ void Snes::OnButton2()
 		SetWindowText("Code is already in 64K range.");
 		return;
 	}
-	ShowMapped(SNES32to64(addressText + valueText), "Address has no 64K range equivalent.");
+	ShowMapped(SNES32to64(addressText + valueText), "Address has no 64K range equivalent.",
+		"64K range");
 }
 
 void Snes::SetWindowText(CString text)
 {
+	otherLayout = CString();
 	messageView->SetText(text.String());
 }
 
@@ -265,7 +278,7 @@ bool Snes::ReadPatchToMap()
 
 // Shows the mapped patch as its code, four letters, a dash and four letters, over its address,
 // a colon and its value.
-void Snes::ShowMapped(CString mapped, const char* noEquivalent)
+void Snes::ShowMapped(CString mapped, const char* noEquivalent, const char* layout)
 {
 	if (mapped == CString(kNoEquivalent)) {
 		SetWindowText(noEquivalent);
@@ -274,6 +287,20 @@ void Snes::ShowMapped(CString mapped, const char* noEquivalent)
 	CString code = SNESHextoGG(mapped);
 	SetWindowText(code.Left(4) + "-" + code.Right(4) + "\n" + mapped.Left(6) + ":"
 		+ mapped.Right(2));
+	otherLayout = CString("; ") + layout + ": "
+		+ ResultLine(Console::Snes, code.String(), mapped.Left(6).String(), "",
+			mapped.Right(2).String()).c_str();
+}
+
+void Snes::CopyCodeAndPatch()
+{
+	ReadCodeFields();
+	ReadHexFields();
+	std::string line = ResultLine(Console::Snes, (ggText1 + ggText2).String(),
+		addressText.String(), "", valueText.String());
+	if (!line.empty())
+		line += otherLayout.String();
+	CopyLine(line);
 }
 
 // Written with SetText, not SetDlgItemText; the modification messages that follow find

@@ -33,8 +33,9 @@ private:
 	bool ReadHexFields();
 	void WriteCodeFields();
 	bool ReadPatchToMap();
-	void ShowMapped(CString mapped, const char* noEquivalent);
+	void ShowMapped(CString mapped, const char* noEquivalent, const char* layout);
 	void Clear();
+	void CopyCodeAndPatch();
 
 	CEdit* ggEdit1;
 	CEdit* ggEdit2;
@@ -45,6 +46,9 @@ private:
 	CString addressText;
 	CString valueText;
 	BTextView* messageView;
+	// What the message area shows of the other ROM layout, in the copied line's words; empty
+	// while it shows anything else.
+	CString otherLayout;
 	uint32 closedCode;
 	BWindow* owner;
 };

@@ -1,6 +1,7 @@
 #include "Varkel.h"
 
 #include "GGWin.h"
+#include "ProgramOptions.h"
 
 Varkel::Varkel()
 	:
@@ -12,8 +13,10 @@ Varkel::Varkel()
 
 Varkel::~Varkel() = default;
 
-int main()
+int main(int argc, char** argv)
 {
+	if (const std::optional<int> status = RunProgramOptions(argc, argv))
+		return *status;
 	Varkel varkel;
 	varkel.Run();
 	return 0;

@@ -11,20 +11,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "CString.h"
+#include "Contract.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace fuzz {
 
-inline constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-// By letter value 0 to 15.
-inline constexpr std::string_view kNesLetters = "APZLGITYEOXUKSVN";
-// By letter value 0 to 15: the sixteen characters of the hexadecimal digits, with other values.
-inline constexpr std::string_view kSnesLetters = "DF4709156BC8A23E";
-// By symbol value 0 to 31.
-inline constexpr std::string_view kGenesisSymbols = "ABCDEFGHJKLMNPRSTVWXYZ0123456789";
+using oracle::kGenesisSymbols;
+using oracle::kHexDigits;
+using oracle::kNesLetters;
+using oracle::kSnesLetters;
 
 // The input as a text reaches the library: a CString never holds a NUL, so it ends at the first.
 std::string TextOf(const uint8_t* data, size_t size);
@@ -35,13 +34,18 @@ bool StartsWithOnly(std::string_view text, size_t length, std::string_view alpha
 // The value of `c` in `alphabet` (its index), or -1.
 int ValueIn(std::string_view alphabet, char c);
 
-// Texts of one fixed length over one alphabet: a code or a hexadecimal form.
-struct Form {
-	size_t length;
-	std::string_view alphabet;
-};
+using oracle::Form;
 
+// A function of the library held to its contract. `called` tells apart the calls of one function
+// in reports (the console a Game Boy function converts for).
 struct Conversion {
+	Conversion(const oracle::Contract& contract, std::function<CString(CString)> convert,
+	           std::string_view called = {})
+	    : function(std::string(contract.name) + std::string(called)), convert(std::move(convert)),
+	      from(contract.from), to(contract.to)
+	{
+	}
+
 	std::string function;
 	std::function<CString(CString)> convert;
 	Form from;  // read from the input; characters past from.length are ignored

@@ -31,21 +31,20 @@ struct Case {
 
 using GbFunction = CString (*)(CString, bool);
 
-Conversion ForConsole(const char* function, GbFunction convert, const Console& console, size_t length)
+Conversion ForConsole(const oracle::Contract& contract, GbFunction convert, const Console& console)
 {
-	return {std::string(function) + "[" + console.name + "]",
-	        [convert, &console](CString text) { return convert(text, console.gameGear); },
-	        {length, kHexDigits}, {length, kHexDigits}};
+	return {contract, [convert, &console](CString text) { return convert(text, console.gameGear); },
+	        std::string("[") + console.name + "]"};
 }
 
 std::vector<Case> AllCases()
 {
 	std::vector<Case> cases;
 	for (const Console& console : kConsoles) {
-		cases.push_back({console, ForConsole("GB6GGtoHex", GB6GGtoHex, console, 6),
-		                 ForConsole("GB6HextoGG", GB6HextoGG, console, 6)});
-		cases.push_back({console, ForConsole("GB9GGtoHex", GB9GGtoHex, console, 9),
-		                 ForConsole("GB9HextoGG", GB9HextoGG, console, 9)});
+		cases.push_back({console, ForConsole(oracle::Of("GB6GGtoHex"), GB6GGtoHex, console),
+		                 ForConsole(oracle::Of("GB6HextoGG"), GB6HextoGG, console)});
+		cases.push_back({console, ForConsole(oracle::Of("GB9GGtoHex"), GB9GGtoHex, console),
+		                 ForConsole(oracle::Of("GB9HextoGG"), GB9HextoGG, console)});
 	}
 	return cases;
 }

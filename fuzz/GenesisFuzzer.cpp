@@ -7,8 +7,8 @@ namespace {
 
 using namespace fuzz;
 
-const Conversion kToHex{"GenGGtoHex", GenGGtoHex, {8, kGenesisSymbols}, {10, kHexDigits}};
-const Conversion kToCode{"GenHextoGG", GenHextoGG, {10, kHexDigits}, {8, kGenesisSymbols}};
+const Conversion kToHex{oracle::Of("GenGGtoHex"), GenGGtoHex};
+const Conversion kToCode{oracle::Of("GenHextoGG"), GenHextoGG};
 
 }  // namespace
 

@@ -14,10 +14,10 @@ struct NesLength {
 };
 
 const NesLength kLengths[] = {
-	{{"NES6GGtoHex", NES6GGtoHex, {6, kNesLetters}, {6, kHexDigits}},
-	    {"NES6HextoGG", NES6HextoGG, {6, kHexDigits}, {6, kNesLetters}}},
-	{{"NES8GGtoHex", NES8GGtoHex, {8, kNesLetters}, {8, kHexDigits}},
-	    {"NES8HextoGG", NES8HextoGG, {8, kHexDigits}, {8, kNesLetters}}},
+	{{oracle::Of("NES6GGtoHex"), NES6GGtoHex},
+	    {oracle::Of("NES6HextoGG"), NES6HextoGG}},
+	{{oracle::Of("NES8GGtoHex"), NES8GGtoHex},
+	    {oracle::Of("NES8HextoGG"), NES8HextoGG}},
 };
 
 // Bit 3 of the third letter is set in eight-letter codes and clear in six-letter ones.

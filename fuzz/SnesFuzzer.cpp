@@ -7,8 +7,8 @@ namespace {
 
 using namespace fuzz;
 
-const Conversion kToHex{"SNESGGtoHex", SNESGGtoHex, {8, kSnesLetters}, {8, kHexDigits}};
-const Conversion kToCode{"SNESHextoGG", SNESHextoGG, {8, kHexDigits}, {8, kSnesLetters}};
+const Conversion kToHex{oracle::Of("SNESGGtoHex"), SNESGGtoHex};
+const Conversion kToCode{oracle::Of("SNESHextoGG"), SNESHextoGG};
 
 }  // namespace
 

@@ -9,11 +9,11 @@ namespace {
 
 using namespace fuzz;
 
-const Conversion k64to32{"SNES64to32", SNES64to32, {8, kHexDigits}, {8, kHexDigits}};
-const Conversion k32to64{"SNES32to64", SNES32to64, {8, kHexDigits}, {8, kHexDigits}};
-const Conversion kHexFlip{"SNESHexA15Flip", SNESHexA15Flip, {8, kHexDigits}, {8, kHexDigits}};
-const Conversion kCodeFlip{"SNESGGA15Flip", SNESGGA15Flip, {8, kSnesLetters}, {8, kSnesLetters}};
-const Conversion kToHex{"SNESGGtoHex", SNESGGtoHex, {8, kSnesLetters}, {8, kHexDigits}};
+const Conversion k64to32{oracle::Of("SNES64to32"), SNES64to32};
+const Conversion k32to64{oracle::Of("SNES32to64"), SNES32to64};
+const Conversion kHexFlip{oracle::Of("SNESHexA15Flip"), SNESHexA15Flip};
+const Conversion kCodeFlip{oracle::Of("SNESGGA15Flip"), SNESGGA15Flip};
+const Conversion kToHex{oracle::Of("SNESGGtoHex"), SNESGGtoHex};
 
 // The address of a hexadecimal form that passed the digit test.
 struct Address {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -37,14 +38,31 @@ int HexValue(char c) { return kHexValues[static_cast<uchar>(c)]; }
 // The digit of the value's low four bits, as _itoa writes it in radix 16.
 char HexDigit(int value) { return kHexDigits[static_cast<std::size_t>(value & 0xF)]; }
 
-// The GetChar lookups never read outside their alphabet: a value without a letter gives '-', or
-// 'd' for the Genesis.
 int NESGetVal(char letter) { return kNesValues[static_cast<uchar>(letter)]; }
-char NESGetChar(int value) { return static_cast<unsigned>(value) < 16 ? kNesLetters[value] : '-'; }
 int SNESGetVal(char letter) { return kSnesValues[static_cast<uchar>(letter)]; }
-char SNESGetChar(int value) { return static_cast<unsigned>(value) < 16 ? kSnesLetters[value] : '-'; }
 int GenGetVal(char symbol) { return kGenValues[static_cast<uchar>(symbol)]; }
-char GenGetChar(int value) { return static_cast<unsigned>(value) < 32 ? kGenSymbols[value] : 'd'; }
+
+// Two characters of an alphabet of 2^Width characters per lookup: entry v holds the character of
+// v's high Width bits, then that of its low Width bits. Results are written a pair at a time.
+template <std::size_t Width>
+struct CharPairs {
+    static constexpr unsigned kMask = (1u << Width) - 1;
+    std::array<std::array<char, 2>, std::size_t{1} << (2 * Width)> pairs;
+};
+
+template <std::size_t Width>
+constexpr CharPairs<Width> PairsOf(std::string_view alphabet)
+{
+    CharPairs<Width> table{};
+    for (std::size_t v = 0; v < table.pairs.size(); ++v)
+        table.pairs[v] = {alphabet[v >> Width], alphabet[v & CharPairs<Width>::kMask]};
+    return table;
+}
+
+constexpr auto kHexPairs = PairsOf<4>(kHexDigits);
+constexpr auto kNesPairs = PairsOf<4>(kNesLetters);
+constexpr auto kSnesPairs = PairsOf<4>(kSnesLetters);
+constexpr auto kGenPairs = PairsOf<5>(kGenSymbols);
 
 // ---- Reading and writing texts --------------------------------------------------------------
 
@@ -70,26 +88,74 @@ bool ReadValues(const CString& text, int (&values)[N])
 
 // A text of length characters, written by write(chars) straight into the string's own buffer.
 // Always inlined, so that the characters go from registers to the result with no copy between.
+// Every character written comes from an alphabet, none of which holds the NUL, so the length is
+// set without measuring.
 template <typename Write>
 [[gnu::always_inline]] inline CString MakeText(int length, Write write)
 {
     CString text;
     write(text.LockBuffer(length));
-    text.UnlockBuffer(length);
+    text.UnlockBufferWritten(length);
     return text;
 }
 
-// The hexadecimal text of the given digit values.
-template <typename... Digits>
-CString HexText(Digits... digits)
+// The character of value's low Width bits.
+template <std::size_t Width>
+char CharOf(const CharPairs<Width>& table, unsigned value)
 {
-    return MakeText(sizeof...(digits), [&](char* out) { ((*out++ = HexDigit(digits)), ...); });
+    return table.pairs[value & CharPairs<Width>::kMask][1];
+}
+
+// Writes the character of each value's low Width bits, two characters per lookup.
+template <std::size_t Width, std::size_t N>
+[[gnu::always_inline]] inline void WriteValues(
+    char* out, const CharPairs<Width>& table, const int (&values)[N])
+{
+    constexpr unsigned mask = CharPairs<Width>::kMask;
+#pragma GCC unroll 5
+    for (std::size_t i = 0; i + 1 < N; i += 2) {
+        const unsigned pair = (static_cast<unsigned>(values[i]) & mask) << Width
+            | (static_cast<unsigned>(values[i + 1]) & mask);
+        std::memcpy(out + i, table.pairs[pair].data(), 2);
+    }
+    if constexpr (N % 2 == 1)
+        out[N - 1] = CharOf(table, static_cast<unsigned>(values[N - 1]));
+}
+
+// Writes the low Count * Width bits of number as Count characters, the most significant first.
+template <std::size_t Width, std::size_t Count>
+[[gnu::always_inline]] inline void WriteNumber(
+    char* out, const CharPairs<Width>& table, uint64 number)
+{
+    static_assert(Count % 2 == 0, "characters are written in pairs");
+    constexpr uint64 pairMask = (uint64{1} << (2 * Width)) - 1;
+#pragma GCC unroll 5
+    for (std::size_t i = 0; i < Count; i += 2) {
+        const auto pair = static_cast<std::size_t>(number >> (Width * (Count - 2 - i)) & pairMask);
+        std::memcpy(out + i, table.pairs[pair].data(), 2);
+    }
+}
+
+// The text of the given values' characters.
+template <std::size_t Width, typename... Values>
+[[gnu::always_inline]] inline CString TextOf(const CharPairs<Width>& table, Values... values)
+{
+    const int all[] = {values...};
+    return MakeText(sizeof...(values), [&](char* out) { WriteValues(out, table, all); });
+}
+
+// The hexadecimal text of the given digit values (only their low four bits count).
+template <typename... Digits>
+[[gnu::always_inline]] inline CString HexText(Digits... digits)
+{
+    return TextOf(kHexPairs, digits...);
 }
 
 // The error result: dashes, as many as a good result has characters.
-CString Dashes(int length)
+template <int Length>
+CString Dashes()
 {
-    return CString("----------", length);
+    return MakeText(Length, [](char* out) { std::memcpy(out, "----------", Length); });
 }
 
 // The number of the first Count digit values, most significant first.
@@ -101,15 +167,6 @@ unsigned HexNumber(const int* digits)
     for (int i = 0; i < Count; ++i)
         number = number << 4 | static_cast<unsigned>(digits[i]);
     return number;
-}
-
-// Writes number as Count hexadecimal digits, most significant first.
-template <int Count>
-void WriteHex(char* out, unsigned number)
-{
-#pragma GCC unroll 10
-    for (int i = 0; i < Count; ++i)
-        out[i] = HexDigit(static_cast<int>(number >> (4 * (Count - 1 - i))));
 }
 
 int NibbleAt(unsigned word, int index)  // index 0 is the least significant four bits
@@ -140,20 +197,21 @@ struct BitSource {
 constexpr int kBit3Clear = -1;
 constexpr int kBit3Set = -2;
 
-template <int (*GetVal)(char), char (*GetChar)(int), std::size_t N>
-CString MoveBits(const CString& input, const BitSource (&layout)[N])
+template <int (*GetVal)(char), std::size_t N>
+CString MoveBits(
+    const CString& input, const BitSource (&layout)[N], const CharPairs<4>& resultChars)
 {
     int values[N];
     if (!ReadValues<GetVal>(input, values))
-        return Dashes(N);
+        return Dashes<N>();
     const auto bit3 = [&values](int source) {
         return source == kBit3Clear ? 0 : source == kBit3Set ? 8 : values[source] & 8;
     };
-    return MakeText(N, [&](char* out) {
+    int moved[N];
 #pragma GCC unroll 10
-        for (const BitSource& source : layout)
-            *out++ = GetChar((values[source.low] & 7) | bit3(source.high));
-    });
+    for (std::size_t i = 0; i < N; ++i)
+        moved[i] = (values[layout[i].low] & 7) | bit3(layout[i].high);
+    return MakeText(N, [&](char* out) { WriteValues(out, resultChars, moved); });
 }
 
 // Code to patch, Ln the value of letter n, each digit written "bits 2-0 | bit 3":
@@ -222,22 +280,22 @@ unsigned int ahtoui(CString text)
 
 CString NES6GGtoHex(CString code)
 {
-    return MoveBits<NESGetVal, HexDigit>(code, kNes6CodeToPatch);
+    return MoveBits<NESGetVal>(code, kNes6CodeToPatch, kHexPairs);
 }
 
 CString NES8GGtoHex(CString code)
 {
-    return MoveBits<NESGetVal, HexDigit>(code, kNes8CodeToPatch);
+    return MoveBits<NESGetVal>(code, kNes8CodeToPatch, kHexPairs);
 }
 
 CString NES6HextoGG(CString hex)
 {
-    return MoveBits<HexValue, NESGetChar>(hex, kNes6PatchToCode);
+    return MoveBits<HexValue>(hex, kNes6PatchToCode, kNesPairs);
 }
 
 CString NES8HextoGG(CString hex)
 {
-    return MoveBits<HexValue, NESGetChar>(hex, kNes8PatchToCode);
+    return MoveBits<HexValue>(hex, kNes8PatchToCode, kNesPairs);
 }
 
 // ---- SNES -----------------------------------------------------------------------------------
@@ -250,7 +308,7 @@ CString SNESGGtoHex(CString code)
 {
     int g[8];
     if (!ReadValues<SNESGetVal>(code, g))
-        return Dashes(8);
+        return Dashes<8>();
     const unsigned word = RotateLeft(HexNumber<4>(g + 4), 2, 16);
     return HexText(NibbleAt(word, 3), NibbleAt(word, 1), g[2], NibbleAt(word, 0), g[3],
         NibbleAt(word, 2), g[0], g[1]);
@@ -260,21 +318,19 @@ CString SNESHextoGG(CString hex)
 {
     int h[8];
     if (!ReadValues<HexValue>(hex, h))
-        return Dashes(8);
+        return Dashes<8>();
     const auto word = static_cast<unsigned>(h[0] << 12 | h[5] << 8 | h[1] << 4 | h[3]);
     const unsigned letters = RotateRight(word, 2, 16);
-    return MakeText(8, [&](char* out) {
-#pragma GCC unroll 10
-        for (const int value : {h[6], h[7], h[2], h[4], NibbleAt(letters, 3), NibbleAt(letters, 2),
-                 NibbleAt(letters, 1), NibbleAt(letters, 0)})
-            *out++ = SNESGetChar(value);
-    });
+    return TextOf(kSnesPairs, h[6], h[7], h[2], h[4], NibbleAt(letters, 3), NibbleAt(letters, 2),
+        NibbleAt(letters, 1), NibbleAt(letters, 0));
 }
 
 // ---- SNES address mapping -------------------------------------------------------------------
 
 // The patch's digits: bank h0 h1, offset h2-h5 (bit 3 of h2 is address bit 15), value h6 h7.
 // Each mapping answers with eight characters, whatever followed them in its input.
+
+namespace {
 
 // The first eight characters of a checked patch, with the bank and the first offset digit
 // replaced.
@@ -288,11 +344,13 @@ CString WithBank(const CString& hex, int bank, int firstOffsetDigit)
     });
 }
 
+}  // namespace
+
 CString SNES64to32(CString hex)
 {
     int h[8];
     if (!ReadValues<HexValue>(hex, h))
-        return Dashes(8);
+        return Dashes<8>();
     const int bank = h[0] << 4 | h[1];
     const bool upperHalf = h[2] >= 8;
     int bank32;
@@ -301,7 +359,7 @@ CString SNES64to32(CString hex)
     else if (bank >= 0xC0)
         bank32 = 2 * (bank - 0xC0) + 0x80;
     else
-        return Dashes(8);  // no ROM of the 64K range lies there
+        return Dashes<8>();  // no ROM of the 64K range lies there
     // The lower half of a 64K bank goes to an even 32K bank at the offset plus 8000, the upper
     // half to the odd bank after it at the same offset.
     bank32 += upperHalf ? 1 : 0;
@@ -312,11 +370,11 @@ CString SNES32to64(CString hex)
 {
     int h[8];
     if (!ReadValues<HexValue>(hex, h))
-        return Dashes(8);
+        return Dashes<8>();
     const int bank = h[0] << 4 | h[1];
     const bool oddBank = (bank & 1) != 0;
     if (!oddBank && h[2] < 8)
-        return Dashes(8);  // offsets below 8000 hold no ROM in the 32K range
+        return Dashes<8>();  // offsets below 8000 hold no ROM in the 32K range
     const int bank64 = bank < 0x80 ? 0x40 + bank / 2 : 0xC0 + (bank - 0x80) / 2;
     return WithBank(hex, bank64, oddBank ? h[2] : h[2] - 8);
 }
@@ -325,7 +383,7 @@ CString SNESHexA15Flip(CString hex)
 {
     int h[8];
     if (!ReadValues<HexValue>(hex, h))
-        return Dashes(8);
+        return Dashes<8>();
     return WithBank(hex, h[0] << 4 | h[1], h[2] ^ 8);
 }
 
@@ -335,10 +393,10 @@ CString SNESGGA15Flip(CString code)
     // exactly the valid codes.
     int digits[8];
     if (!ReadValues<HexValue>(code, digits))
-        return Dashes(8);
+        return Dashes<8>();
     return MakeText(8, [&](char* out) {
         std::copy_n(code.String(), 8, out);
-        out[2] = SNESGetChar(SNESGetVal(out[2]) ^ 8);
+        out[2] = CharOf(kSnesPairs, static_cast<unsigned>(SNESGetVal(out[2]) ^ 8));
     });
 }
 
@@ -352,7 +410,7 @@ CString GenGGtoHex(CString code)
 {
     int g[8];
     if (!ReadValues<GenGetVal>(code, g))
-        return Dashes(10);
+        return Dashes<10>();
     const auto symbols = [&g](int first) {  // four symbols, 20 bits
         return static_cast<uint64>(
             g[first] << 15 | g[first + 1] << 10 | g[first + 2] << 5 | g[first + 3]);
@@ -364,8 +422,8 @@ CString GenGGtoHex(CString code)
     const unsigned address = byte(2) << 16 | byte(3) << 8 | byte(0);
     const unsigned value = RotateRight(byte(1), 3, 8) << 8 | byte(4);
     return MakeText(10, [&](char* out) {
-        WriteHex<6>(out, address);
-        WriteHex<4>(out + 6, value);
+        WriteNumber<4, 6>(out, kHexPairs, address);
+        WriteNumber<4, 4>(out + 6, kHexPairs, value);
     });
 }
 
@@ -373,17 +431,13 @@ CString GenHextoGG(CString hex)
 {
     int d[10];
     if (!ReadValues<HexValue>(hex, d))
-        return Dashes(8);
+        return Dashes<8>();
     const unsigned address = HexNumber<6>(d);
     const unsigned value = HexNumber<4>(d + 6);
     const uint64 bits = static_cast<uint64>(value & 0xFF) << 32
         | static_cast<uint64>(address >> 8 & 0xFF) << 24 | static_cast<uint64>(address >> 16) << 16
         | static_cast<uint64>(RotateLeft(value >> 8, 3, 8)) << 8 | (address & 0xFF);
-    return MakeText(8, [&](char* out) {
-#pragma GCC unroll 10
-        for (int shift = 35; shift >= 0; shift -= 5)
-            *out++ = GenGetChar(static_cast<int>(bits >> shift & 0x1F));
-    });
+    return MakeText(8, [&](char* out) { WriteNumber<5, 8>(out, kGenPairs, bits); });
 }
 
 // ---- Game Boy and Game Gear -----------------------------------------------------------------
@@ -398,10 +452,10 @@ CString GB6GGtoHex(CString code, bool gameGear)
 {
     int c[6];
     if (!ReadValues<HexValue>(code, c))
-        return Dashes(6);
+        return Dashes<6>();
     const int top = TopAddressDigit(c[5], gameGear);
     if (top < 0)
-        return Dashes(6);
+        return Dashes<6>();
     return HexText(top, c[2], c[3], c[4], c[0], c[1]);
 }
 
@@ -409,10 +463,10 @@ CString GB9GGtoHex(CString code, bool gameGear)
 {
     int c[9];
     if (!ReadValues<HexValue>(code, c))
-        return Dashes(9);
+        return Dashes<9>();
     const int top = TopAddressDigit(c[5], gameGear);
     if (top < 0)
-        return Dashes(9);
+        return Dashes<9>();
     const auto compare = static_cast<int>(DecodeCompare(static_cast<unsigned>(c[6] << 4 | c[8])));
     return HexText(top, c[2], c[3], c[4], compare >> 4, compare, c[6] ^ c[7], c[0], c[1]);
 }
@@ -421,10 +475,10 @@ CString GB6HextoGG(CString hex, bool gameGear)
 {
     int h[6];
     if (!ReadValues<HexValue>(hex, h))
-        return Dashes(6);
+        return Dashes<6>();
     const int top = TopCodeValue(h[0], gameGear);
     if (top < 0)
-        return Dashes(6);
+        return Dashes<6>();
     return HexText(h[4], h[5], h[1], h[2], h[3], top);
 }
 
@@ -432,10 +486,10 @@ CString GB9HextoGG(CString hex, bool gameGear)
 {
     int h[9];
     if (!ReadValues<HexValue>(hex, h))
-        return Dashes(9);
+        return Dashes<9>();
     const int top = TopCodeValue(h[0], gameGear);
     if (top < 0)
-        return Dashes(9);
+        return Dashes<9>();
     const auto encoded = static_cast<int>(EncodeCompare(static_cast<unsigned>(h[4] << 4 | h[5])));
     return HexText(
         h[7], h[8], h[1], h[2], h[3], top, encoded >> 4, (encoded >> 4) ^ h[6], encoded);

@@ -1,6 +1,6 @@
 #include "Floor.h"
 
-CString SameLengthText(CString text)
+CString Floor(CString text)
 {
-    return CString(text.String(), text.GetLength());
+    return CString(text.String());
 }

@@ -1,10 +1,11 @@
 // The least that any call of the library's interface can cost: take a CString by value and return
-// a new CString of the same length. It lives in its own source so that no call of it is inlined.
+// a new CString made from its characters. It lives in its own source and is never inlined, so each
+// call of it is a real call with a CString in and one out, as a call into the library is.
 #ifndef FLOOR_H
 #define FLOOR_H
 
 #include "CString.h"
 
-CString SameLengthText(CString text);
+[[gnu::noinline]] CString Floor(CString text);
 
 #endif  // FLOOR_H

@@ -1,8 +1,10 @@
-// Every exported function on a good and on a bad input, beside the floor (Floor.h): a conversion
-// should cost at most twice the floor. Bad inputs fail at their last required character, the
-// longest way to the error result.
+// Every exported function on a good and on a bad input, beside the floor (Floor.h) on texts of each
+// result length: a conversion should cost at most twice the floor on eight characters, the tight
+// floor. Bad inputs fail at their last required character, the longest way to the error result.
+// After Google Benchmark's own report comes a table of every time as a multiple of the tight floor.
 #include "ConverterCore.h"
 #include "Floor.h"
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,8 +47,17 @@ struct ConsoleCase {
     const char* bad;
 };
 
+constexpr const char* kTightFloor = "Floor8/good";
+constexpr double kGoal = 2.0;
+
+const Case kFloors[] = {
+    {"Floor6", Floor, "123456", nullptr},
+    {"Floor8", Floor, "12345678", nullptr},
+    {"Floor9", Floor, "123456789", nullptr},
+    {"Floor10", Floor, "0123456789", nullptr},
+};
+
 const Case kCases[] = {
-    {"Floor", SameLengthText, "0852AC4871", "0852AC4871"},
     {"NES6GGtoHex", NES6GGtoHex, "TILPGZ", "TILPGz"},
     {"NES8GGtoHex", NES8GGtoHex, "TIUPGXAY", "TIUPGXAy"},
     {"NES6HextoGG", NES6HextoGG, "123456", "12345f"},
@@ -86,10 +97,11 @@ void BM_ahtoui(benchmark::State& state, const char* input)
 
 void RegisterAll()
 {
+    for (const Case& c : kFloors)
+        benchmark::RegisterBenchmark((std::string(c.name) + "/good").c_str(), Convert, c.convert, c.good);
     for (const Case& c : kCases) {
         benchmark::RegisterBenchmark((std::string(c.name) + "/good").c_str(), Convert, c.convert, c.good);
-        if (c.convert != SameLengthText)
-            benchmark::RegisterBenchmark((std::string(c.name) + "/bad").c_str(), Convert, c.convert, c.bad);
+        benchmark::RegisterBenchmark((std::string(c.name) + "/bad").c_str(), Convert, c.convert, c.bad);
     }
     // The Game Gear has the stricter range, so its bad input fails on range after every digit.
     for (const ConsoleCase& c : kConsoleCases) {
@@ -111,7 +123,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter(kTightFloor, kGoal);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -3,15 +3,17 @@
 #include <cstring>
 #include <utility>
 
+#include "Contract.h"
 #include "ConverterCore.h"
 #include "RoundTrip.h"
 
 namespace verify {
 namespace {
 
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-constexpr char kNesLetters[] = "APZLGITYEOXUKSVN";
-constexpr char kGenesisSymbols[] = "ABCDEFGHJKLMNPRSTVWXYZ0123456789";
+// The contract's alphabets as the C strings the renderers index.
+constexpr const char* kHexDigits = oracle::kHexDigits.data();
+constexpr const char* kNesLetters = oracle::kNesLetters.data();
+constexpr const char* kGenesisSymbols = oracle::kGenesisSymbols.data();
 
 constexpr uint64_t kAll24 = uint64_t{1} << 24;
 constexpr uint64_t kAll32 = uint64_t{1} << 32;
@@ -22,6 +24,7 @@ template<size_t Width, size_t Length>
 void Render(uint64_t bits, const char* alphabet, Text<Length>& text)
 {
 	constexpr uint64_t mask = (uint64_t{1} << Width) - 1;
+#pragma GCC unroll 16
 	for (size_t i = 0; i < Length; i++)
 		text[i] = alphabet[(bits >> (Width * (Length - 1 - i))) & mask];
 }

@@ -48,30 +48,74 @@ inline std::string Call(const Direction& direction, const char* text, const CStr
 
 // Render(index, text) writes the input of an index. Expect(text, expected) writes what the round
 // trip must give back and returns true, or returns false when `there` must refuse the text.
+
+// One index's round trip, with every failure recorded.
+template<size_t InputLength, size_t ResultLength, typename Render, typename Expect>
+void CheckRoundTrip(uint64_t index, Direction there, Direction back, Render& render, Expect& expect,
+                    FailureLog& failures)
+{
+	Text<InputLength> text{};
+	Text<InputLength> expected{};
+	render(index, text);
+	CString result = there.convert(CString(text, InputLength));
+	if (!expect(text, expected)) {
+		if (!IsDashes(result, ResultLength))
+			failures.Record(Call(there, text, result) + ", should be refused");
+		return;
+	}
+	if (static_cast<size_t>(result.Length()) != ResultLength) {
+		failures.Record(Call(there, text, result) + ", has the wrong length");
+		return;
+	}
+	// The result goes on without a copy; a failure converts the text again to report it.
+	const CString returned = back.convert(std::move(result));
+	if (!Holds(returned, expected, InputLength))
+		failures.Record(Call(there, text, there.convert(CString(text, InputLength))) + ", " + back.name +
+		                " of that = " + returned.String() + ", should be " + expected);
+}
+
+// The round trips of two neighbouring indexes, their steps interleaved: each trip is one long chain
+// of dependent steps through memory, and two independent chains side by side let the processor
+// work on both at once. True if both came out right; anything else is left to CheckRoundTrip.
+template<size_t InputLength, size_t ResultLength, typename Render, typename Expect>
+bool PairHolds(uint64_t index, Direction there, Direction back, Render& render, Expect& expect)
+{
+	Text<InputLength> texts[2]{};
+	Text<InputLength> expected[2]{};
+	render(index, texts[0]);
+	render(index + 1, texts[1]);
+	CString results[2] = {there.convert(CString(texts[0], InputLength)),
+	                      there.convert(CString(texts[1], InputLength))};
+	const bool refused[2] = {!expect(texts[0], expected[0]), !expect(texts[1], expected[1])};
+	bool holds = true;
+	for (int i = 0; i < 2; i++) {
+		if (refused[i])
+			holds = holds && IsDashes(results[i], ResultLength);
+		else
+			holds = holds && static_cast<size_t>(results[i].Length()) == ResultLength;
+	}
+	for (int i = 0; i < 2 && holds; i++) {
+		if (!refused[i])
+			holds = Holds(back.convert(std::move(results[i])), expected[i], InputLength);
+	}
+	return holds;
+}
+
+// Every round trip of [begin, end), two at a time; a pair that does not come out right is checked
+// again one index at a time, so that its failures are reported as CheckRoundTrip reports them.
 template<size_t InputLength, size_t ResultLength, typename Render, typename Expect>
 void CheckRoundTrips(uint64_t begin, uint64_t end, Direction there, Direction back, Render render,
                      Expect expect, FailureLog& failures)
 {
-	Text<InputLength> text{};
-	Text<InputLength> expected{};
-	for (uint64_t index = begin; index < end; index++) {
-		render(index, text);
-		CString result = there.convert(CString(text, InputLength));
-		if (!expect(text, expected)) {
-			if (!IsDashes(result, ResultLength))
-				failures.Record(Call(there, text, result) + ", should be refused");
+	uint64_t index = begin;
+	for (; end - index >= 2; index += 2) {
+		if (PairHolds<InputLength, ResultLength>(index, there, back, render, expect))
 			continue;
-		}
-		if (static_cast<size_t>(result.Length()) != ResultLength) {
-			failures.Record(Call(there, text, result) + ", has the wrong length");
-			continue;
-		}
-		// The result goes on without a copy; a failure converts the text again to report it.
-		const CString returned = back.convert(std::move(result));
-		if (!Holds(returned, expected, InputLength))
-			failures.Record(Call(there, text, there.convert(CString(text, InputLength))) + ", " +
-			                back.name + " of that = " + returned.String() + ", should be " + expected);
+		CheckRoundTrip<InputLength, ResultLength>(index, there, back, render, expect, failures);
+		CheckRoundTrip<InputLength, ResultLength>(index + 1, there, back, render, expect, failures);
 	}
+	if (index < end)
+		CheckRoundTrip<InputLength, ResultLength>(index, there, back, render, expect, failures);
 }
 
 }  // namespace verify

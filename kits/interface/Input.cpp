@@ -51,6 +51,23 @@ void TextTyped(TextCore& textView, std::string text)
 	Access::TextChanged(*static_cast<BTextView*>(textView.view));
 }
 
+std::optional<std::string> TextPasted(WindowCore& window, std::string text)
+{
+	if (window.window == nullptr || !window.pasteReader)
+		return text;
+	PasteSpread spread = window.pasteReader(text);
+	if (spread.fields.empty())
+		return std::move(spread.text);
+	for (auto& [control, fieldText] : spread.fields) {
+		TextCore& field = Access::CoreAs<TextCore>(*control->TextView());
+		if (fieldText.size() > static_cast<std::size_t>(field.maxBytes))
+			fieldText.resize(static_cast<std::size_t>(field.maxBytes));
+		TextTyped(field, std::move(fieldText));
+	}
+	window.RequestSync();
+	return std::nullopt;
+}
+
 void FieldEntered(TextCore& field)
 {
 	if (field.view != nullptr && field.view->Parent() != nullptr)
@@ -74,6 +91,15 @@ void FocusMoved(WindowCore& window, ViewCore& view)
 	// A text control's field takes the focus for its control.
 	BView* focus = view.kind == ViewKind::TextField ? view.view->Parent() : view.view;
 	window.focus = Access::Core(*focus).get();
+}
+
+void ShortcutPressed(WindowCore& window, std::size_t index)
+{
+	if (window.window == nullptr || index >= window.shortcuts.size())
+		return;
+	const Shortcut& shortcut = window.shortcuts[index];
+	if (std::shared_ptr<LooperCore> target = shortcut.target.lock())
+		target->Post(std::make_unique<BMessage>(*shortcut.message));
 }
 
 void CloseRequested(WindowCore& window)

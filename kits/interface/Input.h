@@ -5,6 +5,8 @@
 
 #include <Rect.h>
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace kit {
@@ -19,12 +21,18 @@ namespace input {
 // The user changed the text to text: it is stored without any NUL character it holds, and a
 // field's modification message is posted.
 void TextTyped(TextCore& textView, std::string text);
+// The user pasted text into the field: the window's paste reader may spread it over several
+// fields, each then changed as if typed. Otherwise the answer is what the field is to insert at
+// its selection (cut to its limit by the caller, which knows the selection).
+std::optional<std::string> TextPasted(WindowCore& window, std::string text);
 // Enter in a text control's field.
 void FieldEntered(TextCore& field);
 // A click on a button or a radio button.
 void ControlClicked(ControlCore& control);
 // The keyboard focus moved to the widget of this view.
 void FocusMoved(WindowCore& window, ViewCore& view);
+// The index-th of the window's shortcuts, by its key or from a field's context menu.
+void ShortcutPressed(WindowCore& window, std::size_t index);
 // The close box.
 void CloseRequested(WindowCore& window);
 // The window system moved or resized the content area; views follow by their resizing modes.

@@ -54,4 +54,16 @@ enum : uint32 {
 	B_CURRENT_WORKSPACE = 0,
 };
 
+// Keys of shortcuts besides the letters and digits, which stand for themselves (a letter in
+// either case).
+enum : uint32 {
+	B_ESCAPE = 0x1B,
+};
+
+// Modifier keys. The command key is the keyboard's Ctrl.
+enum : uint32 {
+	B_SHIFT_KEY = 0x00000001,
+	B_COMMAND_KEY = 0x00000002,
+};
+
 #endif  // INTERFACE_DEFS_H

@@ -12,6 +12,7 @@
 #include <Rect.h>
 
 #include <functional>
+#include <string>
 
 class BBitmap;
 
@@ -41,6 +42,9 @@ void SyncMirror(WindowCore& window);
 // Lets the input events that wait for the window to come to rest meet it, if it is at rest now.
 // GUI thread.
 void ReplayHeldInput(WindowCore& window);
+
+// Puts text on the display's clipboard, through the GUI thread; from any thread.
+void WriteClipboardText(std::string text);
 
 // The plain font's measures; valid once the session is open.
 const FontMetrics& PlainFont();

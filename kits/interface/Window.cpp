@@ -161,6 +161,35 @@ BView* BWindow::FindView(const char* name) const
 	return nullptr;
 }
 
+void BWindow::AddShortcut(uint32 key, uint32 modifiers, BMessage* message, BLooper* target)
+{
+	AddShortcut("", key, modifiers, message, target);
+}
+
+void BWindow::AddFieldCommand(const char* label, uint32 key, uint32 modifiers,
+	BMessage* message)
+{
+	AddShortcut(label, key, modifiers, message, nullptr);
+}
+
+void BWindow::AddShortcut(const char* label, uint32 key, uint32 modifiers, BMessage* message,
+	BLooper* target)
+{
+	std::unique_ptr<BMessage> owned(message);
+	if (owned == nullptr)
+		return;
+	BAutolock autolock(fCore->lock);
+	fCore->shortcuts.push_back({key, modifiers, std::move(owned),
+		kit::Access::LooperCoreOf(target != nullptr ? *target : *this), label});
+	fCore->RequestSync();
+}
+
+void BWindow::SetPasteReader(PasteReader reader)
+{
+	BAutolock autolock(fCore->lock);
+	fCore->pasteReader = std::move(reader);
+}
+
 BRect BWindow::Bounds() const
 {
 	return BRect(0, 0, fCore->frame.Width(), fCore->frame.Height());

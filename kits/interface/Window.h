@@ -9,9 +9,26 @@
 #include <Looper.h>
 #include <Rect.h>
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+class BTextControl;
 class BView;
+
+// What a paste into one of a window's text fields becomes: either the fields to fill, each with
+// its text as if the user typed it there, or, when there are none, the text that the field pasted
+// into takes at its selection, cut to its limit.
+struct PasteSpread {
+	std::vector<std::pair<BTextControl*, std::string>> fields;
+	std::string text;
+};
+
+// Reads a pasted text for the window. It runs on the GUI thread with the window locked, so it
+// reads nothing but its argument and the window's views.
+using PasteReader = std::function<PasteSpread(std::string_view pasted)>;
 
 namespace kit {
 class WindowCore;
@@ -39,6 +56,16 @@ public:
 	BView* ChildAt(int32 index) const;
 	BView* FindView(const char* name) const;
 
+	// While the window is active, the key pressed with exactly these modifiers posts a copy of
+	// message (owned) to target, the window itself when null.
+	void AddShortcut(uint32 key, uint32 modifiers, BMessage* message, BLooper* target = nullptr);
+	// A command of the window's text fields: a shortcut to the window that their context menu
+	// also offers under label.
+	void AddFieldCommand(const char* label, uint32 key, uint32 modifiers, BMessage* message);
+
+	// Without a reader, a field takes a paste as it comes, cut to its limit.
+	void SetPasteReader(PasteReader reader);
+
 	BRect Bounds() const;
 	BRect Frame() const;
 	const char* Title() const;
@@ -52,6 +79,8 @@ private:
 	void StartLoop();
 	static void RunLoop(std::shared_ptr<kit::WindowCore> core);
 	static void Dispatch(kit::WindowCore& core, BMessage* message);
+	void AddShortcut(const char* label, uint32 key, uint32 modifiers, BMessage* message,
+		BLooper* target);
 
 	std::shared_ptr<kit::WindowCore> fCore;
 	std::vector<BView*> fChildren;

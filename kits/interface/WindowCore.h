@@ -4,9 +4,13 @@
 #define KIT_WINDOW_CORE_H
 
 #include <InterfaceDefs.h>
+#include <Window.h>
 #include <Rect.h>
 
+#include <Message.h>
+
 #include <string>
+#include <vector>
 
 #include "LooperCore.h"
 
@@ -16,6 +20,14 @@ namespace kit {
 
 class WindowMirror;
 struct ViewCore;
+
+struct Shortcut {
+	uint32 key;
+	uint32 modifiers;
+	std::unique_ptr<BMessage> message;
+	std::weak_ptr<LooperCore> target;
+	std::string label;  // offered in the context menu of the window's text fields when set
+};
 
 class WindowCore : public LooperCore, public std::enable_shared_from_this<WindowCore> {
 public:
@@ -32,6 +44,8 @@ public:
 	const uint32 flags;
 	// Shown and hidden without the lock (see BWindow::Show()).
 	std::atomic<bool> hidden{true};
+	std::vector<Shortcut> shortcuts;
+	PasteReader pasteReader;
 	ViewCore* focus = nullptr;
 	uint64 focusRequests = 0;  // counts MakeFocus() calls: the mirror applies each once
 	std::atomic<bool> loopStarted{false};  // set once, with the lock held

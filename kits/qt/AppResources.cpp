@@ -38,6 +38,8 @@ AppResources ReadAppResources()
 		const QString value = line.mid(equals + 1).trimmed();
 		if (key == QLatin1String("flags"))
 			resources.launchFlags = value.toUInt(nullptr, 0);
+		else if (key == QLatin1String("data"))
+			resources.dataFolder = value.toStdString();
 	}
 	for (const char* name : kIcons) {
 		QFile icon(QString::fromLatin1(name));

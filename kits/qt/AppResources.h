@@ -1,7 +1,7 @@
 // The application resources of an executable, embedded by the CMake function
-// kit_add_app_resources(): launch flags and icons; the signature is the one BApplication gets.
-// An executable without them (a test, say) runs with the defaults: any number of instances,
-// Qt's default icon.
+// kit_add_app_resources(): launch flags, icons and the data folder; the signature is the one
+// BApplication gets. An executable without them (a test, say) runs with the defaults: any number
+// of instances, Qt's default icon, no installed data.
 #ifndef KIT_APP_RESOURCES_H
 #define KIT_APP_RESOURCES_H
 
@@ -15,6 +15,8 @@ struct AppResources {
 	bool present = false;
 	uint32 launchFlags = 0;
 	QIcon icon;
+	// The installed data folder relative to the executable's folder, or empty.
+	std::string dataFolder;
 
 	bool SingleLaunch() const;
 };

@@ -6,7 +6,10 @@
 #include <GraphicsDefs.h>
 #include <Rect.h>
 
+#include <InterfaceDefs.h>
+
 #include <QColor>
+#include <QKeySequence>
 #include <QRect>
 #include <QString>
 
@@ -42,6 +45,20 @@ inline BRect ToBRect(const QRect& rect)
 {
 	return BRect(static_cast<float>(rect.left()), static_cast<float>(rect.top()),
 		static_cast<float>(rect.right()), static_cast<float>(rect.bottom()));
+}
+
+// A shortcut's key and modifiers as Qt names them: a letter in either case is its key.
+inline QKeySequence ToQKeySequence(uint32 key, uint32 modifiers)
+{
+	int qtKey = key == B_ESCAPE ? Qt::Key_Escape : static_cast<int>(key);
+	if (key >= 'a' && key <= 'z')
+		qtKey = Qt::Key_A + static_cast<int>(key - 'a');
+	Qt::KeyboardModifiers qtModifiers;
+	if ((modifiers & B_SHIFT_KEY) != 0)
+		qtModifiers |= Qt::ShiftModifier;
+	if ((modifiers & B_COMMAND_KEY) != 0)
+		qtModifiers |= Qt::ControlModifier;
+	return QKeySequence(QKeyCombination(qtModifiers, static_cast<Qt::Key>(qtKey)));
 }
 
 }  // namespace kit

@@ -3,6 +3,7 @@
 #include <Message.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPushButton>
@@ -114,7 +115,8 @@ QApplication* StartApplication()
 void SetLook(QApplication& application)
 {
 	application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-	QFont font(QStringLiteral("DejaVu Sans"));
+	// The condensed face: the windows' frames are fixed, and their widest texts fit them in it.
+	QFont font(QStringLiteral("DejaVu Sans Condensed"));
 	font.setPixelSize(kFontPixelSize);
 	application.setFont(font);
 	QPalette palette = application.palette();
@@ -216,6 +218,14 @@ void ExitEventLoop()
 	PostToGuiThread([] {
 		if (sSession != nullptr && sSession->running)
 			QCoreApplication::exit(0);
+	});
+}
+
+void WriteClipboardText(std::string text)
+{
+	PostToGuiThread([text = std::move(text)] {
+		if (sSession != nullptr)
+			QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 	});
 }
 

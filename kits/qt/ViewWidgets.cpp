@@ -2,7 +2,12 @@
 
 #include <InterfaceDefs.h>
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -78,6 +83,30 @@ QString TextOf(const QLineEdit& edit)
 QString TextOf(const QPlainTextEdit& edit)
 {
 	return edit.toPlainText();
+}
+
+// The longest start of text that takes at most `bytes` bytes in UTF-8.
+QString CutToBytes(const QString& text, int bytes)
+{
+	QString cut;
+	for (const QChar c : text) {
+		const QString next = cut + c;
+		if (next.toUtf8().size() > bytes)
+			break;
+		cut = next;
+	}
+	return cut;
+}
+
+// The standard context menu's paste entry; Qt gives its actions no names of their own.
+QAction* PasteAction(const QMenu& menu)
+{
+	const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+	for (QAction* action : menu.actions()) {
+		if (action->text().section(QLatin1Char('\t'), 0, 0) == paste)
+			return action;
+	}
+	return nullptr;
 }
 
 void ShowText(QLineEdit& edit, const QString& text)
@@ -293,6 +322,9 @@ FieldEdit::FieldEdit(QWidget* parent, MirrorLink link)
 	fLimit(this)
 {
 	setValidator(&fLimit);
+	// Qt keeps two pixels between the frame and the text; one is enough, and the widest text of
+	// the narrowest field needs the other.
+	setTextMargins(-1, 0, -1, 0);
 	connect(this, &QLineEdit::textEdited, this, [this] { Edited(); });
 	connect(this, &QLineEdit::returnPressed, this, [this] {
 		GuiThreadHold hold(Window());
@@ -307,6 +339,120 @@ void FieldEdit::SyncOwnState()
 	setReadOnly(!core.editable);
 	setFocusPolicy(TextFocus(core));
 	CatchUp();
+}
+
+bool FieldEdit::event(QEvent* event)
+{
+	switch (event->type()) {
+		case QEvent::KeyPress:
+			if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+				Paste(QGuiApplication::clipboard()->text());
+				return true;
+			}
+			break;
+		case QEvent::MouseButtonRelease:
+			// The middle button pastes the selection where the press put the caret.
+			if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
+				&& QGuiApplication::clipboard()->supportsSelection()) {
+				deselect();
+				Paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+				return true;
+			}
+			break;
+		case QEvent::Drop: {
+			// A drag within the field is Qt's own move of its text.
+			auto* drop = static_cast<QDropEvent*>(event);
+			if (drop->source() == this || !drop->mimeData()->hasText() || isReadOnly())
+				break;
+			drop->acceptProposedAction();
+			deselect();
+			setCursorPosition(cursorPositionAt(drop->position().toPoint()));
+			QDragLeaveEvent dropCaretGone;
+			QLineEdit::dragLeaveEvent(&dropCaretGone);
+			Paste(drop->mimeData()->text());
+			return true;
+		}
+		default:
+			break;
+	}
+	return TypingWidget::event(event);
+}
+
+void FieldEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+	std::unique_ptr<QMenu> menu(createStandardContextMenu());
+	if (QAction* paste = PasteAction(*menu)) {
+		disconnect(paste, &QAction::triggered, this, nullptr);
+		connect(paste, &QAction::triggered, this,
+			[this] { Paste(QGuiApplication::clipboard()->text()); });
+	}
+	AddFieldCommands(*menu);
+	menu->exec(event->globalPos());
+}
+
+void FieldEdit::AddFieldCommands(QMenu& menu)
+{
+	GuiThreadHold hold(Window());
+	bool separated = false;
+	for (std::size_t index = 0; index < Window().shortcuts.size(); index++) {
+		const Shortcut& command = Window().shortcuts[index];
+		if (command.label.empty())
+			continue;
+		if (!separated)
+			menu.addSeparator();
+		separated = true;
+		const QString keys =
+			ToQKeySequence(command.key, command.modifiers).toString(QKeySequence::NativeText);
+		QAction* action = menu.addAction(ToQString(command.label) + QLatin1Char('\t') + keys);
+		connect(action, &QAction::triggered, this, [this, index] {
+			GuiThreadHold hold(Window());
+			input::ShortcutPressed(Window(), index);
+		});
+	}
+}
+
+void FieldEdit::focusInEvent(QFocusEvent* event)
+{
+	TypingWidget::focusInEvent(event);
+	switch (event->reason()) {
+		case Qt::TabFocusReason:
+		case Qt::BacktabFocusReason:
+		case Qt::OtherFocusReason:
+			// A full field takes no key, so its text is selected for the next to replace; one
+			// with room goes on where its text ends.
+			if (Full()) {
+				selectAll();
+			} else {
+				deselect();
+				end(false);
+			}
+			break;
+		default:
+			break;
+	}
+}
+
+bool FieldEdit::Full() const
+{
+	return text().toUtf8().size() >= fLimit.max;
+}
+
+void FieldEdit::Paste(const QString& pasted)
+{
+	if (isReadOnly())
+		return;
+	GuiThreadHold hold(Window());
+	if (View().view == nullptr)
+		return;
+	CatchUp();
+	const std::optional<std::string> own = input::TextPasted(Window(), ToStdString(pasted));
+	// Spread over the window's fields, which catch up with the next sync; or nothing to paste,
+	// and the selection stays.
+	if (!own || own->empty())
+		return;
+	const int kept = static_cast<int>(text().toUtf8().size() - selectedText().toUtf8().size());
+	insert(CutToBytes(ToQString(*own), fLimit.max - kept));
+	StoreEdit();
 }
 
 TextAreaWidget::TextAreaWidget(QWidget* parent, MirrorLink link)

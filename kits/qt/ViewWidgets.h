@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -134,23 +135,33 @@ protected:
 	void focusInEvent(QFocusEvent* event) override;
 	// For Qt's report of an edit.
 	void Edited();
-
-private:
 	void StoreEdit();
 
+private:
 	uint64 fShownGeneration = 0;
 	bool fInEditEvent = false;
 };
 
-// A text control's one-line field.
+// A text control's one-line field. Every way of pasting (the paste keys, the middle button, the
+// context menu, a drop from elsewhere) hands the text to the window's paste reader, which may
+// spread it over other fields; otherwise the field takes what the reader leaves, cut to its limit.
+// Its context menu also offers the window's field commands. Taking the focus by Tab or by the
+// window's own move, a full field selects its text, so that typing replaces it.
 class FieldEdit : public TypingWidget<QLineEdit> {
 public:
 	FieldEdit(QWidget* parent, MirrorLink link);
 
 protected:
 	void SyncOwnState() override;
+	bool event(QEvent* event) override;
+	void contextMenuEvent(QContextMenuEvent* event) override;
+	void focusInEvent(QFocusEvent* event) override;
 
 private:
+	bool Full() const;
+	void Paste(const QString& pasted);
+	void AddFieldCommands(QMenu& menu);
+
 	ByteLimit fLimit;
 };
 

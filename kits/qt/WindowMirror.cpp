@@ -3,6 +3,7 @@
 #include <Window.h>
 
 #include <QCloseEvent>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -113,6 +114,7 @@ void WindowMirror::Sync()
 		fWidget->setGeometry(geometry);
 	SyncViews(*fWidget, Access::Children(*core.window));
 	DropWidgetsOfGoneViews();
+	SyncShortcuts();
 	if (core.hidden != fWidget->isHidden()) {
 		if (core.hidden) {
 			fWidget->hide();
@@ -163,6 +165,20 @@ void WindowMirror::SyncFocus()
 		target = fCore->focus->peer != nullptr ? &fCore->focus->peer->Widget() : nullptr;
 	if (target != nullptr)
 		target->setFocus(Qt::OtherFocusReason);
+}
+
+void WindowMirror::SyncShortcuts()
+{
+	for (; fShortcutsMade < fCore->shortcuts.size(); fShortcutsMade++) {
+		const Shortcut& wanted = fCore->shortcuts[fShortcutsMade];
+		auto* shortcut = new QShortcut(ToQKeySequence(wanted.key, wanted.modifiers), fWidget);
+		shortcut->setContext(Qt::WindowShortcut);
+		QObject::connect(shortcut, &QShortcut::activated, fWidget,
+			[core = fCore, index = fShortcutsMade] {
+				GuiThreadHold hold(*core);
+				input::ShortcutPressed(*core, index);
+			});
+	}
 }
 
 void WindowMirror::BringToFront()

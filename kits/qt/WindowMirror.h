@@ -52,11 +52,13 @@ private:
 	void SyncViews(QWidget& parent, const std::vector<BView*>& views);
 	void DropWidgetsOfGoneViews();
 	void SyncFocus();
+	void SyncShortcuts();
 
 	std::shared_ptr<WindowCore> fCore;
 	WindowWidget* fWidget;
 	std::vector<std::shared_ptr<ViewCore>> fViews;  // the views that have a widget
 	uint64 fFocusRequestsApplied = UINT64_MAX;
+	std::size_t fShortcutsMade = 0;  // shortcuts are only ever added
 	InputGate fGate;
 };
 

@@ -69,6 +69,16 @@ public:
         return *this;
     }
 
+    // UnlockBuffer for a writer that vouches for the first length characters: they hold no NUL.
+    // The length is taken without looking at them (still cut at the buffer's room), so a writer
+    // that knows its characters saves the measuring.
+    BString& UnlockBufferWritten(int32 length)
+    {
+        fLength = length < 0 ? 0 : length > fCapacity ? fCapacity : length;
+        Data()[fLength] = '\0';
+        return *this;
+    }
+
     static constexpr int32 kInlineCapacity = 15;
 
 private:

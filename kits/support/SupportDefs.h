@@ -3,6 +3,7 @@
 #define SUPPORT_DEFS_H
 
 #include <cstdint>
+#include <sys/types.h>  // ssize_t
 
 typedef std::int8_t int8;
 typedef std::uint8_t uint8;

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws Varkel's launcher images (res/*.bmp) and icons (res/icons/*.png).
+"""Draws Varkel's launcher images (res/*.bmp). The icons come from res/icons/varkel.svg (see
+make-icons).
 
 Run from anywhere: python3 res/art/make-art.py. Standard library only; the output is
 committed, so this runs only when the art changes.
@@ -8,7 +9,6 @@ committed, so this runs only when the art changes.
 import math
 import pathlib
 import struct
-import zlib
 
 RES = pathlib.Path(__file__).resolve().parent.parent
 
@@ -86,12 +86,6 @@ FONT = {
     "X": ["#.#", "#.#", ".#.", "#.#", "#.#"],
     "I": ["###", ".#.", ".#.", ".#.", "###"],
     "T": ["###", ".#.", ".#.", ".#.", ".#."],
-}
-
-ICON_G = {
-    16: [".###.", "#....", "#.###", "#...#", ".###."],
-    32: ["..######..", ".########.", "###....###", "##........", "##........",
-         "##...#####", "##...#####", "###....###", ".#########", "..#######."],
 }
 
 
@@ -230,26 +224,6 @@ def quit_door():
     return c
 
 
-def icon(size):
-    """A cartridge with a G on its label, on a transparent ground."""
-    c = Canvas(size, size)
-    k = size / 32
-    grey, light, label, gold = (120, 122, 132), (168, 170, 180), (232, 196, 48), (214, 170, 40)
-
-    def s(v):
-        return round(v * k)
-
-    c.box(s(4), s(2), s(27), s(27), grey, INK, radius=s(2))
-    c.box(s(7), s(4), s(24), s(6), light)
-    c.box(s(7), s(8), s(24), s(22), label, INK)
-    c.box(s(6), s(27), s(25), s(30), grey, INK)
-    for x in range(s(8), s(24), s(3)):  # the contacts
-        c.box(x, s(28), x + s(1), s(30) - 1, gold)
-    g = ICON_G[size]
-    c.stamp((size - len(g[0])) // 2, s(15) - len(g) // 2, g, RED)
-    return c
-
-
 def write_bmp(path, canvas):
     """24-bit uncompressed BMP, bottom-up rows padded to four bytes."""
     stride = (canvas.width * 3 + 3) & ~3
@@ -263,26 +237,10 @@ def write_bmp(path, canvas):
     path.write_bytes(header + info + body)
 
 
-def write_png(path, canvas):
-    """8-bit RGBA PNG."""
-    raw = b"".join(b"\0" + b"".join(bytes(p) for p in row) for row in canvas.pixels)
-
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data
-                + struct.pack(">I", zlib.crc32(kind + data)))
-
-    ihdr = struct.pack(">IIBBBBB", canvas.width, canvas.height, 8, 6, 0, 0, 0)
-    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr)
-                     + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
 def main():
     for name, draw in (("nes", nes), ("snes", snes), ("gen", gen), ("gboy", gboy),
                        ("ggear", ggear), ("quit", quit_door)):
         write_bmp(RES / f"{name}.bmp", draw())
-    (RES / "icons").mkdir(exist_ok=True)
-    for size in (16, 32):
-        write_png(RES / "icons" / f"varkel-{size}.png", icon(size))
 
 
 if __name__ == "__main__":

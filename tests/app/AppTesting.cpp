@@ -89,6 +89,27 @@ void TypeKeys(BTextControl* field, const char* keys)
 	}
 }
 
+void PressKey(BWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+	QWidget* windowWidget = kit_testing::WidgetOf(window);
+	ASSERT_NE(windowWidget, nullptr);
+	QWidget* focused = QApplication::focusWidget();
+	QWidget* target = focused != nullptr && focused->window() == windowWidget ? focused
+																				: windowWidget;
+	QTest::keyClick(target, key, modifiers);
+	ASSERT_TRUE(kit_testing::Settle());
+}
+
+void Perform(BWindow* window, const std::vector<UserAction>& actions)
+{
+	for (const UserAction& action : actions) {
+		if (action.field != nullptr)
+			TypeKeys(FieldNamed(window, action.field), action.keys);
+		else
+			Click(ControlLabelled(window, action.keys));
+	}
+}
+
 void Click(BControl* control)
 {
 	ASSERT_NE(control, nullptr) << "no such control";
@@ -134,9 +155,14 @@ void PrintTo(const CloseWay& way, std::ostream* out)
 	*out << way.name;
 }
 
-const CloseWay kCloseWays[2] = {
+const CloseWay kCloseWays[4] = {
 	{"CloseButton", [](BWindow* window) { Click(ControlLabelled(window, "Close")); }},
 	{"CloseBox", &ClickCloseBox},
+	{"Escape", [](BWindow* window) { PressKey(window, Qt::Key_Escape); }},
+	{"CtrlW", [](BWindow* window) {
+		TypeKeys(FieldNamed(window, "gg1"), "");
+		PressKey(window, Qt::Key_W, Qt::ControlModifier);
+	}},
 };
 
 GGWin* ShowLauncher()
@@ -145,6 +171,19 @@ GGWin* ShowLauncher()
 	launcher->Show();
 	EXPECT_TRUE(kit_testing::Settle());
 	return launcher;
+}
+
+void MadeWindowTest::Show(const WindowMaker& make)
+{
+	owner = new BWindow(BRect(0, 0, 50, 50), "Owner", B_TITLED_WINDOW, 0);
+	window = make(owner);
+	window->Show();
+	ASSERT_TRUE(kit_testing::Settle());
+}
+
+void MadeWindowTest::TearDown()
+{
+	QuitAllWindows();
 }
 
 void LauncherWindowTest::SetUp()

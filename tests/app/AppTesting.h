@@ -38,6 +38,15 @@ BWindow* WindowTitled(const char* title);
 // (nullptr types where the focus is), then sends one key at a time ('\b' is Backspace) to the
 // widget that has the focus, letting each cascade come to rest before the next key.
 void TypeKeys(BTextControl* field, const char* keys);
+// Presses a key in the window: on the widget that has the focus there, or on the window itself
+// when none has it; then settles.
+void PressKey(BWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// One step of a user's: typing into a field, or clicking a control by its label.
+struct UserAction {
+	const char* field;  // typed into, or nullptr to click the control labelled `keys`
+	const char* keys;
+};
+void Perform(BWindow* window, const std::vector<UserAction>& actions);
 // Clicks a button or radio button with the mouse and settles.
 void Click(BControl* control);
 // Closes the window the way a window manager does when its close box is clicked.
@@ -83,7 +92,8 @@ void PrintTo(const Scenario<Step>& scenario, std::ostream* out)
 	*out << scenario.name;
 }
 
-// The two ways a user closes a window: its "Close" button and its close box.
+// The ways a user closes a converter window: its "Close" button, its close box, Escape with no
+// field focused and Ctrl+W while typing in its first field.
 struct CloseWay {
 	const char* name;
 	void (*close)(BWindow* window);
@@ -91,7 +101,7 @@ struct CloseWay {
 
 void PrintTo(const CloseWay& way, std::ostream* out);
 
-extern const CloseWay kCloseWays[2];
+extern const CloseWay kCloseWays[4];
 
 // A converter window at `frame` with an owner window of its own, shown; both quit at the end.
 // The window tells its owner of its closing with the launcher's code for it, 'qsne'.
@@ -135,6 +145,27 @@ protected:
 	const BRect frame;
 	BWindow* owner = nullptr;
 	Window* window = nullptr;
+};
+
+// Makes the window a test drives; owner is a window of the test's own.
+using WindowMaker = std::function<BWindow*(BWindow* owner)>;
+
+// A converter window at frame that tells owner of its closing with the launcher's code, 'qsne'.
+template<class Converter>
+WindowMaker Makes(BRect frame)
+{
+	return [frame](BWindow* owner) { return new Converter(frame, owner, 'qsne'); };
+}
+
+// The window that a maker makes, shown, with an owner window of its own; every window left open
+// is quit at the end.
+class MadeWindowTest : public ::testing::Test {
+protected:
+	void Show(const WindowMaker& make);
+	void TearDown() override;
+
+	BWindow* owner = nullptr;
+	BWindow* window = nullptr;
 };
 
 // The launcher at the place the program opens it, shown.

@@ -50,6 +50,7 @@ struct Step {
 constexpr const char* kGameBoy = "Game Boy";
 constexpr const char* kGameGear = "Game Gear";
 
+// clang-format off
 const Scenario<Step> kScenarios[] = {
 	{"GameGearSixLetters", {
 		{kGameGear, nullptr, {"", "", "", "", "", "", "8"}, nullptr},
@@ -104,6 +105,7 @@ const Scenario<Step> kScenarios[] = {
 		{kGameBoy, nullptr, {"01A", "2B5", "", "AA2B", "", "01", "8"}, nullptr},
 	}},
 };
+// clang-format on
 
 class GBoyTest : public ConverterWindowTest<GBoy>,
 	public ::testing::WithParamInterface<Scenario<Step>> {

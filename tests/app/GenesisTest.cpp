@@ -23,6 +23,7 @@ void PrintTo(const Fields& fields, std::ostream* out)
 
 using Step = TypingStep<Fields>;
 
+// clang-format off
 const Scenario<Step> kScenarios[] = {
 	{"CodeToHex", {
 		{"gg1", "VEVT", {"VEVT", "", "", ""}, "gg2"},
@@ -63,6 +64,7 @@ const Scenario<Step> kScenarios[] = {
 		{nullptr, "678a", {"----", "----", "------", "----"}, "hc2"},
 	}},
 };
+// clang-format on
 
 class GenesisTest : public ConverterWindowTest<Genesis>,
 	public ::testing::WithParamInterface<Scenario<Step>> {

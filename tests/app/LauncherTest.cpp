@@ -141,6 +141,13 @@ TEST_P(LauncherQuitTest, EndsRun)
 const QuitWay kQuitWays[] = {
 	{"QuitButton", [](GGWin* launcher) { Click(QuitButton(launcher)); }},
 	{"CloseBox", [](GGWin* launcher) { ClickCloseBox(launcher); }},
+	{"CtrlQ", [](GGWin* launcher) { PressKey(launcher, Qt::Key_Q, Qt::ControlModifier); }},
+	{"CtrlQTypingInNesWindow", [](GGWin* launcher) {
+		Click(NesButton(launcher));
+		BWindow* nes = WindowTitled("Nes");
+		TypeKeys(FieldNamed(nes, "gg1"), "SXI");
+		PressKey(nes, Qt::Key_Q, Qt::ControlModifier);
+	}},
 	// The application's own quit request stands for a signal or the desktop session ending.
 	{"ApplicationQuitWithNesOpen", [](GGWin* launcher) {
 		Click(NesButton(launcher));

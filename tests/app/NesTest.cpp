@@ -23,6 +23,7 @@ void PrintTo(const Fields& fields, std::ostream* out)
 
 using Step = TypingStep<Fields>;
 
+// clang-format off
 const Scenario<Step> kScenarios[] = {
 	{"SixLetterCode", {
 		{"gg1", "TILPGZ", {"TILPGZ", "1234", "", "56"}, "gg1"},
@@ -77,6 +78,7 @@ const Scenario<Step> kScenarios[] = {
 		{"hc1", "1234", {"TILPGZ", "1234", "", "56"}, "hc1"},
 	}},
 };
+// clang-format on
 
 class NesTest : public ConverterWindowTest<Nes>,
 	public ::testing::WithParamInterface<Scenario<Step>> {

@@ -58,6 +58,7 @@ protected:
 
 using Step = TypingStep<Shown>;
 
+// clang-format off
 const Scenario<Step> kScenarios[] = {
 	{"CodeToHex", {
 		{"gg1", "C5AE", {"C5AE", "", "", "", kNoMessages}, "gg2"},
@@ -92,6 +93,7 @@ const Scenario<Step> kScenarios[] = {
 		{nullptr, "\ba", {"----", "----", "------", "--", kNoMessages}, "hc2"},
 	}},
 };
+// clang-format on
 
 class SnesTypingTest : public SnesTest, public ::testing::WithParamInterface<Scenario<Step>> {
 };

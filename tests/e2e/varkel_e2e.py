@@ -2,11 +2,13 @@
 """Drives a built Varkel end to end on a private X server.
 
 usage: varkel_e2e.py PROGRAM SCENARIO
+       varkel_e2e.py PROGRAM screenshot REFERENCE.png
 
 SCENARIO is launcher, a console (nes, snes, genesis, gboy), a console typed at full speed
-(nes-full-speed...), single-launch or no-display.
+(nes-full-speed...), single-launch, no-display or options; screenshot checks that the
+launcher still looks exactly like REFERENCE.png.
 Each run starts its own Xvfb, which picks a free display itself, so runs may go in parallel.
-The program runs in the current directory (it reads its images from res/ there), is driven by
+The program runs in the current directory (which may hold the res/ it reads), is driven by
 real pointer and key events (xdotool) and its fields are read back through the clipboard
 (xclip). Every step has a bounded wait and fails loudly; whatever is still running at the end
 is killed.
@@ -25,7 +27,9 @@ import subprocess
 import sys
 import tempfile
 import time
+import zlib
 from dataclasses import dataclass
+from pathlib import Path
 
 STEP_TIMEOUT = 15.0  # seconds; generous, so that a sanitizer build passes too
 USER_PAUSE = 0.3  # between typed chunks, as a user pauses, so a focus move can land first
@@ -40,8 +44,9 @@ EMPTY_CLIPBOARD = "<clipboard not written>"
 
 LAUNCHER = "Varkel"
 LAUNCHER_QUIT = (310, 40)
-LAUNCHER_IMAGES = {"res/nes.bmp": (9, 9), "res/snes.bmp": (69, 9), "res/gen.bmp": (129, 9),
-                   "res/gboy.bmp": (189, 9), "res/ggear.bmp": (219, 9), "res/quit.bmp": (269, 9)}
+RES = Path(__file__).resolve().parents[2] / "res"
+LAUNCHER_IMAGES = {"nes.bmp": (9, 9), "snes.bmp": (69, 9), "gen.bmp": (129, 9),
+                   "gboy.bmp": (189, 9), "ggear.bmp": (219, 9), "quit.bmp": (269, 9)}
 
 
 class Failure(Exception):
@@ -125,14 +130,15 @@ def stop(process):
 
 
 class Program:
-    """One running Varkel for a with-block, killed after it if still running. Its stderr goes
-    to a file, so it never blocks on a full pipe."""
+    """One running Varkel for a with-block, killed after it if still running. Its output goes
+    to files, so it never blocks on a full pipe."""
 
-    def __init__(self, path, env, name="Varkel"):
+    def __init__(self, path, env, name="Varkel", arguments=()):
         self.name = name
+        self.output = tempfile.TemporaryFile("w+")
         self.errors = tempfile.TemporaryFile("w+")
-        self.process = subprocess.Popen([path], env=env, stdin=subprocess.DEVNULL,
-                                        stdout=subprocess.DEVNULL, stderr=self.errors)
+        self.process = subprocess.Popen([path, *arguments], env=env, stdin=subprocess.DEVNULL,
+                                        stdout=self.output, stderr=self.errors)
 
     def __enter__(self):
         return self
@@ -141,6 +147,7 @@ class Program:
         if failed and self.process.poll() is None:
             print(f"{self.name} still running; its stderr:\n{self.stderr()}")
         stop(self.process)
+        self.output.close()
         self.errors.close()
 
     def exit_status(self):
@@ -148,6 +155,10 @@ class Program:
             return self.process.wait(STEP_TIMEOUT)
         except subprocess.TimeoutExpired:
             raise Failure(f"{self.name} did not exit within {STEP_TIMEOUT:g} s") from None
+
+    def stdout(self):
+        self.output.seek(0)
+        return self.output.read()
 
     def stderr(self):
         self.errors.seek(0)
@@ -191,10 +202,40 @@ class Desktop:
         text = self.clipboard()
         return "" if text == EMPTY_CLIPBOARD else text
 
-    def set_clipboard(self, text):
+    def key(self, keys):
+        run_tool(self.env, "xdotool", "key", keys)
+        time.sleep(USER_PAUSE)
+
+    def paste(self, window, where, text):
+        """Ctrl+V in the field at where, with text on the clipboard."""
+        self.set_clipboard(text)
+        # Read back in text mode, the line ends come as "\n".
+        read_back = text.replace("\r\n", "\n").replace("\r", "\n")
+        wait_until("xclip to own the clipboard", lambda: self.clipboard() == read_back)
+        self.click(window, where)
+        self.key("ctrl+v")
+
+    def middle_paste(self, window, where, text):
+        """The middle button on the field at where, with text as the primary selection."""
+        self.set_clipboard(text, "primary")
+        x, y = where
+        run_tool(self.env, "xdotool", "mousemove", "--window", str(window), str(x), str(y),
+                 "click", "2")
+        time.sleep(USER_PAUSE)
+
+    def copied(self, window, where):
+        """What Ctrl+Shift+C, pressed with the pointer on where, puts on the clipboard."""
+        self.set_clipboard(EMPTY_CLIPBOARD)
+        wait_until("xclip to own the clipboard", lambda: self.clipboard() == EMPTY_CLIPBOARD)
+        x, y = where
+        run_tool(self.env, "xdotool", "mousemove", "--window", str(window), str(x), str(y))
+        self.key("ctrl+shift+c")
+        return self.clipboard()
+
+    def set_clipboard(self, text, selection="clipboard"):
         # xclip stays behind to serve the clipboard; it must not hold our output pipes open.
         try:
-            subprocess.run(["xclip", "-selection", "clipboard"], env=self.env, input=text,
+            subprocess.run(["xclip", "-selection", selection], env=self.env, input=text,
                            text=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                            timeout=STEP_TIMEOUT, check=True)
         except (subprocess.TimeoutExpired, subprocess.CalledProcessError) as error:
@@ -208,6 +249,11 @@ class Desktop:
 
     def pixels(self, window, x, y, width, height):
         return self.server.xlib.pixels(window, x, y, width, height)
+
+    def size(self, window):
+        output = run_tool(self.env, "xdotool", "getwindowgeometry", "--shell", str(window))
+        values = dict(line.split("=", 1) for line in output.split())
+        return int(values["WIDTH"]), int(values["HEIGHT"])
 
 
 class XClientMessageEvent(ctypes.Structure):
@@ -287,6 +333,19 @@ class Xlib:
         return (pixel >> 16) & 255, (pixel >> 8) & 255, pixel & 255
 
 
+def png(rows):
+    """An 8-bit RGB PNG of the rows, the same bytes for the same pixels."""
+    raw = b"".join(b"\0" + bytes(channel for pixel in row for channel in pixel) for row in rows)
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data)))
+
+    header = struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
+            + chunk(b"IEND", b""))
+
+
 def read_bmp(path):
     """Rows of (red, green, blue) of a 24-bit uncompressed BMP, top row first."""
     with open(path, "rb") as file:
@@ -306,7 +365,9 @@ def read_bmp(path):
 @dataclass
 class Console:
     """A converter window: where its launcher button is, where its controls are, and a script
-    of ("click", control), ("type", text) and ("expect", {field: text}) steps."""
+    of ("click", control), ("type", text), ("paste", (field, text)) with Ctrl+V,
+    ("middle-paste", (field, text)) with the middle button, ("copy", line) for what Ctrl+Shift+C
+    copies, and ("expect", {field: text}) steps."""
     title: str
     button: tuple
     controls: dict
@@ -325,6 +386,11 @@ CONSOLES = {
             # The focus moves on by itself: address, then compare value, then value.
             ("click", "hc1"), ("type", "1234"), ("type", "78"), ("type", "56"),
             ("expect", {"gg1": "TIUPGXAY", "hc1": "1234", "hc2": "78", "hc3": "56"}),
+            ("copy", "TIUPGXAY = 9234?78:56"),
+            ("paste", ("hc3", " tilpgz\n")),
+            ("expect", {"gg1": "TILPGZ", "hc1": "1234", "hc2": "", "hc3": "56"}),
+            ("middle-paste", ("gg1", "9234?78:56")),
+            ("expect", {"gg1": "TIUPGXAY", "hc1": "1234", "hc2": "78", "hc3": "56"}),
         ]),
     "snes": Console(
         title="Snes", button=(110, 40),
@@ -336,6 +402,9 @@ CONSOLES = {
             ("click", "Clear"), ("expect", {"gg1": "", "gg2": "", "hc1": "", "hc2": ""}),
             ("click", "hc1"), ("type", "4A7F00"), ("type", "AA"),
             ("expect", {"gg1": "CC5D", "gg2": "2D48", "hc1": "4A7F00", "hc2": "AA"}),
+            ("paste", ("gg2", "c5ae–1d6d")),
+            ("expect", {"gg1": "C5AE", "gg2": "1D6D", "hc1": "80C1F2", "hc2": "A7"}),
+            ("copy", "C5AE-1D6D = 80C1F2:A7"),
         ]),
     "genesis": Console(
         title="Genesis", button=(170, 40),
@@ -346,6 +415,9 @@ CONSOLES = {
             ("expect", {"gg1": "VEVT", "gg2": "CR4F", "hc1": "012345", "hc2": "6789"}),
             ("click", "Clear"), ("expect", {"gg1": "", "gg2": "", "hc1": "", "hc2": ""}),
             ("click", "hc1"), ("type", "012345"), ("type", "6789"),
+            ("expect", {"gg1": "VEVT", "gg2": "CR4F", "hc1": "012345", "hc2": "6789"}),
+            ("copy", "VEVT-CR4F = 012345:6789"),
+            ("click", "Clear"), ("paste", ("hc2", "vevtcr4f")),
             ("expect", {"gg1": "VEVT", "gg2": "CR4F", "hc1": "012345", "hc2": "6789"}),
         ]),
     "gboy": Console(
@@ -367,6 +439,10 @@ CONSOLES = {
             ("click", "hc3"), ("type", "01"),
             ("expect", {"gg1": "01A", "gg2": "2B5", "gg3": "", "hc1": "AA2B", "hc2": "",
                         "hc3": "01"}),
+            ("copy", "01A-2B5 = AA2B:01"),
+            ("paste", ("hc1", "01A-2B5-C3D\r\n")),
+            ("expect", {"gg1": "01A", "gg2": "2B5", "gg3": "C3D", "hc1": "AA2B", "hc2": "C9",
+                        "hc3": "01", "xor": "F"}),
         ]),
 }
 
@@ -440,6 +516,14 @@ def run_console(program_path, console):
                 desktop.click(window, console.controls[argument])
             elif action == "type":
                 desktop.type(argument)
+            elif action == "paste":
+                desktop.paste(window, console.controls[argument[0]], argument[1])
+            elif action == "middle-paste":
+                desktop.middle_paste(window, console.controls[argument[0]], argument[1])
+            elif action == "copy":
+                copied = desktop.copied(window, console.controls["gg1"])
+                if copied != argument:
+                    raise Failure(f'Ctrl+Shift+C copied "{copied}", not "{argument}"')
             else:
                 expect_fields(desktop, window, console, argument)
 
@@ -455,8 +539,17 @@ def run_console(program_path, console):
         desktop.request_close(window)
         desktop.gone(console.title)
 
-        step('"QUIT" ends the program with status 0')
-        desktop.click(desktop.window(LAUNCHER), LAUNCHER_QUIT)
+        for keys in ("Escape", "ctrl+w"):
+            window = open_converter(desktop, console)
+            step(f"{keys} while typing brings the launcher back")
+            desktop.click(window, console.controls["gg1"])
+            desktop.key(keys)
+            desktop.gone(console.title)
+            desktop.window(LAUNCHER)
+
+        open_converter(desktop, console)
+        step("Ctrl+Q in the converter window ends the program with status 0")
+        desktop.key("ctrl+q")
         expect_status(program, 0)
 
 
@@ -496,16 +589,45 @@ def run_full_speed(program_path, scenario):
         expect_status(program, 0)
 
 
+def expect_launcher_images(desktop, launcher):
+    for name, (x, y) in LAUNCHER_IMAGES.items():
+        step(f"the launcher shows {name} at {x}, {y}")
+        image = read_bmp(RES / name)
+        wait_until(f"{name} to show at {x}, {y}", lambda: image == desktop.pixels(
+            launcher, x, y, len(image[0]), len(image)))
+
+
 def run_launcher(program_path):
     with XServer() as server, Program(program_path, server.env) as program:
         desktop = Desktop(server)
         launcher = desktop.window(LAUNCHER)
-        for path, (x, y) in LAUNCHER_IMAGES.items():
-            step(f"the launcher shows {path} at {x}, {y}")
-            image = read_bmp(path)
-            wait_until(f"{path} to show at {x}, {y}", lambda: image == desktop.pixels(
-                launcher, x, y, len(image[0]), len(image)))
+        expect_launcher_images(desktop, launcher)
         step('"QUIT" ends the program with status 0')
+        desktop.click(launcher, LAUNCHER_QUIT)
+        expect_status(program, 0)
+
+
+def run_screenshot(program_path, reference):
+    """The launcher, once painted, must match the reference screenshot byte for byte; a new look
+    is left in the current folder for the developer to check and copy over the reference."""
+    with XServer() as server, Program(program_path, server.env) as program:
+        desktop = Desktop(server)
+        launcher = desktop.window(LAUNCHER)
+        expect_launcher_images(desktop, launcher)
+        step(f"the launcher looks like {reference}")
+        width, height = desktop.size(launcher)
+        shots = [None]
+
+        def steady():
+            shots.append(png(desktop.pixels(launcher, 0, 0, width, height)))
+            return shots[-1] == shots[-2]
+
+        wait_until("two screenshots in a row to be the same", steady)
+        if not Path(reference).is_file() or shots[-1] != Path(reference).read_bytes():
+            taken = Path.cwd() / Path(reference).name
+            taken.write_bytes(shots[-1])
+            raise Failure(f"the launcher no longer looks like {reference}; the new look is in "
+                          f"{taken}: if it is right, copy it over the reference")
         desktop.click(launcher, LAUNCHER_QUIT)
         expect_status(program, 0)
 
@@ -537,6 +659,25 @@ def run_no_display(program_path):
         raise Failure(f"stderr should be one line about the display, not: {lines}")
 
 
+def run_options(program_path):
+    """The options are read before the display is opened, so none is given."""
+    for arguments, text in ((["--help"], "Usage: Varkel"), (["-h"], "Usage: Varkel"),
+                            (["--version"], "Varkel 1.")):
+        step(f"{' '.join(arguments)} prints its text and exits with status 0")
+        with Program(program_path, client_environment(), arguments=arguments) as program:
+            expect_status(program, 0)
+            if text not in program.stdout() or program.stderr():
+                raise Failure(f"stdout should hold \"{text}\" and stderr nothing, not:\n"
+                              f"{program.stdout()}{program.stderr()}")
+    for arguments in (["--bogus"], ["codes.txt"], ["--version", "-x"], ["--help=0"]):
+        step(f"{' '.join(arguments)} is one line on stderr and status 2")
+        with Program(program_path, client_environment(), arguments=arguments) as program:
+            expect_status(program, 2)
+            lines = program.stderr().strip().splitlines()
+            if len(lines) != 1 or not lines[0].startswith("Varkel: ") or program.stdout():
+                raise Failure(f"stderr should be one line and stdout nothing, not: {lines}")
+
+
 def expect_status(program, status):
     actual = program.exit_status()
     if actual != status:
@@ -545,7 +686,7 @@ def expect_status(program, status):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != (4 if sys.argv[2:3] == ["screenshot"] else 3):
         sys.exit(__doc__)
     program_path, scenario = os.path.abspath(sys.argv[1]), sys.argv[2]
     missing = [tool for tool in ("Xvfb", "xdotool", "xclip") if shutil.which(tool) is None]
@@ -562,10 +703,14 @@ def main():
                 run_full_speed(program_path, scenario.removesuffix("-full-speed"))
             elif scenario == "launcher":
                 run_launcher(program_path)
+            elif scenario == "screenshot":
+                run_screenshot(program_path, os.path.abspath(sys.argv[3]))
             elif scenario == "single-launch":
                 run_single_launch(program_path)
             elif scenario == "no-display":
                 run_no_display(program_path)
+            elif scenario == "options":
+                run_options(program_path)
             else:
                 sys.exit(f"unknown scenario {scenario}\n{__doc__}")
         except Failure as failure:

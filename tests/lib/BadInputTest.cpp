@@ -9,12 +9,11 @@ using namespace lib_testing;
 
 namespace {
 
+// An exported function held to its contract; the Game Boy functions once for each console.
 struct ExportedConversion {
-    const char* name;
+    const oracle::Contract& contract;
     Conversion convert;
-    int resultLength;
-    std::string_view inputAlphabet;
-    std::string_view outputAlphabet;
+    const char* console = "";
 };
 
 template <CString (*Convert)(CString, bool), bool GameGear>
@@ -24,26 +23,26 @@ CString OnConsole(CString text)
 }
 
 const ExportedConversion kConversions[] = {
-    {"NES6GGtoHex", NES6GGtoHex, 6, kNesLetters, kHexDigits},
-    {"NES8GGtoHex", NES8GGtoHex, 8, kNesLetters, kHexDigits},
-    {"NES6HextoGG", NES6HextoGG, 6, kHexDigits, kNesLetters},
-    {"NES8HextoGG", NES8HextoGG, 8, kHexDigits, kNesLetters},
-    {"SNESGGtoHex", SNESGGtoHex, 8, kSnesLetters, kHexDigits},
-    {"SNESHextoGG", SNESHextoGG, 8, kHexDigits, kSnesLetters},
-    {"SNES64to32", SNES64to32, 8, kHexDigits, kHexDigits},
-    {"SNES32to64", SNES32to64, 8, kHexDigits, kHexDigits},
-    {"SNESHexA15Flip", SNESHexA15Flip, 8, kHexDigits, kHexDigits},
-    {"SNESGGA15Flip", SNESGGA15Flip, 8, kSnesLetters, kSnesLetters},
-    {"GenGGtoHex", GenGGtoHex, 10, kGenSymbols, kHexDigits},
-    {"GenHextoGG", GenHextoGG, 8, kHexDigits, kGenSymbols},
-    {"GB6GGtoHex, Game Boy", OnConsole<GB6GGtoHex, false>, 6, kHexDigits, kHexDigits},
-    {"GB6GGtoHex, Game Gear", OnConsole<GB6GGtoHex, true>, 6, kHexDigits, kHexDigits},
-    {"GB9GGtoHex, Game Boy", OnConsole<GB9GGtoHex, false>, 9, kHexDigits, kHexDigits},
-    {"GB9GGtoHex, Game Gear", OnConsole<GB9GGtoHex, true>, 9, kHexDigits, kHexDigits},
-    {"GB6HextoGG, Game Boy", OnConsole<GB6HextoGG, false>, 6, kHexDigits, kHexDigits},
-    {"GB6HextoGG, Game Gear", OnConsole<GB6HextoGG, true>, 6, kHexDigits, kHexDigits},
-    {"GB9HextoGG, Game Boy", OnConsole<GB9HextoGG, false>, 9, kHexDigits, kHexDigits},
-    {"GB9HextoGG, Game Gear", OnConsole<GB9HextoGG, true>, 9, kHexDigits, kHexDigits},
+    {oracle::Of("NES6GGtoHex"), NES6GGtoHex},
+    {oracle::Of("NES8GGtoHex"), NES8GGtoHex},
+    {oracle::Of("NES6HextoGG"), NES6HextoGG},
+    {oracle::Of("NES8HextoGG"), NES8HextoGG},
+    {oracle::Of("SNESGGtoHex"), SNESGGtoHex},
+    {oracle::Of("SNESHextoGG"), SNESHextoGG},
+    {oracle::Of("SNES64to32"), SNES64to32},
+    {oracle::Of("SNES32to64"), SNES32to64},
+    {oracle::Of("SNESHexA15Flip"), SNESHexA15Flip},
+    {oracle::Of("SNESGGA15Flip"), SNESGGA15Flip},
+    {oracle::Of("GenGGtoHex"), GenGGtoHex},
+    {oracle::Of("GenHextoGG"), GenHextoGG},
+    {oracle::Of("GB6GGtoHex"), OnConsole<GB6GGtoHex, false>, ", Game Boy"},
+    {oracle::Of("GB6GGtoHex"), OnConsole<GB6GGtoHex, true>, ", Game Gear"},
+    {oracle::Of("GB9GGtoHex"), OnConsole<GB9GGtoHex, false>, ", Game Boy"},
+    {oracle::Of("GB9GGtoHex"), OnConsole<GB9GGtoHex, true>, ", Game Gear"},
+    {oracle::Of("GB6HextoGG"), OnConsole<GB6HextoGG, false>, ", Game Boy"},
+    {oracle::Of("GB6HextoGG"), OnConsole<GB6HextoGG, true>, ", Game Gear"},
+    {oracle::Of("GB9HextoGG"), OnConsole<GB9HextoGG, false>, ", Game Boy"},
+    {oracle::Of("GB9HextoGG"), OnConsole<GB9HextoGG, true>, ", Game Gear"},
 };
 
 constexpr int kTextsPerFunction = 20000;
@@ -71,18 +70,28 @@ TEST(BadInput, EveryConversionAnswersWithItsFixedLength)
 {
     std::mt19937 random = SampleGenerator();
     for (const ExportedConversion& conversion : kConversions) {
-        SCOPED_TRACE(conversion.name);
+        const oracle::Contract& contract = conversion.contract;
+        SCOPED_TRACE(std::string(contract.name) + conversion.console);
         int good = 0;
         for (int i = 0; i < kTextsPerFunction; ++i) {
-            const std::string input = RandomInput(random, conversion.inputAlphabet);
+            const std::string input = RandomInput(random, contract.from.alphabet);
             const std::string result = conversion.convert(input.c_str()).String();
-            ASSERT_EQ(result.size(), static_cast<size_t>(conversion.resultLength)) << input;
+            ASSERT_EQ(result.size(), contract.to.length) << input;
             if (IsMadeOf(result, "-"))
                 continue;
-            ASSERT_TRUE(IsMadeOf(result, conversion.outputAlphabet)) << input << " gave " << result;
+            ASSERT_TRUE(IsMadeOf(result, contract.to.alphabet)) << input << " gave " << result;
             ++good;
         }
         EXPECT_GT(good, kTextsPerFunction / 20) << "the sample should reach the good path too";
+    }
+}
+
+TEST(BadInput, EveryConversionOfTheContractIsChecked)
+{
+    for (const oracle::Contract& contract : oracle::kConversions) {
+        const bool checked = std::any_of(std::begin(kConversions), std::end(kConversions),
+            [&](const ExportedConversion& conversion) { return &conversion.contract == &contract; });
+        EXPECT_TRUE(checked) << contract.name;
     }
 }
 

@@ -52,8 +52,8 @@ TEST(GenesisCodes, EveryBitGoesToItsPlace)
             const unsigned address = place[0] == 'A' ? 1u << index : 0;
             const unsigned value = place[0] == 'V' ? 1u << index : 0;
             const std::string hex = HexText(address, 6) + HexText(value, 4);
-            std::string code(8, kGenSymbols[0]);
-            code[static_cast<size_t>(symbol)] = kGenSymbols[1u << bit];
+            std::string code(8, kGenesisSymbols[0]);
+            code[static_cast<size_t>(symbol)] = kGenesisSymbols[1u << bit];
             EXPECT_STREQ(GenHextoGG(hex.c_str()).String(), code.c_str());
             EXPECT_STREQ(GenGGtoHex(code.c_str()).String(), hex.c_str());
         }
@@ -65,7 +65,7 @@ TEST(GenesisCodes, SampleRoundTrips)
     std::mt19937 random = SampleGenerator();
     for (int i = 0; i < kSampleSize; ++i) {
         const std::string hex = RandomText(random, kHexDigits, 10);
-        const std::string code = RandomText(random, kGenSymbols, 8);
+        const std::string code = RandomText(random, kGenesisSymbols, 8);
         ASSERT_STREQ(GenGGtoHex(GenHextoGG(hex.c_str())).String(), hex.c_str());
         ASSERT_STREQ(GenHextoGG(GenGGtoHex(code.c_str())).String(), code.c_str());
     }

@@ -1,4 +1,4 @@
-# Installs zandor from BUILD_DIR into a fresh prefix under WORK_DIR, then configures, builds and
+# Installs zandor (the library and its development files) from BUILD_DIR into a fresh prefix under WORK_DIR, then configures, builds and
 # runs the consumer project in CONSUMER_SOURCE_DIR against it, with the same compiler and
 # sanitizers as the build under test.
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -11,7 +11,9 @@ function(run)
   endif()
 endfunction()
 
-run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component zandor)
+foreach(component library development)
+  run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component ${component})
+endforeach()
 
 set(flags "")
 if(SANITIZE)
@@ -23,5 +25,6 @@ run(${CMAKE_COMMAND} -S ${CONSUMER_SOURCE_DIR} -B ${WORK_DIR}/build
   -DCMAKE_CXX_FLAGS=${flags}
   -DCMAKE_EXE_LINKER_FLAGS=${flags})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
-run(${WORK_DIR}/build/consumer_cmake)
-run(${WORK_DIR}/build/consumer_pkgconfig)
+foreach(consumer cmake_new cmake_old pkgconfig_new pkgconfig_old)
+  run(${WORK_DIR}/build/consumer_${consumer})
+endforeach()

@@ -1,8 +1,9 @@
-// Helpers shared by the library's tests: tables of conversion cases, the alphabets, and walks over
-// every text or a deterministic random sample of texts.
+// Helpers shared by the library's tests: tables of conversion cases, the alphabets of the
+// library's contract, and walks over every text or a deterministic random sample of texts.
 #ifndef LIB_TESTING_H
 #define LIB_TESTING_H
 
+#include "Contract.h"
 #include "ConverterCore.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +16,10 @@
 
 namespace lib_testing {
 
-inline constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-inline constexpr std::string_view kNesLetters = "APZLGITYEOXUKSVN";  // by value
-inline constexpr std::string_view kSnesLetters = "DF4709156BC8A23E";  // by value
-inline constexpr std::string_view kGenSymbols = "ABCDEFGHJKLMNPRSTVWXYZ0123456789";  // by value
+using oracle::kGenesisSymbols;
+using oracle::kHexDigits;
+using oracle::kNesLetters;
+using oracle::kSnesLetters;
 
 using Conversion = CString (*)(CString);
 

@@ -174,6 +174,25 @@ TEST(BString, UnlockBufferKeepsTheTextFreeOfNul)
     EXPECT_STREQ(text.String(), "ABCDEF") << "a length past the buffer stops at its end";
 }
 
+TEST(BString, UnlockBufferWrittenTakesTheVouchedLength)
+{
+    BString text("ABCDEFGH");
+    std::memcpy(text.LockBuffer(6), "uvwxyz", 6);
+    text.UnlockBufferWritten(6);
+    EXPECT_EQ(text, BString("uvwxyz")) << "the end is marked after the given length";
+
+    BString onHeap(kLong);
+    std::memcpy(onHeap.LockBuffer(0), "qrstuvwxyz", 10);
+    onHeap.UnlockBufferWritten(10);
+    EXPECT_EQ(onHeap, BString("qrstuvwxyz")) << "on the heap too";
+
+    BString small;
+    std::memset(small.LockBuffer(0), 'r', BString::kInlineCapacity);
+    small.UnlockBufferWritten(1 << 20);
+    EXPECT_EQ(small.Length(), BString::kInlineCapacity) << "a length past the buffer stops at its end";
+    EXPECT_EQ(small.String()[BString::kInlineCapacity], '\0');
+}
+
 TEST(BString, IndexOutsideTheTextReadsNul)
 {
     const BString text("ABC");

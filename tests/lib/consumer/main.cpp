@@ -1,5 +1,9 @@
 // Converts a code and its patch back, using CString's own operations on the way.
-#include "ConverterCore.h"
+#ifdef ZANDOR_OLD_SPELLING
+#include <ConverterCore.h>
+#else
+#include <zandor/ConverterCore.h>
+#endif
 
 #include <cstdio>
 #include <cstring>

@@ -1,0 +1,126 @@
+#include "ConverterForms.h"
+
+#include <Clipboard.h>
+#include <Message.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+// The dashes other than '-' that text copied from a page may hold, in UTF-8: hyphen, non-breaking
+// hyphen, figure dash, en dash, em dash, horizontal bar, minus sign, small and full-width
+// hyphen-minus.
+constexpr std::array<std::string_view, 10> kUnicodeDashes = {"\u2010", "\u2011", "\u2012",
+	"\u2013", "\u2014", "\u2015", "\u2212", "\uFE58", "\uFE63", "\uFF0D"};
+constexpr std::string_view kBlanks = " \t\r\n\v\f";
+
+std::string_view Trimmed(std::string_view text)
+{
+	const std::size_t first = text.find_first_not_of(kBlanks);
+	if (first == std::string_view::npos)
+		return {};
+	return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::size_t DashAt(std::string_view text, std::size_t at)
+{
+	for (std::string_view dash : kUnicodeDashes) {
+		if (text.substr(at, dash.size()) == dash)
+			return dash.size();
+	}
+	return 0;
+}
+
+// NES patches are printed with the address as the CPU sees it, 8000-FFFF; the fields hold it
+// without bit 15, as the library takes it.
+void DropBit15(std::string& address)
+{
+	constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+	if (!address.empty())
+		address[0] = kHexDigits[kHexDigits.find(address[0]) & 7];
+}
+
+PasteSpread Spread(const PrintedForm& form, const FormFields& fields)
+{
+	PasteSpread spread;
+	if (form.kind == FormKind::Code) {
+		std::string_view letters = form.letters;
+		for (const auto& [field, count] : fields.codeGroups) {
+			const std::string_view group = letters.substr(0, static_cast<std::size_t>(count));
+			spread.fields.emplace_back(field, std::string(group));
+			letters.remove_prefix(group.size());
+		}
+		return spread;
+	}
+	spread.fields.emplace_back(fields.address, form.address);
+	if (fields.compare != nullptr)
+		spread.fields.emplace_back(fields.compare, form.compare);
+	spread.fields.emplace_back(fields.value, form.value);
+	return spread;
+}
+
+}  // namespace
+
+std::string CleanedPaste(std::string_view pasted)
+{
+	const std::string_view text = Trimmed(pasted);
+	std::string cleaned;
+	cleaned.reserve(text.size());
+	for (std::size_t i = 0; i < text.size();) {
+		if (const std::size_t dash = DashAt(text, i)) {
+			cleaned += '-';
+			i += dash;
+			continue;
+		}
+		const char c = text[i++];
+		cleaned += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+	}
+	return cleaned;
+}
+
+std::optional<PrintedForm> PastedForm(Console console, std::string_view cleaned)
+{
+	const std::string_view first = Trimmed(cleaned.substr(0, cleaned.find('+')));
+	PrintedForm form = ReadPrintedForm(console, first);
+	if (form.kind != FormKind::Code && form.kind != FormKind::Patch)
+		return std::nullopt;
+	if (console == Console::Nes && form.kind == FormKind::Patch)
+		DropBit15(form.address);
+	return form;
+}
+
+PasteReader FormPasteReader(std::initializer_list<Console> consoles, FormFields fields)
+{
+	return [consoles = std::vector<Console>(consoles), fields](std::string_view pasted) {
+		std::string cleaned = CleanedPaste(pasted);
+		for (Console console : consoles) {
+			if (std::optional<PrintedForm> form = PastedForm(console, cleaned))
+				return Spread(*form, fields);
+		}
+		return PasteSpread{{}, std::move(cleaned)};
+	};
+}
+
+std::string ResultLine(Console console, std::string_view letters, std::string_view address,
+	std::string_view compare, std::string_view value)
+{
+	std::string patch = std::string(address) + (compare.empty() ? "" : "?") + std::string(compare)
+		+ ":" + std::string(value);
+	const std::string code = PrintedCode(console, letters);
+	if (ReadPrintedForm(console, code).kind != FormKind::Code
+		|| ReadPrintedForm(console, patch).kind != FormKind::Patch)
+		return "";
+	return code + " = " + PrintedPatch(console, address, compare, value);
+}
+
+void CopyLine(const std::string& line)
+{
+	if (line.empty() || !be_clipboard->Lock())
+		return;
+	be_clipboard->Clear();
+	be_clipboard->Data()->AddData("text/plain", B_MIME_TYPE, line.data(),
+		static_cast<ssize_t>(line.size()));
+	be_clipboard->Commit();
+	be_clipboard->Unlock();
+}

@@ -1,0 +1,51 @@
+#ifndef CONVERTER_FORMS_H
+#define CONVERTER_FORMS_H
+
+#include <Window.h>
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "Console.h"
+#include "PrintedForms.h"
+
+class BTextControl;
+
+// What the converter windows make of the printed forms of codes and patches, with the same table
+// as the command's.
+
+// A pasted text as a code list prints it: blanks and line ends around it dropped, Unicode dashes
+// read as '-', letters upper case.
+std::string CleanedPaste(std::string_view pasted);
+
+// The code or patch of the console that a cleaned paste is, taking the first of several joined
+// with '+': a form of kind Code or Patch, or none. Eight SNES letters without their dash are no
+// form, and a NES address is read without bit 15.
+std::optional<PrintedForm> PastedForm(Console console, std::string_view cleaned);
+
+// The fields of a converter window that a paste is spread over: the code fields, each with the
+// number of letters it takes, and the address, compare-value (or none) and value fields.
+struct FormFields {
+	std::vector<std::pair<BTextControl*, int>> codeGroups;
+	BTextControl* address;
+	BTextControl* compare;
+	BTextControl* value;
+};
+
+// A window's paste reader: a code or patch of one of the consoles replaces the texts of the code
+// fields or of the hexadecimal fields; anything else goes cleaned into the field pasted into.
+PasteReader FormPasteReader(std::initializer_list<Console> consoles, FormFields fields);
+
+// "CODE = PATCH" in their printed forms, or the empty text while either is incomplete or
+// dashes. compare is empty where the patch has none.
+std::string ResultLine(Console console, std::string_view letters, std::string_view address,
+	std::string_view compare, std::string_view value);
+
+// Puts a line on the system clipboard; an empty one is not copied.
+void CopyLine(const std::string& line);
+
+#endif

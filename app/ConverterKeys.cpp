@@ -1,0 +1,21 @@
+#include "ConverterKeys.h"
+
+#include <AppDefs.h>
+#include <Application.h>
+#include <InterfaceDefs.h>
+#include <Message.h>
+#include <Window.h>
+
+void AddConverterKeys(BWindow* window)
+{
+	window->AddShortcut(B_ESCAPE, 0, new BMessage(B_QUIT_REQUESTED));
+	window->AddShortcut('W', B_COMMAND_KEY, new BMessage(B_QUIT_REQUESTED));
+	window->AddFieldCommand("Copy code and patch", 'C', B_COMMAND_KEY | B_SHIFT_KEY,
+		new BMessage(kCopyCodeAndPatch));
+	AddQuitKey(window);
+}
+
+void AddQuitKey(BWindow* window)
+{
+	window->AddShortcut('Q', B_COMMAND_KEY, new BMessage(B_QUIT_REQUESTED), be_app);
+}

@@ -1,0 +1,41 @@
+// The five consoles of a Game Genie and what their printed codes are made of: the name the
+// command takes, the name people read, and the letters of a code.
+#ifndef CLI_CONSOLE_H
+#define CLI_CONSOLE_H
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+enum class Console { Nes, Snes, Genesis, GameBoy, GameGear };
+
+// The console of a command-line name ("nes", "snes", "genesis", "gb", "gg"), or none.
+std::optional<Console> ConsoleNamed(std::string_view name);
+// "nes", "snes", "genesis", "gb", "gg".
+std::string_view ConsoleName(Console console);
+// "NES", "SNES", "Genesis", "Game Boy", "Game Gear".
+std::string_view ConsoleTitle(Console console);
+// The letters of the console's codes in the order of their values.
+std::string_view CodeAlphabet(Console console);
+// Which characters are letters of each console's codes, by console and character; read once
+// per character of every item, so looked up inline by IsCodeLetter.
+extern const std::array<std::array<bool, 256>, 5> kCodeLetterTables;
+
+// Whether c is one of the console's code letters (upper case only).
+inline bool IsCodeLetter(Console console, char c)
+{
+	return kCodeLetterTables[static_cast<size_t>(console)][static_cast<unsigned char>(c)];
+}
+// The console's code lengths in letters: NES 6 or 8, SNES and Genesis 8, Game Boy and Game Gear
+// 6 or 9. The second is 0 where there is one length.
+struct CodeLengths {
+	int shorter;
+	int longer;
+};
+CodeLengths CodeLengthsOf(Console console);
+// The letter counts after which a printed code has a dash, as characters: "\4" for SNES and
+// Genesis, "\3\6" for the Game Boy and the Game Gear (a six-letter code ends at the second),
+// none for NES.
+std::string_view DashPlaces(Console console);
+
+#endif  // CLI_CONSOLE_H

@@ -1,0 +1,114 @@
+#include "ConvertCommand.h"
+
+#include <unistd.h>
+
+#include "ItemConversion.h"
+#include "ItemSource.h"
+#include "Messages.h"
+#include "Output.h"
+
+namespace {
+
+constexpr std::string_view kCommand = "convert";
+
+// Writes "CODE<tab>PATCH[<tab>DESCRIPTION]" for each good item and a message for each bad one.
+class Converter : public ItemVisitor {
+public:
+	Converter(Console console, Output& output)
+		:
+		fConsole(console),
+		fOutput(output)
+	{
+	}
+
+	void Take(const Item& item) override
+	{
+		ConvertItem(fConsole, item.text, item.description, fResult);
+		if (!fResult.Converted()) {
+			Refuse(Origin(item), DescribeFailure(item.text, fResult.failures.front()));
+			return;
+		}
+		WriteColumn(&ConvertedPart::code);
+		fOutput.Write("\t");
+		WriteColumn(&ConvertedPart::patch);
+		if (!item.description.empty()) {
+			fOutput.Write("\t");
+			fOutput.Write(item.description);
+		}
+		fOutput.Write("\n");
+	}
+
+	void Refuse(std::string_view origin, std::string_view reason) override
+	{
+		// What came before the bad item is out first, so that both streams keep its order.
+		fOutput.Flush();
+		Complain(std::string(origin) + ": " + std::string(reason));
+		fAnyFailed = true;
+	}
+
+	void BeforeRead() override { fOutput.Flush(); }
+
+	bool AnyFailed() const { return fAnyFailed; }
+
+private:
+	void WriteColumn(std::string ConvertedPart::*column)
+	{
+		for (size_t i = 0; i < fResult.parts.size(); i++) {
+			if (i > 0)
+				fOutput.Write("+");
+			fOutput.Write(fResult.parts[i].*column);
+		}
+	}
+
+	Console fConsole;
+	Output& fOutput;
+	ConvertedItem fResult;
+	bool fAnyFailed = false;
+};
+
+}  // namespace
+
+CLI::App* AddConvertCommand(CLI::App& app, ConvertOptions& options)
+{
+	CLI::App* command = app.add_subcommand(std::string(kCommand),
+		"Convert Game Genie codes to the patches they stand for, and patches to codes");
+	command->add_option("CONSOLE", options.console, "nes, snes, genesis, gb or gg")->required();
+	command->add_option("ITEM", options.items,
+		"A code or a patch as code lists print them; codes of one cheat joined by '+'");
+	command->add_option("-f,--file", options.files,
+		"Read items from FILE, one a line, the rest of the line a description ('-': standard input)")
+		->type_name("FILE")
+		->allow_extra_args(false);
+	command->footer(
+		"With no ITEM and no FILE, items are read from standard input.\n"
+		"Output: the code, a tab, the patch (and a tab and the description), one line per item.\n"
+		"Exit status: 0 when every item converted, 1 when an item failed, 2 for a usage error.\n");
+	return command;
+}
+
+int RunConvert(const ConvertOptions& options)
+{
+	std::optional<Console> console = ConsoleNamed(options.console);
+	if (!console)
+		return UnknownConsole(options.console, kCommand);
+	Output output(STDOUT_FILENO);
+	Converter converter(*console, output);
+	ReadItemArguments(options.items, converter);
+	std::vector<std::string> files = options.files;
+	if (options.items.empty() && files.empty())
+		files.push_back("-");
+	ExitStatus status = kAllGood;
+	for (const std::string& file : files) {
+		if (std::optional<std::string> error = ReadItemFile(file, converter)) {
+			output.Flush();
+			status = UsageError(*error, kCommand);
+		}
+	}
+	if (!output.Flush()) {
+		Complain("cannot write standard output: " + output.Error());
+		return kUsageError;
+	}
+	if (status == kAllGood && converter.AnyFailed())
+		status = kSomeFailed;
+	return status;
+}

@@ -1,0 +1,121 @@
+#include "ItemConversion.h"
+
+#include <algorithm>
+
+#include "TextScan.h"
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+
+bool IsGameBoyFamily(Console console)
+{
+	return console == Console::GameBoy || console == Console::GameGear;
+}
+
+bool HasHint(const std::string& reason)
+{
+	return reason.find("did you mean") != std::string::npos;
+}
+
+// The code that text makes of the groups of one Game Boy or Game Gear code joined by dashes, or
+// nothing.
+std::string JoinedCode(Console console, std::string text, std::string_view separators)
+{
+	for (char& c : text) {
+		if (separators.find(c) != std::string_view::npos)
+			c = '-';
+	}
+	PrintedForm form = ReadPrintedForm(console, text);
+	return form.kind == FormKind::Code ? PrintedCode(console, form.letters) : std::string();
+}
+
+// A Game Boy or Game Gear code whose groups were joined by '+': the parts failed, the whole is
+// one code.
+bool ExplainPlusJoin(Console console, std::string_view item, ConvertedItem& result)
+{
+	std::string joined = JoinedCode(console, std::string(item), "+");
+	if (joined.empty())
+		return false;
+	result.parts.clear();
+	result.failures.clear();
+	result.failures.push_back({0, item, FormKind::Bad,
+		"'+' stands between the groups of one " + std::string(ConsoleTitle(console))
+			+ " code; did you mean '" + joined + "'?"});
+	return true;
+}
+
+// A Game Boy or Game Gear code whose groups were split by blanks: its first group was taken as
+// the item, the others as the start of its description. The longer code is tried first.
+void HintBlankSplit(Console console, std::string_view item, std::string_view following,
+	PartFailure& failure)
+{
+	std::vector<std::string_view> words;
+	while (words.size() < 2) {
+		following = Trimmed(following);
+		size_t end = FirstWordLength(following);
+		if (end == 0)
+			break;
+		words.push_back(following.substr(0, end));
+		following.remove_prefix(end);
+	}
+	for (size_t count = words.size(); count > 0; count--) {
+		std::string text(item);
+		for (size_t i = 0; i < count; i++)
+			text += " " + std::string(words[i]);
+		std::string joined = JoinedCode(console, text, kBlanks);
+		if (!joined.empty()) {
+			failure.reason += "; did you mean '" + joined + "'?";
+			return;
+		}
+	}
+}
+
+}  // namespace
+
+void ConvertItem(Console console, std::string_view item, std::string_view following,
+	ConvertedItem& result)
+{
+	result.console = console;
+	result.failures.clear();
+	size_t index = 0;
+	size_t converted = 0;
+	for (size_t start = 0;; index++) {
+		// The parts are short: a plain loop finds the '+' sooner than a call of memchr.
+		size_t plus = static_cast<size_t>(std::find(item.begin() + start, item.end(), '+') - item.begin());
+		plus = plus == item.size() ? std::string_view::npos : plus;
+		std::string_view part = Trimmed(item.substr(start, plus - start));
+		PrintedForm form = ReadPrintedForm(console, part);
+		if (form.kind == FormKind::Code || form.kind == FormKind::Patch) {
+			// The parts' buffers are kept from item to item.
+			if (result.parts.size() == converted)
+				result.parts.emplace_back();
+			if (ConvertPart(console, form, result.parts[converted]))
+				converted++;
+			else
+				result.failures.push_back({index, part, FormKind::Bad, "the library cannot convert it"});
+		} else {
+			result.failures.push_back({index, part, form.kind, std::move(form.reason)});
+		}
+		if (plus == std::string_view::npos)
+			break;
+		start = plus + 1;
+	}
+	result.parts.resize(converted);
+	if (result.Converted() || !IsGameBoyFamily(console))
+		return;
+	if (index > 0 && ExplainPlusJoin(console, item, result))
+		return;
+	PartFailure& failure = result.failures.front();
+	if (index == 0 && !HasHint(failure.reason))
+		HintBlankSplit(console, item, following, failure);
+}
+
+std::string DescribeFailure(std::string_view item, const PartFailure& failure)
+{
+	std::string described = "'" + std::string(item) + "': ";
+	if (item.find('+') != std::string_view::npos && failure.text != item)
+		described += "part " + std::to_string(failure.index + 1) + " '" + std::string(failure.text) + "': ";
+	return described + failure.reason;
+}
+

@@ -1,0 +1,105 @@
+#include "ItemSource.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "LineReader.h"
+#include "TextScan.h"
+
+namespace {
+
+constexpr std::string_view kStandardInput = "(standard input)";
+
+std::string CannotRead(const std::string& path, int error)
+{
+	return "cannot read '" + path + "': " + strerror(error);
+}
+
+// Closes a file it opened, never standard input.
+class InputFile {
+public:
+	explicit InputFile(const std::string& path)
+		:
+		fFd(path == "-" ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC)),
+		fOwned(path != "-")
+	{
+	}
+	~InputFile()
+	{
+		if (fOwned && fFd >= 0)
+			close(fFd);
+	}
+	InputFile(const InputFile&) = delete;
+	InputFile& operator=(const InputFile&) = delete;
+
+	int Fd() const { return fFd; }
+
+private:
+	int fFd;
+	bool fOwned;
+};
+
+}  // namespace
+
+std::string Origin(const Item& item)
+{
+	if (item.source.empty())
+		return "argument " + std::to_string(item.line);
+	return std::string(item.source) + ":" + std::to_string(item.line);
+}
+
+std::optional<Item> ItemOfLine(std::string_view line)
+{
+	std::string_view trimmed = Trimmed(line);
+	if (trimmed.empty() || trimmed.front() == '#')
+		return std::nullopt;
+	size_t end = FirstWordLength(trimmed);
+	Item item;
+	item.text = trimmed.substr(0, end);
+	item.description = Trimmed(trimmed.substr(end));
+	return item;
+}
+
+std::string SourceName(std::string_view path)
+{
+	return path == "-" ? std::string(kStandardInput) : std::string(path);
+}
+
+std::optional<std::string> ReadItemFile(const std::string& path, ItemVisitor& visitor)
+{
+	InputFile file(path);
+	if (file.Fd() < 0)
+		return CannotRead(path, errno);
+	std::string source = SourceName(path);
+	LineReader reader(file.Fd(), [&visitor] { visitor.BeforeRead(); });
+	Line line;
+	while (reader.Next(line)) {
+		if (line.tooLong) {
+			visitor.Refuse(source + ":" + std::to_string(line.number),
+				"the line is longer than " + std::to_string(LineReader::kLongestLine)
+					+ " characters");
+			continue;
+		}
+		if (std::optional<Item> item = ItemOfLine(line.text)) {
+			item->source = source;
+			item->line = line.number;
+			visitor.Take(*item);
+		}
+	}
+	if (!reader.Error().empty())
+		return "cannot read '" + source + "': " + reader.Error();
+	return std::nullopt;
+}
+
+void ReadItemArguments(const std::vector<std::string>& items, ItemVisitor& visitor)
+{
+	long position = 0;
+	for (const std::string& text : items) {
+		Item item;
+		item.text = text;
+		item.line = ++position;
+		visitor.Take(item);
+	}
+}

@@ -1,0 +1,24 @@
+#include "Messages.h"
+
+#include <string>
+#include <unistd.h>
+
+void Complain(std::string_view message)
+{
+	std::string line = "zandor: " + std::string(message) + "\n";
+	// One write, so that messages of processes sharing standard error never mix within a line.
+	[[maybe_unused]] ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+}
+
+ExitStatus UsageError(std::string_view message, std::string_view command)
+{
+	std::string help = command.empty() ? "zandor --help" : "zandor " + std::string(command) + " --help";
+	Complain(std::string(message) + "; see '" + help + "'");
+	return kUsageError;
+}
+
+ExitStatus UnknownConsole(std::string_view name, std::string_view command)
+{
+	return UsageError("unknown console '" + std::string(name)
+		+ "' (it is one of nes, snes, genesis, gb, gg)", command);
+}

@@ -1,0 +1,38 @@
+// Standard output for many short lines: written in large blocks, and out at once where the
+// caller says so (before it waits for input, before a message on standard error).
+#ifndef CLI_OUTPUT_H
+#define CLI_OUTPUT_H
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Output {
+public:
+	explicit Output(int fd);
+	~Output();
+	Output(const Output&) = delete;
+	Output& operator=(const Output&) = delete;
+
+	void Write(std::string_view text)
+	{
+		if (text.size() > fBuffer.size() - fUsed)
+			MakeRoom(text.size());
+		text.copy(fBuffer.data() + fUsed, text.size());
+		fUsed += text.size();
+	}
+
+	// Writes out what is held; false, with Error set, when the output refuses it.
+	bool Flush();
+	const std::string& Error() const { return fError; }
+
+private:
+	void MakeRoom(size_t size);
+
+	int fFd;
+	std::vector<char> fBuffer;
+	size_t fUsed = 0;
+	std::string fError;
+};
+
+#endif  // CLI_OUTPUT_H

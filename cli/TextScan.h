@@ -1,0 +1,32 @@
+// Blanks and trimming for reading lines, without a search of a character set per character.
+#ifndef CLI_TEXT_SCAN_H
+#define CLI_TEXT_SCAN_H
+
+#include <string_view>
+
+// A blank, a tab, or one of \v, \f and \r (a line holds no \n): one comparison for the
+// characters of a code.
+inline bool IsBlank(char c)
+{
+	return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+inline std::string_view Trimmed(std::string_view text)
+{
+	while (!text.empty() && IsBlank(text.front()))
+		text.remove_prefix(1);
+	while (!text.empty() && IsBlank(text.back()))
+		text.remove_suffix(1);
+	return text;
+}
+
+// The length of the text's first word: up to its first blank or its end.
+inline size_t FirstWordLength(std::string_view text)
+{
+	size_t length = 0;
+	while (length < text.size() && !IsBlank(text[length]))
+		length++;
+	return length;
+}
+
+#endif  // CLI_TEXT_SCAN_H

@@ -1,0 +1,88 @@
+#include "WhereCommand.h"
+
+#include <unistd.h>
+
+#include "RomEdits.h"
+
+namespace {
+
+constexpr std::string_view kCommand = "where";
+
+bool HasCompareCodes(Console console)
+{
+	return console == Console::Nes || console == Console::GameBoy || console == Console::GameGear;
+}
+
+class WhereLines : public RomItemVisitor {
+public:
+	using RomItemVisitor::RomItemVisitor;
+
+private:
+	void TakePart(const RomPart& part) override
+	{
+		if (part.found.offsets.empty()) {
+			RefusePart(part, rom::NoOffsetReason(part.found.none, part.patch));
+			return;
+		}
+		const rom::PatchBytes written = rom::BytesOf(fRom.console, part.patch);
+		const bool offerCodes = HasCompareCodes(fRom.console) && !part.patch.compare
+			&& part.found.offsets.size() > 1;
+		for (size_t offset : part.found.offsets) {
+			fLine.clear();
+			rom::AppendWhereLine(fLine, part.Label(), offset, fRom.File(), written, offerCodes
+				? CodeComparingWith(part.patch, fRom.File()[offset]) : std::string_view());
+			fOutput.Write(fLine);
+		}
+	}
+
+	// The code of the part with the byte at an offset as its compare value: it patches only the
+	// banks that hold that byte. Made by the library from the patch, as `convert` makes a
+	// patch's code.
+	std::string_view CodeComparingWith(const rom::RomPatch& patch, uint8_t compare)
+	{
+		fForm.kind = FormKind::Patch;
+		fForm.address = rom::HexText(patch.address & 0xFFFF, 4);
+		fForm.compare = rom::HexText(compare, 2);
+		fForm.value = rom::HexText(patch.value & 0xFF, 2);
+		if (!ConvertPart(fRom.console, fForm, fSafer))
+			return {};
+		return fSafer.code;
+	}
+
+	std::string fLine;
+	PrintedForm fForm;
+	ConvertedPart fSafer;
+};
+
+}  // namespace
+
+CLI::App* AddWhereCommand(CLI::App& app, RomOptions& options)
+{
+	CLI::App* command = app.add_subcommand(std::string(kCommand),
+		"Show the bytes of a ROM file that codes or patches change");
+	AddRomOptions(*command, options);
+	command->footer(
+		"With no ITEM and no FILE, items are read from standard input.\n"
+		"Output, one line per file offset: the item, the offset in the file (headers included),\n"
+		"the bytes there now and the bytes the patch writes; for a NES, Game Boy or Game Gear code\n"
+		"with several candidate offsets, also the longer code that reaches only that one's banks.\n"
+		"Exit status: 0 when every item has an offset, 1 when one has none, 2 for a usage error.\n");
+	return command;
+}
+
+int RunWhere(const RomOptions& options)
+{
+	LoadedRom rom;
+	if (ExitStatus status = LoadRom(options, kCommand, rom); status != kAllGood)
+		return status;
+	Output output(STDOUT_FILENO);
+	WhereLines lines(rom, output);
+	ExitStatus status = lines.ReadItems(options, kCommand);
+	if (!output.Flush()) {
+		Complain("cannot write standard output: " + output.Error());
+		return kUsageError;
+	}
+	if (status == kAllGood && lines.AnyFailed())
+		status = kSomeFailed;
+	return status;
+}

@@ -1,0 +1,48 @@
+// Reads a ROM file. Only a regular file of 1 byte to 16 MiB is read; anything else (missing,
+// unreadable, a directory, a FIFO or device, empty, too large) gives a one-line reason and no
+// bytes. A FIFO is never opened for a blocking read, so a wrong path cannot hang the command.
+//
+// The bytes are mapped from the file rather than copied, so that looking at a few of them costs
+// little whatever the size. Should the file shrink while it is mapped, the process ends with a
+// one-line message and status 2 instead of a crash.
+#ifndef ROM_FILE_H
+#define ROM_FILE_H
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace rom {
+
+inline constexpr size_t kMaxRomSize = 16 * 1024 * 1024;
+
+struct RomRead;
+
+class RomImage {
+public:
+	RomImage() = default;
+	RomImage(RomImage&& other) noexcept;
+	RomImage& operator=(RomImage&& other) noexcept;
+	~RomImage();
+
+	std::span<const uint8_t> Bytes() const { return {fBytes, fSize}; }
+
+private:
+	friend RomRead ReadRom(const std::string& path);
+	RomImage(const uint8_t* bytes, size_t size) : fBytes(bytes), fSize(size) {}
+
+	const uint8_t* fBytes = nullptr;
+	size_t fSize = 0;
+};
+
+RomRead ReadRom(const std::string& path);
+
+struct RomRead {
+	RomImage image;
+	std::string error;  // empty when image holds the whole file
+};
+
+}  // namespace rom
+
+#endif  // ROM_FILE_H

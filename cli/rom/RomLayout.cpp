@@ -1,0 +1,156 @@
+#include "RomLayout.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace rom {
+
+namespace {
+
+constexpr size_t kKiB = 1024;
+
+// The logo every Game Boy cartridge carries at 104; the boot ROM refuses a cartridge without it.
+constexpr std::array<uint8_t, 48> kGameBoyLogo = {
+	0xCE, 0xED, 0x66, 0x66, 0xCC, 0x0D, 0x00, 0x0B, 0x03, 0x73, 0x00, 0x83,
+	0x00, 0x0C, 0x00, 0x0D, 0x00, 0x08, 0x11, 0x1F, 0x88, 0x89, 0x00, 0x0E,
+	0xDC, 0xCC, 0x6E, 0xE6, 0xDD, 0xDD, 0xD9, 0x99, 0xBB, 0xBB, 0x67, 0x63,
+	0x6E, 0x0E, 0xEC, 0xCC, 0xDD, 0xDC, 0x99, 0x9F, 0xBB, 0xB9, 0x33, 0x3E,
+};
+
+bool HasAt(std::span<const uint8_t> file, size_t offset, std::span<const uint8_t> expected)
+{
+	return offset + expected.size() <= file.size()
+		&& std::equal(expected.begin(), expected.end(), file.begin() + offset);
+}
+
+bool HasTextAt(std::span<const uint8_t> file, size_t offset, std::string_view text)
+{
+	return HasAt(file, offset, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+}
+
+unsigned LittleEndian16(std::span<const uint8_t> bytes, size_t offset)
+{
+	return bytes[offset] | unsigned(bytes[offset + 1]) << 8;
+}
+
+LayoutResult Recognised(RomLayout layout)
+{
+	return {layout, LayoutError::None, {}};
+}
+
+LayoutResult Refused(LayoutError error, std::string message)
+{
+	return {{}, error, std::move(message)};
+}
+
+LayoutResult NotLike(const char* expected)
+{
+	return Refused(LayoutError::NotThisConsole,
+		std::string("does not look like ") + expected + "; --force-format uses it anyway");
+}
+
+LayoutResult RecogniseNes(std::span<const uint8_t> file, bool force)
+{
+	if (!HasTextAt(file, 0, "NES\x1A")) {
+		if (!force)
+			return NotLike("a NES ROM (no iNES header)");
+		// Without a header the whole file is taken as PRG ROM.
+		return Recognised({Console::Nes, 0, file.size(), SnesMapping::Unknown, false});
+	}
+	if (file.size() < 16)
+		return Refused(LayoutError::Unusable, "ends inside its iNES header");
+	const bool nes2 = (file[7] & 0x0C) == 0x08;
+	const size_t banks = file[4] | (nes2 ? size_t(file[9] & 0x0F) << 8 : 0);
+	const size_t start = 16 + ((file[6] & 0x04) ? 512 : 0);
+	const size_t prgSize = banks * 16 * kKiB;
+	if (prgSize == 0)
+		return Refused(LayoutError::Unusable, "its iNES header gives no PRG ROM");
+	if (start + prgSize > file.size())
+		return Refused(LayoutError::Unusable, "its iNES header claims "
+			+ std::to_string(prgSize / kKiB) + " KiB of PRG ROM, more than the file holds");
+	return Recognised({Console::Nes, start, prgSize, SnesMapping::Unknown, true});
+}
+
+bool SnesHeaderValid(std::span<const uint8_t> image, SnesMapping mapping)
+{
+	const size_t header = SnesHeaderOffset(mapping);
+	if (header + 0x20 > image.size())
+		return false;
+	const unsigned mode = image[header + 0x15];
+	const bool modeFits = mapping == SnesMapping::LoRom ? (mode == 0x20 || mode == 0x30)
+		: (mode == 0x21 || mode == 0x31);
+	return modeFits
+		&& LittleEndian16(image, header + 0x1C) + LittleEndian16(image, header + 0x1E) == 0xFFFF;
+}
+
+LayoutResult RecogniseSnes(std::span<const uint8_t> file, FormatChoice choice)
+{
+	const size_t copier = file.size() % kKiB == 512 ? 512 : 0;
+	const std::span<const uint8_t> image = file.subspan(copier);
+	const bool lo = SnesHeaderValid(image, SnesMapping::LoRom);
+	const bool hi = SnesHeaderValid(image, SnesMapping::HiRom);
+	if (!lo && !hi && !choice.forceFormat)
+		return NotLike("a SNES ROM (no valid internal header at 7FC0 or FFC0)");
+	SnesMapping mapping = choice.mapping;
+	if (mapping == SnesMapping::Unknown) {
+		if (lo == hi)
+			return Refused(LayoutError::NeedsMapping, lo
+				? "has valid internal headers for both LoROM and HiROM; say --lorom or --hirom"
+				: "has no valid internal header to tell LoROM from HiROM; say --lorom or --hirom");
+		mapping = lo ? SnesMapping::LoRom : SnesMapping::HiRom;
+	}
+	const bool hasHeader = mapping == SnesMapping::LoRom ? lo : hi;
+	return Recognised({Console::Snes, copier, image.size(), mapping, hasHeader});
+}
+
+LayoutResult RecogniseGenesis(std::span<const uint8_t> file, bool force)
+{
+	// A copier's 512-byte header marked AA BB, before 16 KiB blocks of odd and even bytes apart.
+	if (file.size() % (16 * kKiB) == 512 && file[8] == 0xAA && file[9] == 0xBB)
+		return Refused(LayoutError::Unusable,
+			"is an interleaved SMD dump; convert it to a plain .bin or .md file first");
+	const bool hasHeader = HasTextAt(file, 0x100, "SEGA");
+	if (!hasHeader && !force)
+		return NotLike("a Genesis ROM (no 'SEGA' at 100)");
+	return Recognised({Console::Genesis, 0, file.size(), SnesMapping::Unknown, hasHeader});
+}
+
+LayoutResult RecogniseGameBoy(std::span<const uint8_t> file, bool force)
+{
+	const bool hasHeader = HasAt(file, 0x104, kGameBoyLogo) && file.size() >= 0x150;
+	if (!hasHeader && !force)
+		return NotLike("a Game Boy ROM (no Nintendo logo at 104)");
+	return Recognised({Console::GameBoy, 0, file.size(), SnesMapping::Unknown, hasHeader});
+}
+
+LayoutResult RecogniseGameGear(std::span<const uint8_t> file, bool force)
+{
+	constexpr size_t kHeaderPlaces[] = {0x7FF0, 0x3FF0, 0x1FF0};
+	const bool hasHeader = std::any_of(std::begin(kHeaderPlaces), std::end(kHeaderPlaces),
+		[&](size_t offset) { return HasTextAt(file, offset, "TMR SEGA"); });
+	if (!hasHeader && !force)
+		return NotLike("a Game Gear ROM (no 'TMR SEGA' header at 7FF0, 3FF0 or 1FF0)");
+	return Recognised({Console::GameGear, 0, file.size(), SnesMapping::Unknown, hasHeader});
+}
+
+}  // namespace
+
+size_t SnesHeaderOffset(SnesMapping mapping)
+{
+	return mapping == SnesMapping::HiRom ? 0xFFC0 : 0x7FC0;
+}
+
+LayoutResult RecogniseRom(Console console, std::span<const uint8_t> file, FormatChoice choice)
+{
+	switch (console) {
+		case Console::Nes: return RecogniseNes(file, choice.forceFormat);
+		case Console::Snes: return RecogniseSnes(file, choice);
+		case Console::Genesis: return RecogniseGenesis(file, choice.forceFormat);
+		case Console::GameBoy: return RecogniseGameBoy(file, choice.forceFormat);
+		case Console::GameGear: return RecogniseGameGear(file, choice.forceFormat);
+	}
+	return Refused(LayoutError::Unusable, "unknown console");
+}
+
+}  // namespace rom

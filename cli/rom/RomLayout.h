@@ -1,0 +1,55 @@
+// Recognises a console's ROM file by its content and finds where the ROM image lies in it: the
+// iNES header (and trainer) before a NES PRG ROM, a SNES copier header and the internal header
+// that says LoROM or HiROM, an interleaved Genesis dump (refused), the Game Boy logo, the Game
+// Gear "TMR SEGA" header. A file that does not look like the console's ROM is refused unless the
+// user forces the format; a header that contradicts the file (more PRG ROM than it holds) always
+// is.
+#ifndef ROM_LAYOUT_H
+#define ROM_LAYOUT_H
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "Console.h"
+
+namespace rom {
+
+enum class SnesMapping { Unknown, LoRom, HiRom };
+
+struct RomLayout {
+	Console console = Console::Nes;
+	size_t imageStart = 0;  // bytes before the image: iNES header and trainer, SNES copier header
+	size_t imageSize = 0;  // the image: a NES file's PRG ROM, the whole ROM elsewhere
+	SnesMapping mapping = SnesMapping::Unknown;
+	// The console's own header was found, so its checksums are the game's and may be rewritten.
+	bool hasHeader = false;
+};
+
+struct FormatChoice {
+	bool forceFormat = false;  // use the file even when it does not look like the console's ROM
+	SnesMapping mapping = SnesMapping::Unknown;  // --lorom / --hirom
+};
+
+enum class LayoutError {
+	None,
+	NotThisConsole,  // the file does not look like the console's ROM; --force-format uses it
+	NeedsMapping,  // SNES: both or neither internal header valid; --lorom or --hirom must say
+	Unusable,  // the file contradicts itself or cannot be read as the console's ROM at all
+};
+
+struct LayoutResult {
+	RomLayout layout;
+	LayoutError error = LayoutError::None;
+	std::string message;  // one line, for the user, when error is not None
+};
+
+LayoutResult RecogniseRom(Console console, std::span<const uint8_t> file, FormatChoice choice);
+
+// The image offset of the SNES internal header of a mapping: 7FC0 for LoROM, FFC0 for HiROM.
+size_t SnesHeaderOffset(SnesMapping mapping);
+
+}  // namespace rom
+
+#endif  // ROM_LAYOUT_H

@@ -1,0 +1,23 @@
+// Runs the built zandor as users do: arguments, a standard input, and what it writes and returns.
+#ifndef TESTS_CLI_ZANDOR_RUN_H
+#define TESTS_CLI_ZANDOR_RUN_H
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ZandorRun {
+	std::string out;
+	std::string err;
+	int status = -1;  // the exit status, or -1 when it did not exit
+};
+
+ZandorRun RunZandor(const std::vector<std::string>& arguments, std::string_view input = {});
+
+// The lines of a text, without their line ends.
+std::vector<std::string> LinesOf(const std::string& text);
+
+// The folder of the test fixtures.
+std::string TestData(std::string_view name);
+
+#endif  // TESTS_CLI_ZANDOR_RUN_H

@@ -1,0 +1,153 @@
+#include "SyntheticRoms.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <stdexcept>
+
+namespace synthetic {
+
+namespace {
+
+const uint8_t kGameBoyLogo[48] = {
+	0xCE, 0xED, 0x66, 0x66, 0xCC, 0x0D, 0x00, 0x0B, 0x03, 0x73, 0x00, 0x83,
+	0x00, 0x0C, 0x00, 0x0D, 0x00, 0x08, 0x11, 0x1F, 0x88, 0x89, 0x00, 0x0E,
+	0xDC, 0xCC, 0x6E, 0xE6, 0xDD, 0xDD, 0xD9, 0x99, 0xBB, 0xBB, 0x67, 0x63,
+	0x6E, 0x0E, 0xEC, 0xCC, 0xDD, 0xDC, 0x99, 0x9F, 0xBB, 0xB9, 0x33, 0x3E,
+};
+
+void Put(Bytes& bytes, size_t offset, const char* text)
+{
+	std::memcpy(bytes.data() + offset, text, std::strlen(text));
+}
+
+}  // namespace
+
+Bytes RandomBytes(size_t size, unsigned seed)
+{
+	std::mt19937 random(seed);
+	Bytes bytes(size);
+	std::generate(bytes.begin(), bytes.end(), [&] { return uint8_t(random()); });
+	return bytes;
+}
+
+Bytes NesRom(NesHeader header, unsigned seed)
+{
+	const size_t size = 16 + (header.trainer ? 512 : 0) + header.prgBanks * 16 * kKiB
+		+ header.chrBanks * 8 * kKiB;
+	Bytes rom = RandomBytes(size, seed);
+	Put(rom, 0, "NES\x1A");
+	rom[4] = uint8_t(header.prgBanks);
+	rom[5] = uint8_t(header.chrBanks);
+	rom[6] = header.trainer ? 0x04 : 0x00;
+	rom[7] = header.nes2 ? 0x08 : 0x00;
+	std::fill(rom.begin() + 8, rom.begin() + 16, 0);
+	rom[9] = header.nes2 ? uint8_t(header.prgBanks >> 8) : 0;
+	return rom;
+}
+
+Bytes BankedNes()
+{
+	Bytes rom = NesRom({8, 0});
+	for (size_t bank = 0; bank < 16; ++bank)
+		rom[16 + bank * 0x2000 + 0x1234] = bank == 3 ? 0x42 : (bank == 5 || bank == 9) ? 0x77 : 0x11;
+	return rom;
+}
+
+void MakeSnesHeaderValid(Bytes& image, rom::SnesMapping mapping)
+{
+	const size_t header = rom::SnesHeaderOffset(mapping);
+	const size_t other = rom::SnesHeaderOffset(mapping == rom::SnesMapping::LoRom
+		? rom::SnesMapping::HiRom : rom::SnesMapping::LoRom);
+	if (other + 0x20 <= image.size())
+		image[other + 0x15] = 0x00;
+	Put(image, header, "SYNTHETIC TEST ROM   ");
+	image[header + 0x15] = mapping == rom::SnesMapping::LoRom ? 0x20 : 0x21;
+	image[header + 0x1C] = 0xCB;  // complement EDCB of checksum 1234
+	image[header + 0x1D] = 0xED;
+	image[header + 0x1E] = 0x34;
+	image[header + 0x1F] = 0x12;
+}
+
+Bytes SnesRom(size_t imageSize, rom::SnesMapping mapping, bool copierHeader, unsigned seed)
+{
+	Bytes image = RandomBytes(imageSize, seed);
+	MakeSnesHeaderValid(image, mapping);
+	if (!copierHeader)
+		return image;
+	Bytes file(512, 0);
+	file.insert(file.end(), image.begin(), image.end());
+	return file;
+}
+
+Bytes SnesRomWithBothHeaders()
+{
+	Bytes image = RandomBytes(128 * kKiB);
+	MakeSnesHeaderValid(image, rom::SnesMapping::HiRom);
+	const Bytes lo = SnesRom(32 * kKiB, rom::SnesMapping::LoRom, false);
+	std::copy(lo.begin() + 0x7FC0, lo.begin() + 0x7FE0, image.begin() + 0x7FC0);
+	return image;
+}
+
+Bytes GenesisRom(size_t size, unsigned seed)
+{
+	Bytes rom = RandomBytes(size, seed);
+	Put(rom, 0x100, "SEGA GENESIS    ");
+	return rom;
+}
+
+Bytes GameBoyRom(size_t size, unsigned seed)
+{
+	Bytes rom = RandomBytes(size, seed);
+	std::copy(std::begin(kGameBoyLogo), std::end(kGameBoyLogo), rom.begin() + 0x104);
+	return rom;
+}
+
+Bytes GameGearRom(size_t size, unsigned seed)
+{
+	Bytes rom = RandomBytes(size, seed);
+	Put(rom, 0x7FF0, "TMR SEGA");
+	return rom;
+}
+
+ScratchFolder::ScratchFolder()
+{
+	std::string pattern = (std::filesystem::temp_directory_path() / "zandor-rom-XXXXXX").string();
+	if (!::mkdtemp(pattern.data()))
+		throw std::runtime_error("cannot make a scratch folder");
+	path = pattern;
+}
+
+ScratchFolder::~ScratchFolder()
+{
+	std::error_code ignored;
+	std::filesystem::permissions(path, std::filesystem::perms::owner_all,
+		std::filesystem::perm_options::add, ignored);
+	std::filesystem::remove_all(path, ignored);
+}
+
+std::vector<std::string> ScratchFolder::Names() const
+{
+	std::vector<std::string> names;
+	for (const auto& entry : std::filesystem::directory_iterator(path))
+		names.push_back(entry.path().filename().string());
+	std::sort(names.begin(), names.end());
+	return names;
+}
+
+void WriteFile(const std::string& path, const Bytes& bytes)
+{
+	std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+		std::streamsize(bytes.size()));
+}
+
+Bytes ReadFile(const std::string& path)
+{
+	std::ifstream in(path, std::ios::binary);
+	return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace synthetic
