@@ -22,6 +22,7 @@ bool WaitsForRest(QEvent::Type type)
 		case QEvent::MouseButtonRelease:
 		case QEvent::MouseButtonDblClick:
 		case QEvent::Wheel:
+		case QEvent::Shortcut:
 			return true;
 		default:
 			return false;
@@ -65,19 +66,33 @@ void InputGate::WatchWidget(QWidget& widget)
 	widget.installEventFilter(this);
 }
 
+void InputGate::WatchShortcut(QShortcut& shortcut)
+{
+	shortcut.installEventFilter(this);
+}
+
+// Keys, mouse and wheel are watched where the window system hands them to the window, before Qt
+// picks the widget; an input method event goes to the focused widget straight away, and a key
+// that is one of the window's shortcuts to the shortcut.
+bool InputGate::WatchedWhereItArrives(const QObject* watched, QEvent::Type type) const
+{
+	if (watched == fHandle)
+		return type != QEvent::InputMethod && type != QEvent::Shortcut;
+	if (type == QEvent::Shortcut)
+		return qobject_cast<const QShortcut*>(watched) != nullptr;
+	return type == QEvent::InputMethod;
+}
+
 bool InputGate::eventFilter(QObject* watched, QEvent* event)
 {
 	const QEvent::Type type = event->type();
-	// Keys, mouse and wheel are watched where the window system hands them to the window, before
-	// Qt picks the widget; an input method event goes to the focused widget straight away.
-	const bool fromWindow = watched == fHandle;
-	if (fReplaying || (fromWindow == (type == QEvent::InputMethod)))
+	if (fReplaying || !WatchedWhereItArrives(watched, type))
 		return false;
 	if (!WaitsForRest(type) && !(KeepsOrderBehindWaiting(type) && !fHeld.empty()))
 		return false;
 	if (fHeld.empty() && AtRest())
 		return false;
-	Hold(*event);
+	Hold(watched, *event);
 	return true;
 }
 
@@ -91,9 +106,10 @@ bool InputGate::AtRest()
 	return !busy() && fFocusApplied();
 }
 
-void InputGate::Hold(const QEvent& event)
+void InputGate::Hold(QObject* watched, const QEvent& event)
 {
-	fHeld.emplace_back(event.clone());
+	QObject* target = event.type() == QEvent::Shortcut ? watched : nullptr;
+	fHeld.push_back({target, std::unique_ptr<QEvent>(event.clone())});
 	if (fHolding)
 		return;
 	fHolding = true;
@@ -123,23 +139,26 @@ void InputGate::Replay()
 void InputGate::Release(bool evenIfBusy)
 {
 	while (!fHeld.empty() && (evenIfBusy || AtRest())) {
-		const std::unique_ptr<QEvent> event = std::move(fHeld.front());
+		const Waiting waiting = std::move(fHeld.front());
 		fHeld.pop_front();
-		Deliver(*event);
+		Deliver(waiting);
 	}
 	if (fHeld.empty())
 		Empty();
 }
 
-void InputGate::Deliver(QEvent& event)
+void InputGate::Deliver(const Waiting& waiting)
 {
-	QObject* target = fHandle.data();
+	QEvent& event = *waiting.event;
+	QObject* target = waiting.target.data();
 	if (event.type() == QEvent::InputMethod) {
 		QWidget* focus = fWindow.focusWidget();
 		target = focus != nullptr ? focus : &fWindow;
+	} else if (event.type() != QEvent::Shortcut) {
+		target = fHandle.data();
 	}
 	if (target == nullptr)
-		return;
+		return;  // its shortcut or the window's own window is gone
 	// An event may open an event loop of its own (a context menu), which may replay too.
 	const bool replaying = std::exchange(fReplaying, true);
 	QCoreApplication::sendEvent(target, &event);

@@ -173,6 +173,7 @@ void WindowMirror::SyncShortcuts()
 		const Shortcut& wanted = fCore->shortcuts[fShortcutsMade];
 		auto* shortcut = new QShortcut(ToQKeySequence(wanted.key, wanted.modifiers), fWidget);
 		shortcut->setContext(Qt::WindowShortcut);
+		fGate.WatchShortcut(*shortcut);
 		QObject::connect(shortcut, &QShortcut::activated, fWidget,
 			[core = fCore, index = fShortcutsMade] {
 				GuiThreadHold hold(*core);

@@ -272,6 +272,30 @@ TEST_F(TypingTest, KeysTypedWithoutAPauseFollowAFocusMove)
 	EXPECT_EQ(TextOf(second), "34");
 }
 
+// A window's shortcut waits its turn behind the keys typed before it.
+TEST_F(TypingTest, AShortcutRightAfterKeysSeesThemTyped)
+{
+	BTextControl* field = AddField(BRect(10, 10, 200, 30), kChanged);
+	std::string seen;  // window thread, then read after Settle()
+	Locked([&] {
+		window->AddShortcut('K', B_COMMAND_KEY, new BMessage(kProbe));
+		window->onMessage = [&](uint32 what) {
+			if (what == kChanged)
+				std::this_thread::sleep_for(std::chrono::milliseconds(20));
+			else if (what == kProbe)
+				seen = field->Text();
+		};
+	});
+	ASSERT_TRUE(Settle());
+	QTest::mouseClick(LineEditOf(field), Qt::LeftButton);
+	ASSERT_TRUE(Settle());
+	TypeIntoTheWindow("ab");
+	QTest::keyClick(kit_testing::WidgetOf(window)->windowHandle(), Qt::Key_K, Qt::ControlModifier);
+	ASSERT_TRUE(Settle());
+
+	EXPECT_EQ(Locked([&] { return seen; }), "ab");
+}
+
 // A window that never comes to rest still takes its input, a moment later.
 TEST_F(TypingTest, InputReachesAWindowThatNeverRests)
 {
