@@ -89,26 +89,20 @@ bool DrawTwoGroups(Random& random, Typed& typed)
 // groups of three, the focus moving on after each.
 bool DrawGameBoy(Random& random, Typed& typed)
 {
-	if (random() % 2 == 0) {
-		const std::string hex =
-			Str(GB6GGtoHex(GB6HextoGG(HexDigits(random, 6).c_str(), false), false));
-		const std::string code = Str(GB6HextoGG(hex.c_str(), false));
-		if (hex.find('-') != std::string::npos)
-			return false;
-		typed = {"gg1", code, {{{"gg1", 0}, code.substr(0, 3)}, {{"gg2", 0}, code.substr(3, 3)},
-			{{"gg3", 0}, ""}, {{"hc1", 0}, hex.substr(0, 4)}, {{"hc2", 0}, ""},
-			{{"hc3", 0}, hex.substr(4, 2)}}};
-		return true;
-	}
-	const std::string hex =
-		Str(GB9GGtoHex(GB9HextoGG(HexDigits(random, 9).c_str(), false), false));
-	const std::string code = Str(GB9HextoGG(hex.c_str(), false));
+	const bool nine = random() % 2 == 0;
+	const std::string drawn = HexDigits(random, nine ? 9 : 6);
+	const std::string hex = nine ? Str(GB9GGtoHex(GB9HextoGG(drawn.c_str(), false), false))
+								 : Str(GB6GGtoHex(GB6HextoGG(drawn.c_str(), false), false));
 	if (hex.find('-') != std::string::npos)
 		return false;
+	const std::string code =
+		Str(nine ? GB9HextoGG(hex.c_str(), false) : GB6HextoGG(hex.c_str(), false));
 	typed = {"gg1", code, {{{"gg1", 0}, code.substr(0, 3)}, {{"gg2", 0}, code.substr(3, 3)},
-		{{"gg3", 0}, code.substr(6, 3)}, {{"hc1", 0}, hex.substr(0, 4)},
-		{{"hc2", 0}, hex.substr(4, 2)}, {{"hc3", 1}, hex.substr(6, 1)},
-		{{"hc3", 0}, hex.substr(7, 2)}}};
+		{{"gg3", 0}, code.substr(6)}, {{"hc1", 0}, hex.substr(0, 4)},
+		{{"hc2", 0}, nine ? hex.substr(4, 2) : ""}, {{"hc3", 0}, hex.substr(hex.size() - 2)}}};
+	// The XOR digit of a six-letter code is whatever the window held before.
+	if (nine)
+		typed.expected.push_back({{"hc3", 1}, hex.substr(6, 1)});
 	return true;
 }
 
