@@ -29,19 +29,22 @@ const ConsoleFacts& FactsOf(Console console)
 	return kConsoles[static_cast<size_t>(console)];
 }
 
-constexpr std::array<std::array<bool, 256>, kConsoles.size()> LetterTables()
+constexpr std::array<std::array<char, 256>, kConsoles.size()> LetterTables()
 {
-	std::array<std::array<bool, 256>, kConsoles.size()> tables{};
+	std::array<std::array<char, 256>, kConsoles.size()> tables{};
 	for (size_t i = 0; i < kConsoles.size(); i++) {
-		for (char c : kConsoles[i].alphabet)
-			tables[i][static_cast<unsigned char>(c)] = true;
+		for (char c : kConsoles[i].alphabet) {
+			tables[i][static_cast<unsigned char>(c)] = c;
+			if (c >= 'A' && c <= 'Z')
+				tables[i][static_cast<unsigned char>(c - 'A' + 'a')] = c;
+		}
 	}
 	return tables;
 }
 
 }  // namespace
 
-constinit const std::array<std::array<bool, 256>, 5> kCodeLetterTables = LetterTables();
+constinit const std::array<std::array<char, 256>, 5> kCodeLetterTables = LetterTables();
 
 std::optional<Console> ConsoleNamed(std::string_view name)
 {
