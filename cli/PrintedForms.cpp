@@ -351,19 +351,16 @@ size_t PrintedCodeLength(Console console, size_t letters)
 
 size_t PrintCode(Console console, std::string_view letters, char* printed)
 {
+	std::string_view places = DashPlaces(console);
 	size_t length = 0;
-	size_t from = 0;
-	for (char place : DashPlaces(console)) {
-		size_t at = static_cast<unsigned char>(place);
-		if (at >= letters.size())
-			break;
-		CopyShort(letters.data() + from, at - from, printed + length);
-		length += at - from;
-		printed[length++] = '-';
-		from = at;
+	for (size_t i = 0, place = 0; i < letters.size(); i++) {
+		if (place < places.size() && i == static_cast<unsigned char>(places[place])) {
+			printed[length++] = '-';
+			place++;
+		}
+		printed[length++] = letters[i];
 	}
-	CopyShort(letters.data() + from, letters.size() - from, printed + length);
-	return length + letters.size() - from;
+	return length;
 }
 
 std::string PrintedPatch(Console console, std::string_view address, std::string_view compare,
