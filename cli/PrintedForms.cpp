@@ -307,7 +307,8 @@ FormKind Read(Console console, std::string_view given, bool withHints, FormReadi
 	std::string& reason)
 {
 	ClearTexts(reading);
-	if (given.find(':') != std::string_view::npos)
+	// A plain loop finds the ':' in a text this short sooner than a call of memchr.
+	if (std::find(given.begin(), given.end(), ':') != given.end())
 		reading.kind = ReadPatch(console, given, withHints, reading, reason);
 	else
 		reading.kind = ReadCode(console, given, withHints, reading, reason);
@@ -351,15 +352,17 @@ size_t PrintedCodeLength(Console console, size_t letters)
 
 size_t PrintCode(Console console, std::string_view letters, char* printed)
 {
-	std::string_view places = DashPlaces(console);
 	size_t length = 0;
-	for (size_t i = 0, place = 0; i < letters.size(); i++) {
-		if (place < places.size() && i == static_cast<unsigned char>(places[place])) {
+	size_t from = 0;
+	for (char place : DashPlaces(console)) {
+		size_t at = std::min<size_t>(static_cast<unsigned char>(place), letters.size());
+		for (; from < at; from++)
+			printed[length++] = letters[from];
+		if (at < letters.size())
 			printed[length++] = '-';
-			place++;
-		}
-		printed[length++] = letters[i];
 	}
+	for (; from < letters.size(); from++)
+		printed[length++] = letters[from];
 	return length;
 }
 
