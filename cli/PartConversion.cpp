@@ -153,7 +153,8 @@ bool ConvertPart(Console console, const FormReading& form, ConvertedPart& part)
 	// A patch names no eighth letter for a nine-letter Game Boy code: the XOR digit 0 repeats
 	// the seventh.
 	PatchLayout layout = LayoutOf(console, !compare.empty());
-	char hex[16];
+	// Room for whatever the reading holds: its three texts and the XOR digit.
+	char hex[3 * FormDigits::kCapacity + 1];
 	char* end = std::copy(address.begin(), address.end(), hex);
 	end = std::copy(compare.begin(), compare.end(), end);
 	end = std::fill_n(end, layout.xorDigits, '0');

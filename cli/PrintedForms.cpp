@@ -183,7 +183,7 @@ std::string Hint(Console console, std::string_view upper, bool withHints)
 FormKind ReadCode(Console console, std::string_view given, bool withHints, FormReading& reading,
 	std::string& reason)
 {
-	ShortText<9>& letters = reading.letters;
+	FormLetters& letters = reading.letters;
 	char* kept = letters.Data();
 	size_t count = 0;
 	bool dashOutOfPlace = false;
@@ -240,7 +240,7 @@ FormKind ReadPatch(Console console, std::string_view given, bool withHints, Form
 	std::string& reason)
 {
 	PatchShape shape = PatchShapeOf(console);
-	std::array<ShortText<6>*, 3> fields = {&reading.address, &reading.compare, &reading.value};
+	std::array<FormDigits*, 3> fields = {&reading.address, &reading.compare, &reading.value};
 	std::array<size_t, 3> counts = {};
 	size_t field = 0;
 	bool sawCompare = false;
@@ -252,7 +252,7 @@ FormKind ReadPatch(Console console, std::string_view given, bool withHints, Form
 		} else if (c == ':' && field < 2) {
 			field = 2;
 		} else if (IsHexDigit(c)) {
-			if (counts[field] < ShortText<6>::kCapacity)
+			if (counts[field] < FormDigits::kCapacity)
 				fields[field]->Data()[counts[field]] = c;
 			counts[field]++;
 		} else {

@@ -45,12 +45,16 @@ PrintedForm ReadPrintedForm(Console console, std::string_view part);
 
 // What reading a form finds, as PrintedForm holds it but in fixed buffers: reading a good form
 // into it allocates nothing. Its texts are empty unless kind says they hold a code or a patch.
+// A code's letters: nine at the most. A patch's field: six digits at the most.
+using FormLetters = ShortText<9>;
+using FormDigits = ShortText<6>;
+
 struct FormReading {
 	FormKind kind = FormKind::Bad;
-	ShortText<9> letters;
-	ShortText<6> address;
-	ShortText<6> compare;
-	ShortText<6> value;
+	FormLetters letters;
+	FormDigits address;
+	FormDigits compare;
+	FormDigits value;
 };
 
 // ReadPrintedForm into reading, which is reused; reason is set only when the part is neither a
