@@ -293,8 +293,6 @@ FormKind ReadPatch(Console console, std::string_view given, bool withHints, Form
 	return FormKind::Patch;
 }
 
-// Reads given into reading and gives its kind; the texts of a reading that is not a code or a
-// patch are emptied.
 void ClearTexts(FormReading& reading)
 {
 	reading.letters.Clear();
@@ -303,6 +301,8 @@ void ClearTexts(FormReading& reading)
 	reading.value.Clear();
 }
 
+// Reads given into reading and gives its kind; the texts of a reading that is not a code or a
+// patch are emptied.
 FormKind Read(Console console, std::string_view given, bool withHints, FormReading& reading,
 	std::string& reason)
 {

@@ -43,12 +43,12 @@ struct PrintedForm {
 // Reads one code or patch of the console; part holds no '+'.
 PrintedForm ReadPrintedForm(Console console, std::string_view part);
 
-// What reading a form finds, as PrintedForm holds it but in fixed buffers: reading a good form
-// into it allocates nothing. Its texts are empty unless kind says they hold a code or a patch.
 // A code's letters: nine at the most. A patch's field: six digits at the most.
 using FormLetters = ShortText<9>;
 using FormDigits = ShortText<6>;
 
+// What reading a form finds, as PrintedForm holds it but in fixed buffers: reading a good form
+// into it allocates nothing. Its texts are empty unless kind says they hold a code or a patch.
 struct FormReading {
 	FormKind kind = FormKind::Bad;
 	FormLetters letters;
