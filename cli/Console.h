@@ -38,10 +38,21 @@ struct CodeLengths {
 	int shorter;
 	int longer;
 };
-CodeLengths CodeLengthsOf(Console console);
+// The lengths and the dash places of each console, looked up several times for every item, so
+// inline.
+extern const std::array<CodeLengths, 5> kCodeLengthTables;
+extern const std::array<std::string_view, 5> kDashPlaceTables;
+
+inline CodeLengths CodeLengthsOf(Console console)
+{
+	return kCodeLengthTables[static_cast<size_t>(console)];
+}
 // The letter counts after which a printed code has a dash, as characters: "\4" for SNES and
 // Genesis, "\3\6" for the Game Boy and the Game Gear (a six-letter code ends at the second),
 // none for NES.
-std::string_view DashPlaces(Console console);
+inline std::string_view DashPlaces(Console console)
+{
+	return kDashPlaceTables[static_cast<size_t>(console)];
+}
 
 #endif  // CLI_CONSOLE_H
