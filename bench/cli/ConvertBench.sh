@@ -32,9 +32,17 @@ for console in nes snes genesis gb; do
 	list="$work/$console-1m.txt"
 	[ -s "$list" ] || generate "$console" 1000000 > "$list"
 	hyperfine --warmup 3 --runs 20 --time-unit millisecond \
-		--export-markdown "$work/convert-$console.md" \
+		--export-markdown "$work/convert-$console.md" --export-json "$work/convert-$console.json" \
 		"$zandor convert $console < '$list' > '$work/out.txt'" \
 		"cat '$list' > '$work/out.txt'"
+done
+
+# The medians, which a shared machine moves less than the means.
+for console in nes snes genesis gb; do
+	python3 -c 'import json, sys
+zandor, cat = (run["median"] * 1000 for run in json.load(open(sys.argv[2]))["results"])
+print(f"{sys.argv[1]}: zandor {zandor:.1f} ms, cat {cat:.1f} ms (medians): {zandor / cat:.1f}x")' \
+		"$console" "$work/convert-$console.json"
 done
 
 four_million="$work/snes-4m.txt"
