@@ -29,19 +29,34 @@ const ConsoleFacts& FactsOf(Console console)
 	return kConsoles[static_cast<size_t>(console)];
 }
 
-constexpr std::array<std::array<bool, 256>, kConsoles.size()> LetterTables()
+constexpr std::array<std::array<char, 256>, kConsoles.size()> LetterTables()
 {
-	std::array<std::array<bool, 256>, kConsoles.size()> tables{};
+	std::array<std::array<char, 256>, kConsoles.size()> tables{};
 	for (size_t i = 0; i < kConsoles.size(); i++) {
-		for (char c : kConsoles[i].alphabet)
-			tables[i][static_cast<unsigned char>(c)] = true;
+		for (char c : kConsoles[i].alphabet) {
+			tables[i][static_cast<unsigned char>(c)] = c;
+			if (c >= 'A' && c <= 'Z')
+				tables[i][static_cast<unsigned char>(c - 'A' + 'a')] = c;
+		}
 	}
 	return tables;
 }
 
+template <typename Column>
+constexpr auto ColumnOf(Column ConsoleFacts::*column)
+{
+	std::array<Column, kConsoles.size()> values{};
+	for (size_t i = 0; i < kConsoles.size(); i++)
+		values[i] = kConsoles[i].*column;
+	return values;
+}
+
 }  // namespace
 
-constinit const std::array<std::array<bool, 256>, 5> kCodeLetterTables = LetterTables();
+constinit const std::array<std::array<char, 256>, 5> kCodeLetterTables = LetterTables();
+constinit const std::array<CodeLengths, 5> kCodeLengthTables = ColumnOf(&ConsoleFacts::lengths);
+constinit const std::array<std::string_view, 5> kDashPlaceTables =
+	ColumnOf(&ConsoleFacts::dashPlaces);
 
 std::optional<Console> ConsoleNamed(std::string_view name)
 {
@@ -67,12 +82,3 @@ std::string_view CodeAlphabet(Console console)
 	return FactsOf(console).alphabet;
 }
 
-CodeLengths CodeLengthsOf(Console console)
-{
-	return FactsOf(console).lengths;
-}
-
-std::string_view DashPlaces(Console console)
-{
-	return FactsOf(console).dashPlaces;
-}

@@ -17,14 +17,20 @@ std::string_view ConsoleName(Console console);
 std::string_view ConsoleTitle(Console console);
 // The letters of the console's codes in the order of their values.
 std::string_view CodeAlphabet(Console console);
-// Which characters are letters of each console's codes, by console and character; read once
-// per character of every item, so looked up inline by IsCodeLetter.
-extern const std::array<std::array<bool, 256>, 5> kCodeLetterTables;
+// For each console and character, the code letter that the character stands for in either case,
+// or 0; read once per character of every item, so looked up inline.
+extern const std::array<std::array<char, 256>, 5> kCodeLetterTables;
+
+// The console's code letter that c stands for, upper or lower case, or 0 when it is none.
+inline char CodeLetterOf(Console console, char c)
+{
+	return kCodeLetterTables[static_cast<size_t>(console)][static_cast<unsigned char>(c)];
+}
 
 // Whether c is one of the console's code letters (upper case only).
 inline bool IsCodeLetter(Console console, char c)
 {
-	return kCodeLetterTables[static_cast<size_t>(console)][static_cast<unsigned char>(c)];
+	return c != '\0' && CodeLetterOf(console, c) == c;
 }
 // The console's code lengths in letters: NES 6 or 8, SNES and Genesis 8, Game Boy and Game Gear
 // 6 or 9. The second is 0 where there is one length.
@@ -32,10 +38,21 @@ struct CodeLengths {
 	int shorter;
 	int longer;
 };
-CodeLengths CodeLengthsOf(Console console);
+// The lengths and the dash places of each console, looked up several times for every item, so
+// inline.
+extern const std::array<CodeLengths, 5> kCodeLengthTables;
+extern const std::array<std::string_view, 5> kDashPlaceTables;
+
+inline CodeLengths CodeLengthsOf(Console console)
+{
+	return kCodeLengthTables[static_cast<size_t>(console)];
+}
 // The letter counts after which a printed code has a dash, as characters: "\4" for SNES and
 // Genesis, "\3\6" for the Game Boy and the Game Gear (a six-letter code ends at the second),
 // none for NES.
-std::string_view DashPlaces(Console console);
+inline std::string_view DashPlaces(Console console)
+{
+	return kDashPlaceTables[static_cast<size_t>(console)];
+}
 
 #endif  // CLI_CONSOLE_H

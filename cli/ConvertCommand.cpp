@@ -29,13 +29,13 @@ public:
 			return;
 		}
 		WriteColumn(&ConvertedPart::code);
-		fOutput.Write("\t");
+		fOutput.Write('\t');
 		WriteColumn(&ConvertedPart::patch);
 		if (!item.description.empty()) {
-			fOutput.Write("\t");
+			fOutput.Write('\t');
 			fOutput.Write(item.description);
 		}
-		fOutput.Write("\n");
+		fOutput.Write('\n');
 	}
 
 	void Refuse(std::string_view origin, std::string_view reason) override
@@ -55,7 +55,7 @@ private:
 	{
 		for (size_t i = 0; i < fResult.parts.size(); i++) {
 			if (i > 0)
-				fOutput.Write("+");
+				fOutput.Write('+');
 			fOutput.Write(fResult.parts[i].*column);
 		}
 	}

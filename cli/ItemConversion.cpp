@@ -78,6 +78,8 @@ void ConvertItem(Console console, std::string_view item, std::string_view follow
 {
 	result.console = console;
 	result.failures.clear();
+	FormReading form;
+	std::string reason;
 	size_t index = 0;
 	size_t converted = 0;
 	for (size_t start = 0;; index++) {
@@ -85,7 +87,7 @@ void ConvertItem(Console console, std::string_view item, std::string_view follow
 		size_t plus = static_cast<size_t>(std::find(item.begin() + start, item.end(), '+') - item.begin());
 		plus = plus == item.size() ? std::string_view::npos : plus;
 		std::string_view part = Trimmed(item.substr(start, plus - start));
-		PrintedForm form = ReadPrintedForm(console, part);
+		ReadForm(console, part, form, reason);
 		if (form.kind == FormKind::Code || form.kind == FormKind::Patch) {
 			// The parts' buffers are kept from item to item.
 			if (result.parts.size() == converted)
@@ -95,7 +97,7 @@ void ConvertItem(Console console, std::string_view item, std::string_view follow
 			else
 				result.failures.push_back({index, part, FormKind::Bad, "the library cannot convert it"});
 		} else {
-			result.failures.push_back({index, part, form.kind, std::move(form.reason)});
+			result.failures.push_back({index, part, form.kind, std::move(reason)});
 		}
 		if (plus == std::string_view::npos)
 			break;

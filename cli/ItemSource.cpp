@@ -41,6 +41,19 @@ private:
 	bool fOwned;
 };
 
+// ItemOfLine into item, for a caller that reads many lines: an optional returned by value is
+// stored in pieces and loaded whole, which stalls.
+bool ReadItemOfLine(std::string_view line, Item& item)
+{
+	std::string_view trimmed = Trimmed(line);
+	if (trimmed.empty() || trimmed.front() == '#')
+		return false;
+	size_t end = FirstWordLength(trimmed);
+	item.text = trimmed.substr(0, end);
+	item.description = Trimmed(trimmed.substr(end));
+	return true;
+}
+
 }  // namespace
 
 std::string Origin(const Item& item)
@@ -52,13 +65,9 @@ std::string Origin(const Item& item)
 
 std::optional<Item> ItemOfLine(std::string_view line)
 {
-	std::string_view trimmed = Trimmed(line);
-	if (trimmed.empty() || trimmed.front() == '#')
-		return std::nullopt;
-	size_t end = FirstWordLength(trimmed);
 	Item item;
-	item.text = trimmed.substr(0, end);
-	item.description = Trimmed(trimmed.substr(end));
+	if (!ReadItemOfLine(line, item))
+		return std::nullopt;
 	return item;
 }
 
@@ -75,6 +84,8 @@ std::optional<std::string> ReadItemFile(const std::string& path, ItemVisitor& vi
 	std::string source = SourceName(path);
 	LineReader reader(file.Fd(), [&visitor] { visitor.BeforeRead(); });
 	Line line;
+	Item item;
+	item.source = source;
 	while (reader.Next(line)) {
 		if (line.tooLong) {
 			visitor.Refuse(source + ":" + std::to_string(line.number),
@@ -82,10 +93,9 @@ std::optional<std::string> ReadItemFile(const std::string& path, ItemVisitor& vi
 					+ " characters");
 			continue;
 		}
-		if (std::optional<Item> item = ItemOfLine(line.text)) {
-			item->source = source;
-			item->line = line.number;
-			visitor.Take(*item);
+		if (ReadItemOfLine(line.text, item)) {
+			item.line = line.number;
+			visitor.Take(item);
 		}
 	}
 	if (!reader.Error().empty())

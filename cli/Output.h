@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ShortCopy.h"
+
 class Output {
 public:
 	explicit Output(int fd);
@@ -18,8 +20,15 @@ public:
 	{
 		if (text.size() > fBuffer.size() - fUsed)
 			MakeRoom(text.size());
-		text.copy(fBuffer.data() + fUsed, text.size());
+		CopyShort(text.data(), text.size(), fBuffer.data() + fUsed);
 		fUsed += text.size();
+	}
+
+	void Write(char c)
+	{
+		if (fUsed == fBuffer.size())
+			MakeRoom(1);
+		fBuffer[fUsed++] = c;
 	}
 
 	// Writes out what is held; false, with Error set, when the output refuses it.

@@ -1,5 +1,6 @@
 #include "PartConversion.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -36,31 +37,40 @@ bool IsGameGear(Console console)
 	return console == Console::GameGear;
 }
 
-CString CodeToHex(Console console, const CString& code, bool longer)
+// The library's functions take their text by value. It is made in place as the argument: a copy
+// of a text whose bytes were just stored one at a time stalls on them.
+CString TextOf(std::string_view text)
+{
+	return CString(text.data(), static_cast<long>(text.size()));
+}
+
+CString CodeToHex(Console console, std::string_view code, bool longer)
 {
 	switch (console) {
 		case Console::Nes:
-			return longer ? NES8GGtoHex(code) : NES6GGtoHex(code);
+			return longer ? NES8GGtoHex(TextOf(code)) : NES6GGtoHex(TextOf(code));
 		case Console::Snes:
-			return SNESGGtoHex(code);
+			return SNESGGtoHex(TextOf(code));
 		case Console::Genesis:
-			return GenGGtoHex(code);
+			return GenGGtoHex(TextOf(code));
 		default:
-			return longer ? GB9GGtoHex(code, IsGameGear(console)) : GB6GGtoHex(code, IsGameGear(console));
+			return longer ? GB9GGtoHex(TextOf(code), IsGameGear(console))
+				: GB6GGtoHex(TextOf(code), IsGameGear(console));
 	}
 }
 
-CString HexToCode(Console console, const CString& hex, bool withCompare)
+CString HexToCode(Console console, std::string_view hex, bool withCompare)
 {
 	switch (console) {
 		case Console::Nes:
-			return withCompare ? NES8HextoGG(hex) : NES6HextoGG(hex);
+			return withCompare ? NES8HextoGG(TextOf(hex)) : NES6HextoGG(TextOf(hex));
 		case Console::Snes:
-			return SNESHextoGG(hex);
+			return SNESHextoGG(TextOf(hex));
 		case Console::Genesis:
-			return GenHextoGG(hex);
+			return GenHextoGG(TextOf(hex));
 		default:
-			return withCompare ? GB9HextoGG(hex, IsGameGear(console)) : GB6HextoGG(hex, IsGameGear(console));
+			return withCompare ? GB9HextoGG(TextOf(hex), IsGameGear(console))
+				: GB6HextoGG(TextOf(hex), IsGameGear(console));
 	}
 }
 
@@ -85,12 +95,22 @@ uint32_t HexValue(std::string_view digits)
 	return value;
 }
 
+// The text's characters for writing length of them in place: line after line the printed forms
+// keep their length, and the buffer stays as it is.
+char* Room(std::string& text, size_t length)
+{
+	if (text.size() != length)
+		text.resize(length);
+	return text.data();
+}
+
 void Fill(ConvertedPart& part, Console console, FormKind given, std::string_view code,
 	std::string_view address, std::string_view compare, std::string_view value)
 {
 	part.given = given;
-	PrintPatch(console, address, compare, value, part.patch);
-	PrintCode(console, code, part.code);
+	PrintPatch(console, address, compare, value,
+		Room(part.patch, PrintedPatchLength(address, compare, value)));
+	PrintCode(console, code, Room(part.code, PrintedCodeLength(console, code.size())));
 	part.address = HexValue(address);
 	// The printed NES address is the CPU's.
 	if (console == Console::Nes)
@@ -101,31 +121,59 @@ void Fill(ConvertedPart& part, Console console, FormKind given, std::string_view
 		part.compare = HexValue(compare);
 }
 
+template <size_t N>
+void Copy(std::string_view text, ShortText<N>& copy)
+{
+	text = text.substr(0, N);
+	std::copy(text.begin(), text.end(), copy.Data());
+	copy.SetLength(text.size());
+}
+
 }  // namespace
 
-bool ConvertPart(Console console, const PrintedForm& form, ConvertedPart& part)
+bool ConvertPart(Console console, const FormReading& form, ConvertedPart& part)
 {
 	if (form.kind == FormKind::Code) {
-		bool longer = static_cast<int>(form.letters.size()) == CodeLengthsOf(console).longer;
-		CString hex = CodeToHex(console, CString(form.letters.c_str()), longer);
+		std::string_view letters = form.letters.View();
+		bool longer = static_cast<int>(letters.size()) == CodeLengthsOf(console).longer;
+		CString hex = CodeToHex(console, letters, longer);
 		if (IsErrorResult(hex))
 			return false;
 		std::string_view digits(hex.String(), static_cast<size_t>(hex.GetLength()));
 		PatchLayout layout = LayoutOf(console, longer);
 		size_t valueAt = layout.addressDigits + layout.compareDigits + layout.xorDigits;
-		Fill(part, console, FormKind::Code, form.letters, digits.substr(0, layout.addressDigits),
+		Fill(part, console, FormKind::Code, letters, digits.substr(0, layout.addressDigits),
 			digits.substr(layout.addressDigits, layout.compareDigits),
 			digits.substr(valueAt, layout.valueDigits));
 		return true;
 	}
-	bool withCompare = !form.compare.empty();
+	std::string_view address = form.address.View();
+	std::string_view compare = form.compare.View();
+	std::string_view value = form.value.View();
 	// A patch names no eighth letter for a nine-letter Game Boy code: the XOR digit 0 repeats
 	// the seventh.
-	PatchLayout layout = LayoutOf(console, withCompare);
-	std::string hex = form.address + form.compare + std::string(layout.xorDigits, '0') + form.value;
-	CString code = HexToCode(console, CString(hex.c_str()), withCompare);
+	PatchLayout layout = LayoutOf(console, !compare.empty());
+	// Room for whatever the reading holds: its three texts and the XOR digit.
+	char hex[3 * FormDigits::kCapacity + 1];
+	char* end = std::copy(address.begin(), address.end(), hex);
+	end = std::copy(compare.begin(), compare.end(), end);
+	end = std::fill_n(end, layout.xorDigits, '0');
+	end = std::copy(value.begin(), value.end(), end);
+	CString code = HexToCode(console, std::string_view(hex, static_cast<size_t>(end - hex)),
+		!compare.empty());
 	if (IsErrorResult(code))
 		return false;
-	Fill(part, console, FormKind::Patch, code.String(), form.address, form.compare, form.value);
+	Fill(part, console, FormKind::Patch, code.String(), address, compare, value);
 	return true;
+}
+
+bool ConvertPart(Console console, const PrintedForm& form, ConvertedPart& part)
+{
+	FormReading reading;
+	reading.kind = form.kind;
+	Copy(form.letters, reading.letters);
+	Copy(form.address, reading.address);
+	Copy(form.compare, reading.compare);
+	Copy(form.value, reading.value);
+	return ConvertPart(console, reading, part);
 }

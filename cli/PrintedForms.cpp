@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "ShortCopy.h"
+
 namespace {
 
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
@@ -22,13 +24,16 @@ bool IsGameBoyFamily(Console console)
 	return console == Console::GameBoy || console == Console::GameGear;
 }
 
+char UpperCase(char c)
+{
+	return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 std::string Upper(std::string_view text)
 {
 	std::string upper(text);
-	for (char& c : upper) {
-		if (c >= 'a' && c <= 'z')
-			c = static_cast<char>(c - 'a' + 'A');
-	}
+	for (char& c : upper)
+		c = UpperCase(c);
 	return upper;
 }
 
@@ -113,12 +118,12 @@ std::string_view LastAddress(Console console)
 	return "";
 }
 
-std::string PatchText(const PrintedForm& form)
+std::string PatchText(const FormReading& reading)
 {
-	std::string text = form.address;
-	if (!form.compare.empty())
-		text += "?" + form.compare;
-	return text + ":" + form.value;
+	std::string text(reading.address.View());
+	if (!reading.compare.Empty())
+		text += "?" + std::string(reading.compare.View());
+	return text + ":" + std::string(reading.value.View());
 }
 
 // The text with the typos that code lists are known for mended: the letter O for 0 and I or L
@@ -146,7 +151,8 @@ std::string Mended(Console console, std::string_view upper)
 	return IsCodeLength(console, mended.size()) ? PrintedCode(console, mended) : mended;
 }
 
-PrintedForm Read(Console console, std::string_view given, bool withHints);
+FormKind Read(Console console, std::string_view given, bool withHints, FormReading& reading,
+	std::string& reason);
 
 // "; did you mean '...'?" when mending the text gives a form of the console, or else nothing.
 std::string Hint(Console console, std::string_view upper, bool withHints)
@@ -156,12 +162,13 @@ std::string Hint(Console console, std::string_view upper, bool withHints)
 	std::string mended = Mended(console, upper);
 	if (mended == upper)
 		return "";
-	PrintedForm form = Read(console, mended, false);
-	switch (form.kind) {
+	FormReading reading;
+	std::string reason;
+	switch (Read(console, mended, false, reading, reason)) {
 		case FormKind::Code:
-			return "; did you mean '" + PrintedCode(console, form.letters) + "'?";
+			return "; did you mean '" + PrintedCode(console, reading.letters.View()) + "'?";
 		case FormKind::Patch:
-			return "; did you mean '" + PatchText(form) + "'?";
+			return "; did you mean '" + PatchText(reading) + "'?";
 		case FormKind::Ambiguous:
 			return "; did you mean '" + mended.substr(0, 4) + "-" + mended.substr(4) + "' or '"
 				+ mended.substr(0, 6) + ":" + mended.substr(6) + "'?";
@@ -171,168 +178,224 @@ std::string Hint(Console console, std::string_view upper, bool withHints)
 	return "";
 }
 
-void Refuse(PrintedForm& form, std::string reason)
+// The reading of a good code, or the reason why the text is none. Letters are taken as they come,
+// so that a good code costs one pass without a copy; the reason is worded only when it is needed.
+FormKind ReadCode(Console console, std::string_view given, bool withHints, FormReading& reading,
+	std::string& reason)
 {
-	form.kind = FormKind::Bad;
-	form.letters.clear();
-	form.address.clear();
-	form.compare.clear();
-	form.value.clear();
-	form.reason = std::move(reason);
-}
-
-void ReadCode(Console console, std::string_view given, std::string_view upper, bool withHints,
-	PrintedForm& form)
-{
+	FormLetters& letters = reading.letters;
+	char* kept = letters.Data();
 	size_t count = 0;
 	bool dashOutOfPlace = false;
 	size_t dashes = 0;
 	std::string_view places = DashPlaces(console);
 	size_t lastDashAfter = 0;
-	for (size_t i = 0; i < upper.size(); i++) {
-		char c = upper[i];
-		if (c == '-') {
+	for (size_t i = 0; i < given.size(); i++) {
+		if (char letter = CodeLetterOf(console, given[i])) {
+			if (count < letters.kCapacity)
+				kept[count] = letter;
+			count++;
+		} else if (given[i] == '-') {
 			bool placed = places.find(static_cast<char>(count)) != std::string_view::npos
 				&& count > lastDashAfter;
 			dashOutOfPlace = dashOutOfPlace || !placed;
 			lastDashAfter = count;
 			dashes++;
-		} else if (IsCodeLetter(console, c)) {
-			count++;
 		} else {
-			return Refuse(form, CharacterName(given[i]) + " (position " + std::to_string(count + 1)
+			reason = CharacterName(given[i]) + " (position " + std::to_string(count + 1)
 				+ ") is not a " + std::string(ConsoleTitle(console)) + " code letter; they are "
-				+ Spaced(CodeAlphabet(console)) + Hint(console, upper, withHints));
+				+ Spaced(CodeAlphabet(console)) + Hint(console, Upper(given), withHints);
+			return FormKind::Bad;
 		}
 	}
-	if (count == 0)
-		return Refuse(form, "there is no code");
-	if (!IsCodeLength(console, count))
-		return Refuse(form, LengthRule(console, count) + Hint(console, upper, withHints));
-	if (dashOutOfPlace || lastDashAfter >= count)
-		return Refuse(form, DashRule(console) + Hint(console, upper, withHints));
-	std::string& letters = form.letters;
-	letters.resize(count);
-	std::remove_copy(upper.begin(), upper.end(), letters.begin(), '-');
+	letters.SetLength(count);
+	if (count == 0) {
+		reason = "there is no code";
+		return FormKind::Bad;
+	}
+	if (!IsCodeLength(console, count)) {
+		reason = LengthRule(console, count) + Hint(console, Upper(given), withHints);
+		return FormKind::Bad;
+	}
+	if (dashOutOfPlace || lastDashAfter >= count) {
+		reason = DashRule(console) + Hint(console, Upper(given), withHints);
+		return FormKind::Bad;
+	}
+	std::string_view code = letters.View();
 	if (console == Console::Snes && dashes == 0) {
-		Refuse(form, "write " + PrintedCode(console, letters) + " for the Game Genie code, or "
-			+ letters.substr(0, 6) + ":" + letters.substr(6) + " for the patch");
-		form.kind = FormKind::Ambiguous;
-		return;
+		reason = "write " + PrintedCode(console, code) + " for the Game Genie code, or "
+			+ std::string(code.substr(0, 6)) + ":" + std::string(code.substr(6)) + " for the patch";
+		return FormKind::Ambiguous;
 	}
 	// The Game Gear's addresses end at BFFF: a sixth letter of 0 to 3 stands for C000 and up.
-	if (console == Console::GameGear && letters[5] <= '3') {
-		return Refuse(form, "its sixth letter '" + std::string(1, letters[5])
-			+ "' gives an address above BFFF; Game Gear addresses are 0000-BFFF");
+	if (console == Console::GameGear && code[5] <= '3') {
+		reason = "its sixth letter '" + std::string(1, code[5])
+			+ "' gives an address above BFFF; Game Gear addresses are 0000-BFFF";
+		return FormKind::Bad;
 	}
-	form.kind = FormKind::Code;
+	return FormKind::Code;
 }
 
-void ReadPatch(Console console, std::string_view given, std::string_view upper, bool withHints,
-	PrintedForm& form)
+FormKind ReadPatch(Console console, std::string_view given, bool withHints, FormReading& reading,
+	std::string& reason)
 {
 	PatchShape shape = PatchShapeOf(console);
-	std::array<std::string*, 3> fields = {&form.address, &form.compare, &form.value};
+	std::array<FormDigits*, 3> fields = {&reading.address, &reading.compare, &reading.value};
+	std::array<size_t, 3> counts = {};
 	size_t field = 0;
 	bool sawCompare = false;
-	for (size_t i = 0; i < upper.size(); i++) {
-		char c = upper[i];
+	for (size_t i = 0; i < given.size(); i++) {
+		char c = UpperCase(given[i]);
 		if (c == '?' && field == 0) {
 			field = 1;
 			sawCompare = true;
 		} else if (c == ':' && field < 2) {
 			field = 2;
 		} else if (IsHexDigit(c)) {
-			*fields[field] += c;
+			if (counts[field] < FormDigits::kCapacity)
+				fields[field]->Data()[counts[field]] = c;
+			counts[field]++;
 		} else {
-			return Refuse(form, CharacterName(given[i]) + " (position " + std::to_string(i + 1)
-				+ ") is not a hexadecimal digit" + Hint(console, upper, withHints));
+			reason = CharacterName(given[i]) + " (position " + std::to_string(i + 1)
+				+ ") is not a hexadecimal digit" + Hint(console, Upper(given), withHints);
+			return FormKind::Bad;
 		}
 	}
-	std::string rule = "a " + std::string(ConsoleTitle(console)) + " patch is "
-		+ std::string(shape.written);
-	const std::string& address = form.address;
-	const std::string& compare = form.compare;
-	const std::string& value = form.value;
-	if (address.size() != shape.addressDigits)
-		return Refuse(form, "the address has " + Digits(address.size()) + "; " + rule);
+	for (size_t i = 0; i < fields.size(); i++)
+		fields[i]->SetLength(counts[i]);
+	std::string title(ConsoleTitle(console));
+	std::string rule = "a " + title + " patch is " + std::string(shape.written);
+	size_t address = reading.address.Length();
+	size_t compare = reading.compare.Length();
+	size_t value = reading.value.Length();
+	if (address != shape.addressDigits) {
+		reason = "the address has " + Digits(address) + "; " + rule;
+		return FormKind::Bad;
+	}
 	if (sawCompare && !shape.compare) {
-		return Refuse(form, "a " + std::string(ConsoleTitle(console)) + " patch has no compare value; it is "
-			+ std::string(shape.written));
+		reason = "a " + title + " patch has no compare value; it is " + std::string(shape.written);
+		return FormKind::Bad;
 	}
-	if (sawCompare && compare.size() != 2)
-		return Refuse(form, "the compare value has " + Digits(compare.size()) + "; " + rule);
-	if (value.size() != shape.valueDigits)
-		return Refuse(form, "the value has " + Digits(value.size()) + "; " + rule);
+	if (sawCompare && compare != 2) {
+		reason = "the compare value has " + Digits(compare) + "; " + rule;
+		return FormKind::Bad;
+	}
+	if (value != shape.valueDigits) {
+		reason = "the value has " + Digits(value) + "; " + rule;
+		return FormKind::Bad;
+	}
 	std::string_view last = LastAddress(console);
-	if (!last.empty() && address > last) {
-		return Refuse(form, "address " + address + " is above " + std::string(last) + "; "
-			+ std::string(ConsoleTitle(console)) + " addresses are 0000-" + std::string(last));
+	if (!last.empty() && reading.address.View() > last) {
+		reason = "address " + std::string(reading.address.View()) + " is above " + std::string(last)
+			+ "; " + title + " addresses are 0000-" + std::string(last);
+		return FormKind::Bad;
 	}
-	form.kind = FormKind::Patch;
+	return FormKind::Patch;
 }
 
-PrintedForm Read(Console console, std::string_view given, bool withHints)
+void ClearTexts(FormReading& reading)
 {
-	PrintedForm form;
-	std::string upper = Upper(given);
-	if (std::find(upper.begin(), upper.end(), ':') != upper.end())
-		ReadPatch(console, given, upper, withHints, form);
+	reading.letters.Clear();
+	reading.address.Clear();
+	reading.compare.Clear();
+	reading.value.Clear();
+}
+
+// Reads given into reading and gives its kind; the texts of a reading that is not a code or a
+// patch are emptied.
+FormKind Read(Console console, std::string_view given, bool withHints, FormReading& reading,
+	std::string& reason)
+{
+	ClearTexts(reading);
+	// A plain loop finds the ':' in a text this short sooner than a call of memchr.
+	if (std::find(given.begin(), given.end(), ':') != given.end())
+		reading.kind = ReadPatch(console, given, withHints, reading, reason);
 	else
-		ReadCode(console, given, upper, withHints, form);
-	return form;
+		reading.kind = ReadCode(console, given, withHints, reading, reason);
+	if (reading.kind != FormKind::Code && reading.kind != FormKind::Patch)
+		ClearTexts(reading);
+	return reading.kind;
 }
 
 }  // namespace
 
 PrintedForm ReadPrintedForm(Console console, std::string_view part)
 {
-	return Read(console, part, true);
+	FormReading reading;
+	PrintedForm form;
+	form.kind = Read(console, part, true, reading, form.reason);
+	form.letters = reading.letters.View();
+	form.address = reading.address.View();
+	form.compare = reading.compare.View();
+	form.value = reading.value.View();
+	return form;
+}
+
+void ReadForm(Console console, std::string_view part, FormReading& reading, std::string& reason)
+{
+	Read(console, part, true, reading, reason);
 }
 
 std::string PrintedCode(Console console, std::string_view letters)
 {
-	std::string printed;
-	PrintCode(console, letters, printed);
+	std::string printed(PrintedCodeLength(console, letters.size()), '\0');
+	PrintCode(console, letters, printed.data());
 	return printed;
 }
 
-void PrintCode(Console console, std::string_view letters, std::string& printed)
+size_t PrintedCodeLength(Console console, size_t letters)
 {
-	printed.clear();
+	std::string_view places = DashPlaces(console);
+	return letters + static_cast<size_t>(std::count_if(places.begin(), places.end(),
+		[letters](char place) { return static_cast<unsigned char>(place) < letters; }));
+}
+
+size_t PrintCode(Console console, std::string_view letters, char* printed)
+{
+	size_t length = 0;
 	size_t from = 0;
 	for (char place : DashPlaces(console)) {
-		size_t at = static_cast<unsigned char>(place);
-		if (at >= letters.size())
-			break;
-		printed.append(letters.substr(from, at - from));
-		printed += '-';
-		from = at;
+		size_t at = std::min<size_t>(static_cast<unsigned char>(place), letters.size());
+		for (; from < at; from++)
+			printed[length++] = letters[from];
+		if (at < letters.size())
+			printed[length++] = '-';
 	}
-	printed.append(letters.substr(from));
+	for (; from < letters.size(); from++)
+		printed[length++] = letters[from];
+	return length;
 }
 
 std::string PrintedPatch(Console console, std::string_view address, std::string_view compare,
 	std::string_view value)
 {
-	std::string printed;
-	PrintPatch(console, address, compare, value, printed);
+	std::string printed(PrintedPatchLength(address, compare, value), '\0');
+	PrintPatch(console, address, compare, value, printed.data());
 	return printed;
 }
 
-void PrintPatch(Console console, std::string_view address, std::string_view compare,
-	std::string_view value, std::string& printed)
+size_t PrintedPatchLength(std::string_view address, std::string_view compare,
+	std::string_view value)
 {
-	printed.assign(address);
+	return address.size() + (compare.empty() ? 0 : 1 + compare.size()) + 1 + value.size();
+}
+
+size_t PrintPatch(Console console, std::string_view address, std::string_view compare,
+	std::string_view value, char* printed)
+{
+	CopyShort(address.data(), address.size(), printed);
+	size_t length = address.size();
 	// NES codes patch the cartridge's space at 8000-FFFF, which is what raw cheats name.
-	if (IsNes(console) && !printed.empty()) {
+	if (IsNes(console) && !address.empty()) {
 		int digit = static_cast<int>(kHexDigits.find(printed[0]));
 		printed[0] = kHexDigits[(digit | 8) & 15];
 	}
 	if (!compare.empty()) {
-		printed += '?';
-		printed += compare;
+		printed[length++] = '?';
+		CopyShort(compare.data(), compare.size(), printed + length);
+		length += compare.size();
 	}
-	printed += ':';
-	printed += value;
+	printed[length++] = ':';
+	CopyShort(value.data(), value.size(), printed + length);
+	return length + value.size();
 }

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "Console.h"
+#include "ShortText.h"
 
 enum class FormKind {
 	Code,       // letters holds the code
@@ -42,17 +43,39 @@ struct PrintedForm {
 // Reads one code or patch of the console; part holds no '+'.
 PrintedForm ReadPrintedForm(Console console, std::string_view part);
 
+// A code's letters: nine at the most. A patch's field: six digits at the most.
+using FormLetters = ShortText<9>;
+using FormDigits = ShortText<6>;
+
+// What reading a form finds, as PrintedForm holds it but in fixed buffers: reading a good form
+// into it allocates nothing. Its texts are empty unless kind says they hold a code or a patch.
+struct FormReading {
+	FormKind kind = FormKind::Bad;
+	FormLetters letters;
+	FormDigits address;
+	FormDigits compare;
+	FormDigits value;
+};
+
+// ReadPrintedForm into reading, which is reused; reason is set only when the part is neither a
+// code nor a patch.
+void ReadForm(Console console, std::string_view part, FormReading& reading, std::string& reason);
+
 // The printed form of a code's letters: SNES and Genesis with a dash after four letters, Game
 // Boy and Game Gear in groups of three joined by dashes, NES as they are.
 std::string PrintedCode(Console console, std::string_view letters);
-// The same into printed, whose buffer is reused.
-void PrintCode(Console console, std::string_view letters, std::string& printed);
+// The same into printed, which has room for PrintedCodeLength characters; gives their number.
+size_t PrintCode(Console console, std::string_view letters, char* printed);
+size_t PrintedCodeLength(Console console, size_t letters);
 
 // The printed form of a patch's digits, compare empty when it has none. A NES address is printed
 // as the CPU sees it, with bit 15 set (8000-FFFF).
 std::string PrintedPatch(Console console, std::string_view address, std::string_view compare,
 	std::string_view value);
-void PrintPatch(Console console, std::string_view address, std::string_view compare,
-	std::string_view value, std::string& printed);
+// The same into printed, which has room for PrintedPatchLength characters; gives their number.
+size_t PrintPatch(Console console, std::string_view address, std::string_view compare,
+	std::string_view value, char* printed);
+size_t PrintedPatchLength(std::string_view address, std::string_view compare,
+	std::string_view value);
 
 #endif  // CLI_PRINTED_FORMS_H

@@ -124,6 +124,23 @@ TEST(PrintedForms, RefusesWithTheReasonAndTheLikelyTypo)
 	});
 }
 
+// Reading keeps a form's letters and digits in buffers of the longest good form; what does not
+// fit is still counted for the reason.
+TEST(PrintedForms, CountsWhatIsLongerThanAnyForm)
+{
+	ExpectReadings({
+		{Console::Snes, "dd626dadDD626DAD", FormKind::Bad, "a SNES code has 8 letters, not 16"},
+		{Console::GameBoy, "00A-17B-C49-00A", FormKind::Bad,
+			"a Game Boy code has 6 or 9 letters, not 12"},
+		{Console::Snes, "7E0DBE12:09", FormKind::Bad,
+			"the address has 8 digits; a SNES patch is AAAAAA:VV"},
+		{Console::Nes, "8123?0A0A0A0A:45", FormKind::Bad,
+			"the compare value has 8 digits; a NES patch is AAAA:VV or AAAA?CC:VV"},
+		{Console::Genesis, "0852AC:48714871", FormKind::Bad,
+			"the value has 8 digits; a Genesis patch is AAAAAA:VVVV"},
+	});
+}
+
 TEST(PrintedForms, PrintsCodesAndPatchesAsCodeListsDo)
 {
 	EXPECT_EQ(PrintedCode(Console::Nes, "AEKPTZGE"), "AEKPTZGE");
