@@ -5,8 +5,7 @@
 #include <InterfaceDefs.h>
 #include <Window.h>
 
-BitmapView::BitmapView(BRect frame, BBitmap* image)
-	:
+BitmapView::BitmapView(BRect frame, BBitmap* image) :
 	BView(frame, "BitmapView", B_FOLLOW_ALL_SIDES, B_WILL_DRAW),
 	image(image)
 {

@@ -4,9 +4,8 @@
 
 #include <cstring>
 
-CEdit::CEdit(BRect frame, const char* name, const char* label, const char* text,
-	BMessage* message, uint32 resizingMode, uint32 flags)
-	:
+CEdit::CEdit(BRect frame, const char* name, const char* label, const char* text, BMessage* message,
+	uint32 resizingMode, uint32 flags) :
 	BTextControl(frame, name, label, text, message, resizingMode, flags)
 {
 }

@@ -10,8 +10,8 @@
 // of modification messages.
 class CEdit : public BTextControl {
 public:
-	CEdit(BRect frame, const char* name, const char* label, const char* text,
-	      BMessage* message, uint32 resizingMode, uint32 flags);
+	CEdit(BRect frame, const char* name, const char* label, const char* text, BMessage* message,
+		uint32 resizingMode, uint32 flags);
 	~CEdit() override;
 
 	void SetFocus();

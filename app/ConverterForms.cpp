@@ -11,8 +11,8 @@ namespace {
 // The dashes other than '-' that text copied from a page may hold, in UTF-8: hyphen, non-breaking
 // hyphen, figure dash, en dash, em dash, horizontal bar, minus sign, small and full-width
 // hyphen-minus.
-constexpr std::array<std::string_view, 10> kUnicodeDashes = {"\u2010", "\u2011", "\u2012",
-	"\u2013", "\u2014", "\u2015", "\u2212", "\uFE58", "\uFE63", "\uFF0D"};
+constexpr std::array<std::string_view, 10> kUnicodeDashes = {"\u2010", "\u2011", "\u2012", "\u2013",
+	"\u2014", "\u2015", "\u2212", "\uFE58", "\uFE63", "\uFF0D"};
 constexpr std::string_view kBlanks = " \t\r\n\v\f";
 
 std::string_view Trimmed(std::string_view text)
@@ -105,11 +105,11 @@ PasteReader FormPasteReader(std::initializer_list<Console> consoles, FormFields 
 std::string ResultLine(Console console, std::string_view letters, std::string_view address,
 	std::string_view compare, std::string_view value)
 {
-	std::string patch = std::string(address) + (compare.empty() ? "" : "?") + std::string(compare)
-		+ ":" + std::string(value);
+	std::string patch = std::string(address) + (compare.empty() ? "" : "?") + std::string(compare) +
+		":" + std::string(value);
 	const std::string code = PrintedCode(console, letters);
-	if (ReadPrintedForm(console, code).kind != FormKind::Code
-		|| ReadPrintedForm(console, patch).kind != FormKind::Patch)
+	if (ReadPrintedForm(console, code).kind != FormKind::Code ||
+		ReadPrintedForm(console, patch).kind != FormKind::Patch)
 		return "";
 	return code + " = " + PrintedPatch(console, address, compare, value);
 }

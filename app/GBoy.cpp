@@ -32,8 +32,7 @@ BRadioButton* MakeRadio(float left, float right, const char* label, uint32 comma
 
 }  // namespace
 
-GBoy::GBoy(BRect frame, BWindow* owner, unsigned long closedCode)
-	:
+GBoy::GBoy(BRect frame, BWindow* owner, unsigned long closedCode) :
 	BWindow(frame, "Game Boy/Game Gear", B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE,
 		B_CURRENT_WORKSPACE),
 	closedCode(closedCode),
@@ -42,17 +41,15 @@ GBoy::GBoy(BRect frame, BWindow* owner, unsigned long closedCode)
 	PanelView* background = new PanelView(Bounds());
 	AddChild(background);
 
-	ggEdit1 = background->AddField(BRect(10, 10, 90, 60), "gg1", "GG Code", kCode1Changed,
-		50, 3);
+	ggEdit1 = background->AddField(BRect(10, 10, 90, 60), "gg1", "GG Code", kCode1Changed, 50, 3);
 	background->AddLabel(BRect(90, 15, 100, 25), " --");
 	ggEdit2 = background->AddField(BRect(100, 10, 130, 60), "gg2", "", kCode2Changed, 0, 3);
 	background->AddLabel(BRect(130, 15, 140, 25), " --");
 	ggEdit3 = background->AddField(BRect(140, 10, 170, 60), "gg3", "", kCode3Changed, 0, 3);
-	addressEdit = background->AddField(BRect(10, 40, 100, 60), "hc1", "Hex Code",
-		kAddressChanged, 50, 4);
+	addressEdit =
+		background->AddField(BRect(10, 40, 100, 60), "hc1", "Hex Code", kAddressChanged, 50, 4);
 	background->AddLabel(BRect(102, 35, 108, 55), "?");
-	compareEdit = background->AddField(BRect(110, 40, 140, 60), "hc2", "", kCompareChanged,
-		0, 2);
+	compareEdit = background->AddField(BRect(110, 40, 140, 60), "hc2", "", kCompareChanged, 0, 2);
 	background->AddLabel(BRect(142, 35, 148, 55), " :");
 	valueEdit = background->AddField(BRect(150, 40, 180, 60), "hc3", "", kValueChanged, 0, 2);
 	xorEdit = background->AddField(BRect(190, 40, 205, 60), "hc3", "", kXorChanged, 0, 1);
@@ -215,9 +212,8 @@ bool GBoy::ThirdGroupIncomplete() const
 // library rejects comes back as dashes and is split like any other result.
 void GBoy::WriteHexFields()
 {
-	CString hex = ggText3.GetLength() == 0
-		? GB6GGtoHex(ggText1 + ggText2, ggear)
-		: GB9GGtoHex(ggText1 + ggText2 + ggText3, ggear);
+	CString hex = ggText3.GetLength() == 0 ? GB6GGtoHex(ggText1 + ggText2, ggear)
+										   : GB9GGtoHex(ggText1 + ggText2 + ggText3, ggear);
 	addressEdit->SetDlgItemText(hex.Left(4));
 	if (hex.GetLength() == 9) {
 		compareEdit->SetDlgItemText(hex.Mid(4, 2));

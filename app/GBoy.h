@@ -52,7 +52,7 @@ private:
 	CString addressText;
 	CString compareText;
 	CString valueText;
-	CString xorText;  // refreshed only from the XOR digit field, by OnChangeEdit7
+	CString xorText;     // refreshed only from the XOR digit field, by OnChangeEdit7
 	bool ggear = false;  // false: Game Boy, true: Game Gear
 };
 

@@ -60,14 +60,12 @@ void AddImage(BView* parent, const char* name, BPoint where)
 // Name and label stay empty: the button shows only the text drawn down it.
 VertButton* MakeVertButton(const char* text, BRect frame, uint32 command)
 {
-	return new VertButton(text, frame, "", "", new BMessage(command), kFollowTopLeft,
-		kButtonFlags);
+	return new VertButton(text, frame, "", "", new BMessage(command), kFollowTopLeft, kButtonFlags);
 }
 
 }  // namespace
 
-GGWin::GGWin(BRect frame)
-	:
+GGWin::GGWin(BRect frame) :
 	BWindow(frame, "Varkel", B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE,
 		B_CURRENT_WORKSPACE),
 	snesWindow(nullptr),

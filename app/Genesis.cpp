@@ -19,8 +19,7 @@ constexpr uint32 kClear = 'clea';
 
 }  // namespace
 
-Genesis::Genesis(BRect frame, BWindow* owner, unsigned long closedCode)
-	:
+Genesis::Genesis(BRect frame, BWindow* owner, unsigned long closedCode) :
 	BWindow(frame, "Genesis", B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE,
 		B_CURRENT_WORKSPACE),
 	closedCode(closedCode),
@@ -29,13 +28,12 @@ Genesis::Genesis(BRect frame, BWindow* owner, unsigned long closedCode)
 	PanelView* background = new PanelView(Bounds());
 	AddChild(background);
 
-	ggEdit1 = background->AddField(BRect(10, 10, 100, 60), "gg1", "GG Code", kCode1Changed,
-		50, 4);
+	ggEdit1 = background->AddField(BRect(10, 10, 100, 60), "gg1", "GG Code", kCode1Changed, 50, 4);
 	background->AddLabel(BRect(100, 15, 110, 25), " --");
 	ggEdit2 = background->AddField(BRect(110, 10, 150, 60), "gg2", "", kCode2Changed, 0, 4);
 	// "hc1" keeps the platform's divider.
-	addressEdit = background->AddField(BRect(10, 40, 110, 60), "hc1", "Hex Code",
-		kAddressChanged, 6);
+	addressEdit =
+		background->AddField(BRect(10, 40, 110, 60), "hc1", "Hex Code", kAddressChanged, 6);
 	background->AddLabel(BRect(112, 35, 120, 55), " :");
 	valueEdit = background->AddField(BRect(120, 40, 165, 60), "hc2", "", kValueChanged, 0, 4);
 	background->AddButton(BRect(200, 10, 250, 30), "Clear", kClear);

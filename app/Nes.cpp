@@ -19,10 +19,8 @@ constexpr uint32 kClear = 'clea';
 
 }  // namespace
 
-Nes::Nes(BRect frame, BWindow* owner, unsigned long closedCode)
-	:
-	BWindow(frame, "Nes", B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE,
-		B_CURRENT_WORKSPACE),
+Nes::Nes(BRect frame, BWindow* owner, unsigned long closedCode) :
+	BWindow(frame, "Nes", B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE, B_CURRENT_WORKSPACE),
 	closedCode(closedCode),
 	owner(owner)
 {
@@ -30,19 +28,18 @@ Nes::Nes(BRect frame, BWindow* owner, unsigned long closedCode)
 	AddChild(background);
 
 	ggEdit = background->AddField(BRect(10, 10, 130, 60), "gg1", "GG Code", kGgChanged, 50, 8);
-	addressEdit = background->AddField(BRect(10, 40, 100, 60), "hc1", "Hex Code",
-		kAddressChanged, 50, 4);
+	addressEdit =
+		background->AddField(BRect(10, 40, 100, 60), "hc1", "Hex Code", kAddressChanged, 50, 4);
 	background->AddLabel(BRect(102, 35, 108, 55), "?");
-	compareEdit = background->AddField(BRect(110, 40, 140, 60), "hc2", "", kCompareChanged,
-		0, 2);
+	compareEdit = background->AddField(BRect(110, 40, 140, 60), "hc2", "", kCompareChanged, 0, 2);
 	background->AddLabel(BRect(142, 35, 148, 55), " :");
 	valueEdit = background->AddField(BRect(150, 40, 180, 60), "hc3", "", kValueChanged, 0, 2);
 	background->AddButton(BRect(200, 10, 250, 30), "Clear", kClear);
 	background->AddButton(BRect(200, 40, 250, 60), "Close", B_QUIT_REQUESTED);
 
 	AddConverterKeys(this);
-	SetPasteReader(FormPasteReader({Console::Nes},
-		{{{ggEdit, 8}}, addressEdit, compareEdit, valueEdit}));
+	SetPasteReader(
+		FormPasteReader({Console::Nes}, {{{ggEdit, 8}}, addressEdit, compareEdit, valueEdit}));
 }
 
 Nes::~Nes() = default;

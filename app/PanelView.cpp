@@ -14,9 +14,7 @@ constexpr uint32 kControlFlags = B_WILL_DRAW | B_NAVIGABLE;
 
 }  // namespace
 
-PanelView::PanelView(BRect bounds)
-	:
-	BView(bounds, "", B_FOLLOW_ALL_SIDES, B_WILL_DRAW)
+PanelView::PanelView(BRect bounds) : BView(bounds, "", B_FOLLOW_ALL_SIDES, B_WILL_DRAW)
 {
 	SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
 }
@@ -47,8 +45,7 @@ void PanelView::AddLabel(BRect frame, const char* text)
 
 void PanelView::AddButton(BRect frame, const char* label, uint32 command)
 {
-	AddChild(new BButton(frame, "", label, new BMessage(command), kFollowTopLeft,
-		kControlFlags));
+	AddChild(new BButton(frame, "", label, new BMessage(command), kFollowTopLeft, kControlFlags));
 }
 
 CEdit* PanelView::MakeField(BRect frame, const char* name, const char* label, uint32 changed)

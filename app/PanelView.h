@@ -14,10 +14,9 @@ public:
 
 	// An entry field that posts `changed` on every change of its text; the second form leaves
 	// the divider where the platform puts it.
-	CEdit* AddField(BRect frame, const char* name, const char* label, uint32 changed,
-		float divider, int maxChars);
-	CEdit* AddField(BRect frame, const char* name, const char* label, uint32 changed,
+	CEdit* AddField(BRect frame, const char* name, const char* label, uint32 changed, float divider,
 		int maxChars);
+	CEdit* AddField(BRect frame, const char* name, const char* label, uint32 changed, int maxChars);
 	void AddLabel(BRect frame, const char* text);
 	void AddButton(BRect frame, const char* label, uint32 command);
 

@@ -21,10 +21,8 @@ std::optional<int> RunProgramOptions(int argc, char** argv)
 	bool help = false;
 	bool version = false;
 	options.set_help_flag();
-	options.add_flag("-h,--help", help, "Print this help and exit")
-		->disable_flag_override();
-	options.add_flag("--version", version, "Print the version and exit")
-		->disable_flag_override();
+	options.add_flag("-h,--help", help, "Print this help and exit")->disable_flag_override();
+	options.add_flag("--version", version, "Print the version and exit")->disable_flag_override();
 	try {
 		options.parse(argc, argv);
 	} catch (const CLI::ParseError& error) {

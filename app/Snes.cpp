@@ -82,23 +82,20 @@ BTextView* MakeMessageArea()
 
 }  // namespace
 
-Snes::Snes(BRect frame, BWindow* owner, unsigned long closedCode)
-	:
-	BWindow(frame, "Snes", B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE,
-		B_CURRENT_WORKSPACE),
+Snes::Snes(BRect frame, BWindow* owner, unsigned long closedCode) :
+	BWindow(frame, "Snes", B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE, B_CURRENT_WORKSPACE),
 	closedCode(closedCode),
 	owner(owner)
 {
 	PanelView* background = new PanelView(Bounds());
 	AddChild(background);
 
-	ggEdit1 = background->AddField(BRect(10, 10, 100, 60), "gg1", "GG Code", kCode1Changed,
-		50, 4);
+	ggEdit1 = background->AddField(BRect(10, 10, 100, 60), "gg1", "GG Code", kCode1Changed, 50, 4);
 	background->AddLabel(BRect(100, 15, 110, 25), " --");
 	ggEdit2 = background->AddField(BRect(110, 10, 150, 60), "gg2", "", kCode2Changed, 0, 4);
 	// "hc1" keeps the platform's divider.
-	addressEdit = background->AddField(BRect(10, 40, 110, 60), "hc1", "Hex Code",
-		kAddressChanged, 6);
+	addressEdit =
+		background->AddField(BRect(10, 40, 110, 60), "hc1", "Hex Code", kAddressChanged, 6);
 	background->AddLabel(BRect(112, 35, 120, 55), " :");
 	valueEdit = background->AddField(BRect(120, 40, 145, 60), "hc2", "", kValueChanged, 0, 2);
 	// The buttons' bottoms lie above their tops: the platform gives them its usual height.
@@ -285,19 +282,20 @@ void Snes::ShowMapped(CString mapped, const char* noEquivalent, const char* layo
 		return;
 	}
 	CString code = SNESHextoGG(mapped);
-	SetWindowText(code.Left(4) + "-" + code.Right(4) + "\n" + mapped.Left(6) + ":"
-		+ mapped.Right(2));
-	otherLayout = CString("; ") + layout + ": "
-		+ ResultLine(Console::Snes, code.String(), mapped.Left(6).String(), "",
-			mapped.Right(2).String()).c_str();
+	SetWindowText(
+		code.Left(4) + "-" + code.Right(4) + "\n" + mapped.Left(6) + ":" + mapped.Right(2));
+	otherLayout = CString("; ") + layout + ": " +
+		ResultLine(Console::Snes, code.String(), mapped.Left(6).String(), "",
+			mapped.Right(2).String())
+			.c_str();
 }
 
 void Snes::CopyCodeAndPatch()
 {
 	ReadCodeFields();
 	ReadHexFields();
-	std::string line = ResultLine(Console::Snes, (ggText1 + ggText2).String(),
-		addressText.String(), "", valueText.String());
+	std::string line = ResultLine(Console::Snes, (ggText1 + ggText2).String(), addressText.String(),
+		"", valueText.String());
 	if (!line.empty())
 		line += otherLayout.String();
 	CopyLine(line);

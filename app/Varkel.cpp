@@ -3,8 +3,7 @@
 #include "GGWin.h"
 #include "ProgramOptions.h"
 
-Varkel::Varkel()
-	:
+Varkel::Varkel() :
 	BApplication("application/x-vnd.Varkel"),
 	launcher(new GGWin(BRect(200, 200, 530, 280)))
 {

@@ -36,8 +36,8 @@ bool IsTemplate(Console console, std::string_view part)
 	bool placeholder = false;
 	for (char c : part) {
 		c = UpperCase(c);
-		bool printedDash = c == '-' && letters > 0 && !filled.ends_with('-')
-			&& Holds(dashPlaces, static_cast<char>(letters));
+		bool printedDash = c == '-' && letters > 0 && !filled.ends_with('-') &&
+			Holds(dashPlaces, static_cast<char>(letters));
 		if (printedDash) {
 			filled += c;
 			continue;
@@ -72,8 +72,8 @@ bool IsOtherDevicesCode(std::string_view part)
 	}
 	if (digits.size() != 8)
 		return false;
-	return separator == 0 || (separator == '-' && separatorAt == 4)
-		|| (separator == ':' && separatorAt == 6);
+	return separator == 0 || (separator == '-' && separatorAt == 4) ||
+		(separator == ':' && separatorAt == 6);
 }
 
 CheatVerdict JudgeCheat(Console console, std::string_view code, std::string_view following)

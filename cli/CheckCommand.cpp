@@ -38,19 +38,18 @@ std::string Counted(long count, std::string_view one, std::string_view many)
 
 std::string Summary(const std::string& file, Tally& tally)
 {
-	return file + ": " + Counted(tally.entries, "entry", "entries") + ", "
-		+ Counted(tally[CheatKind::GameGenie], "Game Genie code", "Game Genie codes") + ", "
-		+ Counted(tally[CheatKind::RawPatch], "raw patch", "raw patches") + ", "
-		+ Counted(tally[CheatKind::Template], "template", "templates") + ", "
-		+ Counted(tally[CheatKind::OtherDevice], "other device's code", "other devices' codes")
-		+ " left alone, " + Counted(tally[CheatKind::Error], "error", "errors") + "\n";
+	return file + ": " + Counted(tally.entries, "entry", "entries") + ", " +
+		Counted(tally[CheatKind::GameGenie], "Game Genie code", "Game Genie codes") + ", " +
+		Counted(tally[CheatKind::RawPatch], "raw patch", "raw patches") + ", " +
+		Counted(tally[CheatKind::Template], "template", "templates") + ", " +
+		Counted(tally[CheatKind::OtherDevice], "other device's code", "other devices' codes") +
+		" left alone, " + Counted(tally[CheatKind::Error], "error", "errors") + "\n";
 }
 
 // Checks one file and writes its report lines and its summary.
 class FileCheck {
 public:
-	FileCheck(const std::string& name, Console console, Output& output)
-		:
+	FileCheck(const std::string& name, Console console, Output& output) :
 		fName(name),
 		fConsole(console),
 		fOutput(output)
@@ -94,8 +93,9 @@ public:
 		if (!file.count && entries > 0)
 			Report(1, "no 'cheats = N' line for its " + Counted(entries, "entry", "entries"));
 		else if (file.count && *file.count != entries) {
-			Report(file.countLine, "cheats = " + std::to_string(*file.count) + ", but the file holds "
-				+ Counted(entries, "entry", "entries"));
+			Report(file.countLine,
+				"cheats = " + std::to_string(*file.count) + ", but the file holds " +
+					Counted(entries, "entry", "entries"));
 		}
 	}
 
@@ -105,8 +105,9 @@ public:
 		while (reader.Next(line)) {
 			if (line.tooLong) {
 				fTally.entries++;
-				Report(line.number, "the line is longer than "
-					+ std::to_string(LineReader::kLongestLine) + " characters");
+				Report(line.number,
+					"the line is longer than " + std::to_string(LineReader::kLongestLine) +
+						" characters");
 			} else if (std::optional<Item> item = ItemOfLine(line.text)) {
 				Judge(line.number, "", item->text, item->description);
 			}
@@ -127,12 +128,7 @@ private:
 
 class Checker {
 public:
-	Checker(std::optional<Console> console, Output& output)
-		:
-		fConsole(console),
-		fOutput(output)
-	{
-	}
+	Checker(std::optional<Console> console, Output& output) : fConsole(console), fOutput(output) {}
 
 	void CheckPath(const std::string& path)
 	{
@@ -162,7 +158,8 @@ private:
 	{
 		std::optional<Console> console = fConsole ? fConsole : ConsoleOfFolder(path);
 		if (!console) {
-			Usage("'" + path + "': no console: give --console, or keep the file in a folder named "
+			Usage("'" + path +
+				"': no console: give --console, or keep the file in a folder named "
 				"for its system");
 			return;
 		}
@@ -205,11 +202,13 @@ CLI::App* AddCheckCommand(CLI::App& app, CheckOptions& options)
 {
 	CLI::App* command = app.add_subcommand(std::string(kCommand),
 		"Check cheat files (libretro .cht) and code lists for codes that are not what they claim");
-	command->add_option("--console", options.console,
-		"nes, snes, genesis, gb or gg; else each file's folder name tells it")
+	command
+		->add_option("--console", options.console,
+			"nes, snes, genesis, gb or gg; else each file's folder name tells it")
 		->type_name("CONSOLE");
-	command->add_option("FILE", options.paths,
-		"A .cht file, a code list (one item a line), or a directory to walk for .cht files")
+	command
+		->add_option("FILE", options.paths,
+			"A .cht file, a code list (one item a line), or a directory to walk for .cht files")
 		->required();
 	command->footer(
 		"Each fault is reported as FILE:LINE: cheatN 'DESC': 'CODE': reason, and each file gets a\n"

@@ -13,8 +13,8 @@ class LineReader;
 struct ChtEntry {
 	std::string description;
 	std::string code;
-	long line = 0;          // of the entry's first key
-	long codeLine = 0;      // of its code; 0 when it has none
+	long line = 0;      // of the entry's first key
+	long codeLine = 0;  // of its code; 0 when it has none
 };
 
 struct ChtFault {
@@ -26,7 +26,7 @@ struct ChtFile {
 	std::map<long, ChtEntry> entries;  // by N
 	std::optional<long> count;         // the value of "cheats = N"
 	long countLine = 0;
-	std::vector<ChtFault> faults;      // lines that are not "key = value"
+	std::vector<ChtFault> faults;  // lines that are not "key = value"
 };
 
 // Reads the file's lines. Gives why reading stopped before the end, or nothing.

@@ -52,7 +52,7 @@ std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv)
 			return UsageError(error.what(), "");
 		if (words.front().starts_with("-"))
 			return UsageError("The following argument was not expected: " + words.front(), "");
-		return UsageError("unknown command '" + words.front() + "' (it is " + CommandNames(app)
-			+ ")", "");
+		return UsageError(
+			"unknown command '" + words.front() + "' (it is " + CommandNames(app) + ")", "");
 	}
 }

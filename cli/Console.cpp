@@ -18,8 +18,8 @@ constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 constexpr std::array kConsoles = {
 	ConsoleFacts{Console::Nes, "nes", "NES", "APZLGITYEOXUKSVN", {6, 8}, ""},
 	ConsoleFacts{Console::Snes, "snes", "SNES", "DF4709156BC8A23E", {8, 0}, "\4"},
-	ConsoleFacts{Console::Genesis, "genesis", "Genesis", "ABCDEFGHJKLMNPRSTVWXYZ0123456789",
-		{8, 0}, "\4"},
+	ConsoleFacts{Console::Genesis, "genesis", "Genesis", "ABCDEFGHJKLMNPRSTVWXYZ0123456789", {8, 0},
+		"\4"},
 	ConsoleFacts{Console::GameBoy, "gb", "Game Boy", kHexDigits, {6, 9}, "\3\6"},
 	ConsoleFacts{Console::GameGear, "gg", "Game Gear", kHexDigits, {6, 9}, "\3\6"},
 };
@@ -42,7 +42,7 @@ constexpr std::array<std::array<char, 256>, kConsoles.size()> LetterTables()
 	return tables;
 }
 
-template <typename Column>
+template<typename Column>
 constexpr auto ColumnOf(Column ConsoleFacts::*column)
 {
 	std::array<Column, kConsoles.size()> values{};
@@ -81,4 +81,3 @@ std::string_view CodeAlphabet(Console console)
 {
 	return FactsOf(console).alphabet;
 }
-

@@ -14,12 +14,7 @@ constexpr std::string_view kCommand = "convert";
 // Writes "CODE<tab>PATCH[<tab>DESCRIPTION]" for each good item and a message for each bad one.
 class Converter : public ItemVisitor {
 public:
-	Converter(Console console, Output& output)
-		:
-		fConsole(console),
-		fOutput(output)
-	{
-	}
+	Converter(Console console, Output& output) : fConsole(console), fOutput(output) {}
 
 	void Take(const Item& item) override
 	{
@@ -75,8 +70,10 @@ CLI::App* AddConvertCommand(CLI::App& app, ConvertOptions& options)
 	command->add_option("CONSOLE", options.console, "nes, snes, genesis, gb or gg")->required();
 	command->add_option("ITEM", options.items,
 		"A code or a patch as code lists print them; codes of one cheat joined by '+'");
-	command->add_option("-f,--file", options.files,
-		"Read items from FILE, one a line, the rest of the line a description ('-': standard input)")
+	command
+		->add_option("-f,--file", options.files,
+			"Read items from FILE, one a line, the rest of the line a description ('-': standard "
+			"input)")
 		->type_name("FILE")
 		->allow_extra_args(false);
 	command->footer(

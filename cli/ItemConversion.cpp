@@ -40,8 +40,8 @@ bool ExplainPlusJoin(Console console, std::string_view item, ConvertedItem& resu
 	result.parts.clear();
 	result.failures.clear();
 	result.failures.push_back({0, item, FormKind::Bad,
-		"'+' stands between the groups of one " + std::string(ConsoleTitle(console))
-			+ " code; did you mean '" + joined + "'?"});
+		"'+' stands between the groups of one " + std::string(ConsoleTitle(console)) +
+			" code; did you mean '" + joined + "'?"});
 	return true;
 }
 
@@ -84,7 +84,8 @@ void ConvertItem(Console console, std::string_view item, std::string_view follow
 	size_t converted = 0;
 	for (size_t start = 0;; index++) {
 		// The parts are short: a plain loop finds the '+' sooner than a call of memchr.
-		size_t plus = static_cast<size_t>(std::find(item.begin() + start, item.end(), '+') - item.begin());
+		size_t plus =
+			static_cast<size_t>(std::find(item.begin() + start, item.end(), '+') - item.begin());
 		plus = plus == item.size() ? std::string_view::npos : plus;
 		std::string_view part = Trimmed(item.substr(start, plus - start));
 		ReadForm(console, part, form, reason);
@@ -95,7 +96,8 @@ void ConvertItem(Console console, std::string_view item, std::string_view follow
 			if (ConvertPart(console, form, result.parts[converted]))
 				converted++;
 			else
-				result.failures.push_back({index, part, FormKind::Bad, "the library cannot convert it"});
+				result.failures.push_back(
+					{index, part, FormKind::Bad, "the library cannot convert it"});
 		} else {
 			result.failures.push_back({index, part, form.kind, std::move(reason)});
 		}
@@ -117,7 +119,7 @@ std::string DescribeFailure(std::string_view item, const PartFailure& failure)
 {
 	std::string described = "'" + std::string(item) + "': ";
 	if (item.find('+') != std::string_view::npos && failure.text != item)
-		described += "part " + std::to_string(failure.index + 1) + " '" + std::string(failure.text) + "': ";
+		described +=
+			"part " + std::to_string(failure.index + 1) + " '" + std::string(failure.text) + "': ";
 	return described + failure.reason;
 }
-

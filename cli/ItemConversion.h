@@ -20,8 +20,8 @@ struct PartFailure {
 
 struct ConvertedItem {
 	Console console = Console::Nes;
-	std::vector<ConvertedPart> parts;     // the good parts, in order
-	std::vector<PartFailure> failures;    // every bad part, in order; empty when all converted
+	std::vector<ConvertedPart> parts;   // the good parts, in order
+	std::vector<PartFailure> failures;  // every bad part, in order; empty when all converted
 
 	bool Converted() const { return failures.empty(); }
 };

@@ -20,8 +20,7 @@ std::string CannotRead(const std::string& path, int error)
 // Closes a file it opened, never standard input.
 class InputFile {
 public:
-	explicit InputFile(const std::string& path)
-		:
+	explicit InputFile(const std::string& path) :
 		fFd(path == "-" ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC)),
 		fOwned(path != "-")
 	{
@@ -89,8 +88,8 @@ std::optional<std::string> ReadItemFile(const std::string& path, ItemVisitor& vi
 	while (reader.Next(line)) {
 		if (line.tooLong) {
 			visitor.Refuse(source + ":" + std::to_string(line.number),
-				"the line is longer than " + std::to_string(LineReader::kLongestLine)
-					+ " characters");
+				"the line is longer than " + std::to_string(LineReader::kLongestLine) +
+					" characters");
 			continue;
 		}
 		if (ReadItemOfLine(line.text, item)) {

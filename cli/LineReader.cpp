@@ -10,8 +10,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
-LineReader::LineReader(int fd, std::function<void()> beforeRead)
-	:
+LineReader::LineReader(int fd, std::function<void()> beforeRead) :
 	fFd(fd),
 	fBeforeRead(std::move(beforeRead)),
 	fBuffer(kLongestLine + 1)
@@ -30,7 +29,8 @@ bool LineReader::Next(Line& line)
 		const char* begin = fBuffer.data() + fStart;
 		const char* newline = static_cast<const char*>(memchr(begin, '\n', fEnd - fStart));
 		if (newline != nullptr || (fAtEnd && fStart < fEnd)) {
-			size_t length = newline != nullptr ? static_cast<size_t>(newline - begin) : fEnd - fStart;
+			size_t length =
+				newline != nullptr ? static_cast<size_t>(newline - begin) : fEnd - fStart;
 			fStart += length + (newline != nullptr ? 1 : 0);
 			if (length > 0 && begin[length - 1] == '\r')
 				length--;

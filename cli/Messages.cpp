@@ -12,13 +12,15 @@ void Complain(std::string_view message)
 
 ExitStatus UsageError(std::string_view message, std::string_view command)
 {
-	std::string help = command.empty() ? "zandor --help" : "zandor " + std::string(command) + " --help";
+	std::string help =
+		command.empty() ? "zandor --help" : "zandor " + std::string(command) + " --help";
 	Complain(std::string(message) + "; see '" + help + "'");
 	return kUsageError;
 }
 
 ExitStatus UnknownConsole(std::string_view name, std::string_view command)
 {
-	return UsageError("unknown console '" + std::string(name)
-		+ "' (it is one of nes, snes, genesis, gb, gg)", command);
+	return UsageError("unknown console '" + std::string(name) +
+			"' (it is one of nes, snes, genesis, gb, gg)",
+		command);
 }

@@ -10,12 +10,7 @@ constexpr size_t kBlockSize = 128 * 1024;
 
 }  // namespace
 
-Output::Output(int fd)
-	:
-	fFd(fd),
-	fBuffer(kBlockSize)
-{
-}
+Output::Output(int fd) : fFd(fd), fBuffer(kBlockSize) {}
 
 Output::~Output()
 {

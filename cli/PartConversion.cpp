@@ -55,7 +55,7 @@ CString CodeToHex(Console console, std::string_view code, bool longer)
 			return GenGGtoHex(TextOf(code));
 		default:
 			return longer ? GB9GGtoHex(TextOf(code), IsGameGear(console))
-				: GB6GGtoHex(TextOf(code), IsGameGear(console));
+						  : GB6GGtoHex(TextOf(code), IsGameGear(console));
 	}
 }
 
@@ -70,7 +70,7 @@ CString HexToCode(Console console, std::string_view hex, bool withCompare)
 			return GenHextoGG(TextOf(hex));
 		default:
 			return withCompare ? GB9HextoGG(TextOf(hex), IsGameGear(console))
-				: GB6HextoGG(TextOf(hex), IsGameGear(console));
+							   : GB6HextoGG(TextOf(hex), IsGameGear(console));
 	}
 }
 
@@ -121,7 +121,7 @@ void Fill(ConvertedPart& part, Console console, FormKind given, std::string_view
 		part.compare = HexValue(compare);
 }
 
-template <size_t N>
+template<size_t N>
 void Copy(std::string_view text, ShortText<N>& copy)
 {
 	text = text.substr(0, N);
@@ -159,8 +159,8 @@ bool ConvertPart(Console console, const FormReading& form, ConvertedPart& part)
 	end = std::copy(compare.begin(), compare.end(), end);
 	end = std::fill_n(end, layout.xorDigits, '0');
 	end = std::copy(value.begin(), value.end(), end);
-	CString code = HexToCode(console, std::string_view(hex, static_cast<size_t>(end - hex)),
-		!compare.empty());
+	CString code =
+		HexToCode(console, std::string_view(hex, static_cast<size_t>(end - hex)), !compare.empty());
 	if (IsErrorResult(code))
 		return false;
 	Fill(part, console, FormKind::Patch, code.String(), address, compare, value);

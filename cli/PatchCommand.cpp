@@ -14,8 +14,7 @@ constexpr std::string_view kCommand = "patch";
 // Gathers what every item writes, and the lines that show it, before anything is written.
 class PatchPlan : public RomItemVisitor {
 public:
-	PatchPlan(const LoadedRom& rom, Output& messages, bool everyCandidate)
-		:
+	PatchPlan(const LoadedRom& rom, Output& messages, bool everyCandidate) :
 		RomItemVisitor(rom, messages),
 		fEveryCandidate(everyCandidate)
 	{
@@ -45,17 +44,17 @@ private:
 
 std::string Described(const rom::Conflict& conflict, const std::vector<std::string>& labels)
 {
-	return "'" + labels[conflict.first.item] + "' and '" + labels[conflict.second.item]
-		+ "' write different bytes to 0x" + rom::HexText(unsigned(conflict.first.offset), 1)
-		+ " (" + rom::HexText(conflict.first.value, 2) + " and "
-		+ rom::HexText(conflict.second.value, 2) + ")";
+	return "'" + labels[conflict.first.item] + "' and '" + labels[conflict.second.item] +
+		"' write different bytes to 0x" + rom::HexText(unsigned(conflict.first.offset), 1) + " (" +
+		rom::HexText(conflict.first.value, 2) + " and " + rom::HexText(conflict.second.value, 2) +
+		")";
 }
 
 std::string Described(const rom::ChecksumChange& change)
 {
-	return std::string(change.name) + " at 0x" + rom::HexText(unsigned(change.offset), 1) + ": "
-		+ rom::HexText(change.before, change.digits) + " -> "
-		+ rom::HexText(change.after, change.digits);
+	return std::string(change.name) + " at 0x" + rom::HexText(unsigned(change.offset), 1) + ": " +
+		rom::HexText(change.before, change.digits) + " -> " +
+		rom::HexText(change.after, change.digits);
 }
 
 // The checks that need neither the ROM's bytes nor the items, so that a wrong OUT is told at once.
@@ -119,7 +118,8 @@ int RunPatch(const PatchOptions& options)
 	std::vector<uint8_t> patched(rom.File().begin(), rom.File().end());
 	rom::ApplyWrites(plan.writes, patched);
 	const std::vector<rom::ChecksumChange> checksums = options.keepChecksums
-		? std::vector<rom::ChecksumChange>() : rom::FixChecksums(rom.layout, patched);
+		? std::vector<rom::ChecksumChange>()
+		: rom::FixChecksums(rom.layout, patched);
 	const std::string error = rom::WriteFileAtomically(options.out,
 		options.ips ? rom::IpsPatch(rom.File(), patched) : patched,
 		options.force ? rom::Overwrite::Replace : rom::Overwrite::Refuse);

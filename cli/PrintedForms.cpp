@@ -75,8 +75,8 @@ std::string DashRule(Console console)
 std::string LengthRule(Console console, size_t count)
 {
 	CodeLengths lengths = CodeLengthsOf(console);
-	std::string rule = "a " + std::string(ConsoleTitle(console)) + " code has "
-		+ std::to_string(lengths.shorter);
+	std::string rule =
+		"a " + std::string(ConsoleTitle(console)) + " code has " + std::to_string(lengths.shorter);
 	if (lengths.longer != 0)
 		rule += " or " + std::to_string(lengths.longer);
 	return rule + " letters, not " + std::to_string(count);
@@ -85,8 +85,8 @@ std::string LengthRule(Console console, size_t count)
 bool IsCodeLength(Console console, size_t count)
 {
 	CodeLengths lengths = CodeLengthsOf(console);
-	return count == static_cast<size_t>(lengths.shorter)
-		|| (lengths.longer != 0 && count == static_cast<size_t>(lengths.longer));
+	return count == static_cast<size_t>(lengths.shorter) ||
+		(lengths.longer != 0 && count == static_cast<size_t>(lengths.longer));
 }
 
 struct PatchShape {
@@ -170,8 +170,8 @@ std::string Hint(Console console, std::string_view upper, bool withHints)
 		case FormKind::Patch:
 			return "; did you mean '" + PatchText(reading) + "'?";
 		case FormKind::Ambiguous:
-			return "; did you mean '" + mended.substr(0, 4) + "-" + mended.substr(4) + "' or '"
-				+ mended.substr(0, 6) + ":" + mended.substr(6) + "'?";
+			return "; did you mean '" + mended.substr(0, 4) + "-" + mended.substr(4) + "' or '" +
+				mended.substr(0, 6) + ":" + mended.substr(6) + "'?";
 		case FormKind::Bad:
 			break;
 	}
@@ -196,15 +196,15 @@ FormKind ReadCode(Console console, std::string_view given, bool withHints, FormR
 				kept[count] = letter;
 			count++;
 		} else if (given[i] == '-') {
-			bool placed = places.find(static_cast<char>(count)) != std::string_view::npos
-				&& count > lastDashAfter;
+			bool placed = places.find(static_cast<char>(count)) != std::string_view::npos &&
+				count > lastDashAfter;
 			dashOutOfPlace = dashOutOfPlace || !placed;
 			lastDashAfter = count;
 			dashes++;
 		} else {
-			reason = CharacterName(given[i]) + " (position " + std::to_string(count + 1)
-				+ ") is not a " + std::string(ConsoleTitle(console)) + " code letter; they are "
-				+ Spaced(CodeAlphabet(console)) + Hint(console, Upper(given), withHints);
+			reason = CharacterName(given[i]) + " (position " + std::to_string(count + 1) +
+				") is not a " + std::string(ConsoleTitle(console)) + " code letter; they are " +
+				Spaced(CodeAlphabet(console)) + Hint(console, Upper(given), withHints);
 			return FormKind::Bad;
 		}
 	}
@@ -223,14 +223,14 @@ FormKind ReadCode(Console console, std::string_view given, bool withHints, FormR
 	}
 	std::string_view code = letters.View();
 	if (console == Console::Snes && dashes == 0) {
-		reason = "write " + PrintedCode(console, code) + " for the Game Genie code, or "
-			+ std::string(code.substr(0, 6)) + ":" + std::string(code.substr(6)) + " for the patch";
+		reason = "write " + PrintedCode(console, code) + " for the Game Genie code, or " +
+			std::string(code.substr(0, 6)) + ":" + std::string(code.substr(6)) + " for the patch";
 		return FormKind::Ambiguous;
 	}
 	// The Game Gear's addresses end at BFFF: a sixth letter of 0 to 3 stands for C000 and up.
 	if (console == Console::GameGear && code[5] <= '3') {
-		reason = "its sixth letter '" + std::string(1, code[5])
-			+ "' gives an address above BFFF; Game Gear addresses are 0000-BFFF";
+		reason = "its sixth letter '" + std::string(1, code[5]) +
+			"' gives an address above BFFF; Game Gear addresses are 0000-BFFF";
 		return FormKind::Bad;
 	}
 	return FormKind::Code;
@@ -256,8 +256,8 @@ FormKind ReadPatch(Console console, std::string_view given, bool withHints, Form
 				fields[field]->Data()[counts[field]] = c;
 			counts[field]++;
 		} else {
-			reason = CharacterName(given[i]) + " (position " + std::to_string(i + 1)
-				+ ") is not a hexadecimal digit" + Hint(console, Upper(given), withHints);
+			reason = CharacterName(given[i]) + " (position " + std::to_string(i + 1) +
+				") is not a hexadecimal digit" + Hint(console, Upper(given), withHints);
 			return FormKind::Bad;
 		}
 	}
@@ -286,8 +286,8 @@ FormKind ReadPatch(Console console, std::string_view given, bool withHints, Form
 	}
 	std::string_view last = LastAddress(console);
 	if (!last.empty() && reading.address.View() > last) {
-		reason = "address " + std::string(reading.address.View()) + " is above " + std::string(last)
-			+ "; " + title + " addresses are 0000-" + std::string(last);
+		reason = "address " + std::string(reading.address.View()) + " is above " +
+			std::string(last) + "; " + title + " addresses are 0000-" + std::string(last);
 		return FormKind::Bad;
 	}
 	return FormKind::Patch;
@@ -346,8 +346,9 @@ std::string PrintedCode(Console console, std::string_view letters)
 size_t PrintedCodeLength(Console console, size_t letters)
 {
 	std::string_view places = DashPlaces(console);
-	return letters + static_cast<size_t>(std::count_if(places.begin(), places.end(),
-		[letters](char place) { return static_cast<unsigned char>(place) < letters; }));
+	return letters +
+		static_cast<size_t>(std::count_if(places.begin(), places.end(),
+			[letters](char place) { return static_cast<unsigned char>(place) < letters; }));
 }
 
 size_t PrintCode(Console console, std::string_view letters, char* printed)

@@ -17,8 +17,10 @@ void AddRomOptions(CLI::App& command, RomOptions& options)
 	command.add_option("ROM", options.rom, "The ROM file")->required()->type_name("ROM");
 	command.add_option("ITEM", options.items,
 		"A code or a patch as code lists print them; codes of one cheat joined by '+'");
-	command.add_option("-f,--file", options.files,
-		"Read items from FILE, one a line, the rest of the line a description ('-': standard input)")
+	command
+		.add_option("-f,--file", options.files,
+			"Read items from FILE, one a line, the rest of the line a description ('-': standard "
+			"input)")
 		->type_name("FILE")
 		->allow_extra_args(false);
 	command.add_flag("--force-format", options.forceFormat,
@@ -38,8 +40,8 @@ ExitStatus LoadRom(const RomOptions& options, std::string_view command, LoadedRo
 	rom::RomRead read = rom::ReadRom(options.rom);
 	if (!read.error.empty())
 		return UsageError(options.rom + ": " + read.error, command);
-	const rom::LayoutResult recognised = rom::RecogniseRom(*console, read.image.Bytes(),
-		{options.forceFormat, MappingOf(options)});
+	const rom::LayoutResult recognised =
+		rom::RecogniseRom(*console, read.image.Bytes(), {options.forceFormat, MappingOf(options)});
 	if (recognised.error != rom::LayoutError::None)
 		return UsageError(options.rom + ": " + recognised.message, command);
 	loaded = {*console, std::move(read.image), recognised.layout};
@@ -51,12 +53,7 @@ const std::string& RomPart::Label() const
 	return converted.given == FormKind::Code ? converted.code : converted.patch;
 }
 
-RomItemVisitor::RomItemVisitor(const LoadedRom& rom, Output& output)
-	:
-	fRom(rom),
-	fOutput(output)
-{
-}
+RomItemVisitor::RomItemVisitor(const LoadedRom& rom, Output& output) : fRom(rom), fOutput(output) {}
 
 void RomItemVisitor::Take(const Item& item)
 {
@@ -85,8 +82,9 @@ void RomItemVisitor::Refuse(std::string_view origin, std::string_view reason)
 
 void RomItemVisitor::RefusePart(const RomPart& part, std::string reason)
 {
-	Refuse(Origin(part.item), DescribeFailure(part.item.text,
-		{part.index, part.Label(), FormKind::Bad, std::move(reason)}));
+	Refuse(Origin(part.item),
+		DescribeFailure(part.item.text,
+			{part.index, part.Label(), FormKind::Bad, std::move(reason)}));
 }
 
 ExitStatus RomItemVisitor::ReadItems(const RomOptions& options, std::string_view command)

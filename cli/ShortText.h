@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
-template <size_t N>
+template<size_t N>
 class ShortText {
 public:
 	static constexpr size_t kCapacity = N;

@@ -25,12 +25,13 @@ private:
 			return;
 		}
 		const rom::PatchBytes written = rom::BytesOf(fRom.console, part.patch);
-		const bool offerCodes = HasCompareCodes(fRom.console) && !part.patch.compare
-			&& part.found.offsets.size() > 1;
+		const bool offerCodes =
+			HasCompareCodes(fRom.console) && !part.patch.compare && part.found.offsets.size() > 1;
 		for (size_t offset : part.found.offsets) {
 			fLine.clear();
-			rom::AppendWhereLine(fLine, part.Label(), offset, fRom.File(), written, offerCodes
-				? CodeComparingWith(part.patch, fRom.File()[offset]) : std::string_view());
+			rom::AppendWhereLine(fLine, part.Label(), offset, fRom.File(), written,
+				offerCodes ? CodeComparingWith(part.patch, fRom.File()[offset])
+						   : std::string_view());
 			fOutput.Write(fLine);
 		}
 	}
@@ -64,9 +65,11 @@ CLI::App* AddWhereCommand(CLI::App& app, RomOptions& options)
 	command->footer(
 		"With no ITEM and no FILE, items are read from standard input.\n"
 		"Output, one line per file offset: the item, the offset in the file (headers included),\n"
-		"the bytes there now and the bytes the patch writes; for a NES, Game Boy or Game Gear code\n"
+		"the bytes there now and the bytes the patch writes; for a NES, Game Boy or Game Gear "
+		"code\n"
 		"with several candidate offsets, also the longer code that reaches only that one's banks.\n"
-		"Exit status: 0 when every item has an offset, 1 when one has none, 2 for a usage error.\n");
+		"Exit status: 0 when every item has an offset, 1 when one has none, 2 for a usage "
+		"error.\n");
 	return command;
 }
 

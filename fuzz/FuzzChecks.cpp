@@ -55,7 +55,7 @@ int ValueIn(std::string_view alphabet, char c)
 Verdict FormVerdict(const Conversion& conversion, std::string_view input)
 {
 	return StartsWithOnly(input, conversion.from.length, conversion.from.alphabet) ? Verdict::Good
-	                                                                               : Verdict::Error;
+																				   : Verdict::Error;
 }
 
 void Fail(std::string_view call, std::string_view what)
@@ -65,12 +65,14 @@ void Fail(std::string_view call, std::string_view what)
 }
 
 void Fail(const Conversion& conversion, std::string_view input, std::string_view result,
-          std::string_view what)
+	std::string_view what)
 {
-	Fail(conversion.function + "(\"" + std::string(input) + "\") = \"" + std::string(result) + "\"", what);
+	Fail(conversion.function + "(\"" + std::string(input) + "\") = \"" + std::string(result) + "\"",
+		what);
 }
 
-std::optional<std::string> Check(const Conversion& conversion, const std::string& input, Verdict verdict)
+std::optional<std::string> Check(const Conversion& conversion, const std::string& input,
+	Verdict verdict)
 {
 	const std::string result = conversion.convert(CString(input.c_str())).String();
 	const Form& to = conversion.to;

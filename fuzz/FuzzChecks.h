@@ -40,9 +40,11 @@ using oracle::Form;
 // in reports (the console a Game Boy function converts for).
 struct Conversion {
 	Conversion(const oracle::Contract& contract, std::function<CString(CString)> convert,
-	           std::string_view called = {})
-	    : function(std::string(contract.name) + std::string(called)), convert(std::move(convert)),
-	      from(contract.from), to(contract.to)
+		std::string_view called = {}) :
+		function(std::string(contract.name) + std::string(called)),
+		convert(std::move(convert)),
+		from(contract.from),
+		to(contract.to)
 	{
 	}
 
@@ -61,18 +63,19 @@ Verdict FormVerdict(const Conversion& conversion, std::string_view input);
 // Reports the broken promise `what` of `call` and aborts.
 [[noreturn]] void Fail(std::string_view call, std::string_view what);
 // Reports the broken promise `what` of `conversion` on `input`, which gave `result`, and aborts.
-[[noreturn]] void Fail(const Conversion& conversion, std::string_view input, std::string_view result,
-                       std::string_view what);
+[[noreturn]] void Fail(const Conversion& conversion, std::string_view input,
+	std::string_view result, std::string_view what);
 
 // Converts `input`, checks the promises common to all conversions and returns the result if it is
 // good (not dashes).
-std::optional<std::string> Check(const Conversion& conversion, const std::string& input, Verdict verdict);
+std::optional<std::string> Check(const Conversion& conversion, const std::string& input,
+	Verdict verdict);
 
 // Checks `there` on `text`; a good result must convert with `back` to `returned(prefix)`, where
 // prefix is the part of `text` that `there` reads. Returns the good result of `there`.
 template<typename Returned>
 std::optional<std::string> CheckRoundTrip(const Conversion& there, const Conversion& back,
-                                          const std::string& text, Verdict verdict, Returned returned)
+	const std::string& text, Verdict verdict, Returned returned)
 {
 	const std::optional<std::string> result = Check(there, text, verdict);
 	if (result) {
@@ -80,7 +83,8 @@ std::optional<std::string> CheckRoundTrip(const Conversion& there, const Convers
 		const std::string backAgain = *Check(back, *result, Verdict::Good);
 		if (backAgain != expected)
 			Fail(back, *result, backAgain,
-			     "the round trip from " + text + " by " + there.function + " should give " + expected);
+				"the round trip from " + text + " by " + there.function + " should give " +
+					expected);
 	}
 	return result;
 }

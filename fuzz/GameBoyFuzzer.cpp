@@ -34,7 +34,7 @@ using GbFunction = CString (*)(CString, bool);
 Conversion ForConsole(const oracle::Contract& contract, GbFunction convert, const Console& console)
 {
 	return {contract, [convert, &console](CString text) { return convert(text, console.gameGear); },
-	        std::string("[") + console.name + "]"};
+		std::string("[") + console.name + "]"};
 }
 
 std::vector<Case> AllCases()
@@ -42,9 +42,9 @@ std::vector<Case> AllCases()
 	std::vector<Case> cases;
 	for (const Console& console : kConsoles) {
 		cases.push_back({console, ForConsole(oracle::Of("GB6GGtoHex"), GB6GGtoHex, console),
-		                 ForConsole(oracle::Of("GB6HextoGG"), GB6HextoGG, console)});
+			ForConsole(oracle::Of("GB6HextoGG"), GB6HextoGG, console)});
 		cases.push_back({console, ForConsole(oracle::Of("GB9GGtoHex"), GB9GGtoHex, console),
-		                 ForConsole(oracle::Of("GB9HextoGG"), GB9HextoGG, console)});
+			ForConsole(oracle::Of("GB9HextoGG"), GB9HextoGG, console)});
 	}
 	return cases;
 }
@@ -66,7 +66,7 @@ void CheckCode(const std::string& text, const Case& gb)
 {
 	const Console& console = gb.console;
 	const Verdict verdict = InRange(FormVerdict(gb.toPatch, text),
-	                                !console.gameGear || DigitAt(text, 5) >= console.lowestSixthLetter);
+		!console.gameGear || DigitAt(text, 5) >= console.lowestSixthLetter);
 	const auto sixthRaised = [&](std::string code) {
 		if (!console.gameGear)
 			code[5] = kHexDigits[DigitAt(code, 5) | 0x8];
@@ -81,7 +81,7 @@ void CheckPatch(const std::string& text, const Case& gb)
 {
 	const Console& console = gb.console;
 	const Verdict verdict = InRange(FormVerdict(gb.toCode, text),
-	                                DigitAt(text, 0) <= console.highestAddressDigit || !console.gameGear);
+		DigitAt(text, 0) <= console.highestAddressDigit || !console.gameGear);
 	const auto intoRange = [&](std::string patch) {
 		if (!console.gameGear)
 			patch[0] = kHexDigits[DigitAt(patch, 0) & 0x7];

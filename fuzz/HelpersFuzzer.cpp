@@ -14,7 +14,8 @@ void CheckDigit(char c)
 	const int value = chtoi(c);
 	if (value != ValueIn(kHexDigits, c)) {
 		char call[32];
-		std::snprintf(call, sizeof call, "chtoi(0x%02X) = %d", static_cast<unsigned char>(c), value);
+		std::snprintf(call, sizeof call, "chtoi(0x%02X) = %d", static_cast<unsigned char>(c),
+			value);
 		Fail(call, "is not the digit's value, nor -1 for a non-digit");
 	}
 }
@@ -34,7 +35,8 @@ void CheckNumber(const std::string& text)
 	const unsigned value = ahtoui(CString(text.c_str()));
 	const unsigned expected = ValueModulo2To32(text);
 	if (value != expected)
-		Fail("ahtoui(\"" + text + "\") = " + std::to_string(value), "should be " + std::to_string(expected));
+		Fail("ahtoui(\"" + text + "\") = " + std::to_string(value),
+			"should be " + std::to_string(expected));
 }
 
 }  // namespace

@@ -14,10 +14,8 @@ struct NesLength {
 };
 
 const NesLength kLengths[] = {
-	{{oracle::Of("NES6GGtoHex"), NES6GGtoHex},
-	    {oracle::Of("NES6HextoGG"), NES6HextoGG}},
-	{{oracle::Of("NES8GGtoHex"), NES8GGtoHex},
-	    {oracle::Of("NES8HextoGG"), NES8HextoGG}},
+	{{oracle::Of("NES6GGtoHex"), NES6GGtoHex}, {oracle::Of("NES6HextoGG"), NES6HextoGG}},
+	{{oracle::Of("NES8GGtoHex"), NES8GGtoHex}, {oracle::Of("NES8HextoGG"), NES8HextoGG}},
 };
 
 // Bit 3 of the third letter is set in eight-letter codes and clear in six-letter ones.
@@ -34,7 +32,7 @@ void CheckCode(const std::string& text, const NesLength& nes)
 		return code;
 	};
 	const auto patch = CheckRoundTrip(nes.toPatch, nes.toCode, text, FormVerdict(nes.toPatch, text),
-	                                  withLengthMark);
+		withLengthMark);
 	if (patch && (*patch)[0] > '7')
 		Fail(nes.toPatch, text, *patch, "the address has more than 15 bits");
 }
@@ -45,8 +43,8 @@ void CheckPatch(const std::string& text, const NesLength& nes)
 		patch[0] = kHexDigits[ValueIn(kHexDigits, patch[0]) & 7];
 		return patch;
 	};
-	const auto code = CheckRoundTrip(nes.toCode, nes.toPatch, text, FormVerdict(nes.toCode, text),
-	                                 withoutBit15);
+	const auto code =
+		CheckRoundTrip(nes.toCode, nes.toPatch, text, FormVerdict(nes.toCode, text), withoutBit15);
 	if (code && !MarksLength(*code))
 		Fail(nes.toCode, text, *code, "bit 3 of the third letter does not mark the code's length");
 }

@@ -20,9 +20,9 @@ struct Address {
 	int bank;
 	bool a15;
 
-	explicit Address(const std::string& hex)
-	    : bank(ValueIn(kHexDigits, hex[0]) * 16 + ValueIn(kHexDigits, hex[1])),
-	      a15(ValueIn(kHexDigits, hex[2]) >= 8)
+	explicit Address(const std::string& hex) :
+		bank(ValueIn(kHexDigits, hex[0]) * 16 + ValueIn(kHexDigits, hex[1])),
+		a15(ValueIn(kHexDigits, hex[2]) >= 8)
 	{
 	}
 
@@ -43,7 +43,7 @@ Verdict WithinDomain(Verdict form, bool inDomain)
 }
 
 void ExpectOffsetTailAndValueKept(const Conversion& mapping, const std::string& text,
-                                  const std::string& mapped)
+	const std::string& mapped)
 {
 	if (mapped.compare(3, 5, text, 3, 5) != 0)
 		Fail(mapping, text, mapped, "positions 3 to 7 changed");
@@ -55,7 +55,7 @@ void Check64to32(const std::string& text)
 	const bool inDomain = form == Verdict::Good && Address(text).In64KRange();
 	const Verdict verdict = WithinDomain(form, inDomain);
 	const auto mapped = inDomain ? CheckRoundTrip(k64to32, k32to64, text, verdict, Unchanged)
-	                             : Check(k64to32, text, verdict);
+								 : Check(k64to32, text, verdict);
 	if (!mapped)
 		return;
 	ExpectOffsetTailAndValueKept(k64to32, text, *mapped);
@@ -69,8 +69,8 @@ void Check32to64(const std::string& text)
 	const bool good = form == Verdict::Good;
 	const Verdict verdict = WithinDomain(form, good && Address(text).HasRomIn32KLayout());
 	const auto mapped = good && Address(text).In32KRange()
-	                        ? CheckRoundTrip(k32to64, k64to32, text, verdict, Unchanged)
-	                        : Check(k32to64, text, verdict);
+		? CheckRoundTrip(k32to64, k64to32, text, verdict, Unchanged)
+		: Check(k32to64, text, verdict);
 	if (!mapped)
 		return;
 	ExpectOffsetTailAndValueKept(k32to64, text, *mapped);
@@ -79,8 +79,8 @@ void Check32to64(const std::string& text)
 }
 
 // `flipped` must be `text` with bit 3 of the value at position 2 toggled.
-void ExpectOnlyBit15Toggled(const Conversion& flip, std::string_view alphabet, const std::string& text,
-                            const std::string& flipped)
+void ExpectOnlyBit15Toggled(const Conversion& flip, std::string_view alphabet,
+	const std::string& text, const std::string& flipped)
 {
 	std::string expected = text.substr(0, 8);
 	expected[2] = alphabet[ValueIn(alphabet, expected[2]) ^ 8];
@@ -90,16 +90,19 @@ void ExpectOnlyBit15Toggled(const Conversion& flip, std::string_view alphabet, c
 
 void CheckFlips(const std::string& text)
 {
-	if (const auto flipped = CheckRoundTrip(kHexFlip, kHexFlip, text, FormVerdict(kHexFlip, text), Unchanged))
+	if (const auto flipped =
+			CheckRoundTrip(kHexFlip, kHexFlip, text, FormVerdict(kHexFlip, text), Unchanged))
 		ExpectOnlyBit15Toggled(kHexFlip, kHexDigits, text, *flipped);
-	const auto flipped = CheckRoundTrip(kCodeFlip, kCodeFlip, text, FormVerdict(kCodeFlip, text), Unchanged);
+	const auto flipped =
+		CheckRoundTrip(kCodeFlip, kCodeFlip, text, FormVerdict(kCodeFlip, text), Unchanged);
 	if (!flipped)
 		return;
 	ExpectOnlyBit15Toggled(kCodeFlip, kSnesLetters, text, *flipped);
 	const std::string viaCode = *Check(kToHex, *flipped, Verdict::Good);
 	const std::string viaHex = *Check(kHexFlip, *Check(kToHex, text, Verdict::Good), Verdict::Good);
 	if (viaCode != viaHex)
-		Fail(kCodeFlip, text, *flipped, "converts to " + viaCode + ", the flipped form is " + viaHex);
+		Fail(kCodeFlip, text, *flipped,
+			"converts to " + viaCode + ", the flipped form is " + viaHex);
 }
 
 }  // namespace

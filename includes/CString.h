@@ -13,28 +13,30 @@
 
 class CString : public BString {
 public:
-    CString() = default;
-    CString(const char* text) : BString(text) {}
-    CString(const char* text, long maxLength) : BString(text, ClampedLength(maxLength)) {}
+	CString() = default;
+	CString(const char* text) : BString(text) {}
+	CString(const char* text, long maxLength) : BString(text, ClampedLength(maxLength)) {}
 
-    // The number of characters before the first NUL of String(): a BString never holds a NUL, so
-    // this is its length.
-    int GetLength() const { return Length(); }
+	// The number of characters before the first NUL of String(): a BString never holds a NUL, so
+	// this is its length.
+	int GetLength() const { return Length(); }
 
-    // Replaces the character at pos; the length stays as it was, so a NUL is not stored.
-    void SetAt(int pos, char c);
+	// Replaces the character at pos; the length stays as it was, so a NUL is not stored.
+	void SetAt(int pos, char c);
 
-    CString Mid(int start, int count) const;
-    CString Left(int count) const;
-    CString Right(int count) const;
-    CString operator+(const CString& other) const;
+	CString Mid(int start, int count) const;
+	CString Left(int count) const;
+	CString Right(int count) const;
+	CString operator+(const CString& other) const;
 
 private:
-    // maxLength within what a BString can hold; a negative one gives the empty text.
-    static int32 ClampedLength(long maxLength)
-    {
-        return maxLength < 0 ? 0 : maxLength > INT32_MAX ? INT32_MAX : static_cast<int32>(maxLength);
-    }
+	// maxLength within what a BString can hold; a negative one gives the empty text.
+	static int32 ClampedLength(long maxLength)
+	{
+		return maxLength < 0        ? 0
+			: maxLength > INT32_MAX ? INT32_MAX
+									: static_cast<int32>(maxLength);
+	}
 };
 
 #endif  // CSTRING_H

@@ -87,11 +87,13 @@ void Cascade(benchmark::State& state, Keys keys)
 }
 
 BENCHMARK_CAPTURE(Cascade, SixLetters, Keys{"TILPG", 'Z', "TILPGZ"})
-	->UseManualTime()->Unit(benchmark::kMicrosecond);
+	->UseManualTime()
+	->Unit(benchmark::kMicrosecond);
 // The eighth letter of a code typed letter by letter: the code was rewritten to TILPGXA at its
 // sixth letter and is rewritten back now.
 BENCHMARK_CAPTURE(Cascade, EightLettersWithRewrite, Keys{"TIUPGXA", 'Y', "TIUPGXAY"})
-	->UseManualTime()->Unit(benchmark::kMicrosecond);
+	->UseManualTime()
+	->Unit(benchmark::kMicrosecond);
 
 long long MonotonicMicroseconds()
 {
@@ -168,7 +170,8 @@ bool CompareStartUps(int rounds)
 	}
 	const double time[] = {Median(milliseconds[0]), Median(milliseconds[1])};
 	const double peak[] = {Median(peaks[0]), Median(peaks[1])};
-	std::printf("\nStart-up to first paint and peak memory, medians of %d starts (goal: 1.3x at most)\n"
+	std::printf(
+		"\nStart-up to first paint and peak memory, medians of %d starts (goal: 1.3x at most)\n"
 		"  %-34s %8.1f ms %8.0f kB\n"
 		"  %-34s %8.1f ms %8.0f kB\n"
 		"  %-34s %8.2fx   %8.2fx\n",

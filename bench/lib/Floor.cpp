@@ -2,5 +2,5 @@
 
 CString Floor(CString text)
 {
-    return CString(text.String());
+	return CString(text.String());
 }

@@ -13,7 +13,8 @@ constexpr uint64_t kChunk = uint64_t{1} << 16;
 
 }  // namespace
 
-void ParallelFor(uint64_t count, unsigned threads, const std::function<void(uint64_t, uint64_t)>& work)
+void ParallelFor(uint64_t count, unsigned threads,
+	const std::function<void(uint64_t, uint64_t)>& work)
 {
 	std::atomic<uint64_t> next{0};
 	const auto worker = [&] {

@@ -7,4 +7,5 @@
 
 // Calls work(begin, end) for disjoint ranges that together cover [0, count), on `threads` threads,
 // and returns when all are done.
-void ParallelFor(uint64_t count, unsigned threads, const std::function<void(uint64_t, uint64_t)>& work);
+void ParallelFor(uint64_t count, unsigned threads,
+	const std::function<void(uint64_t, uint64_t)>& work);

@@ -96,33 +96,33 @@ bool GameBoyPatchBack(const Text<Length>& patch, Text<Length>& expected)
 // Every text of Length characters of a 16-character alphabet, from the index's low 4·Length bits.
 template<size_t InputLength, size_t ResultLength, auto Expect>
 Pass Exhaustive(std::string name, std::string what, uint64_t count, const char* alphabet,
-                Direction there, Direction back)
+	Direction there, Direction back)
 {
 	return {std::move(name), std::move(what), count,
-	        [=](uint64_t begin, uint64_t end, FailureLog& failures) {
-		        CheckRoundTrips<InputLength, ResultLength>(
-		            begin, end, there, back,
-		            [alphabet](uint64_t index, Text<InputLength>& text) {
-			            Render<4, InputLength>(index, alphabet, text);
-		            },
-		            Expect, failures);
-	        }};
+		[=](uint64_t begin, uint64_t end, FailureLog& failures) {
+			CheckRoundTrips<InputLength, ResultLength>(
+				begin, end, there, back,
+				[alphabet](uint64_t index, Text<InputLength>& text) {
+					Render<4, InputLength>(index, alphabet, text);
+				},
+				Expect, failures);
+		}};
 }
 
 // Random texts of Length characters of a 2^Width-character alphabet.
 template<size_t Width, size_t InputLength, size_t ResultLength, auto Expect>
-Pass Sampled(std::string name, std::string what, uint64_t count, uint64_t seed, const char* alphabet,
-             Direction there, Direction back)
+Pass Sampled(std::string name, std::string what, uint64_t count, uint64_t seed,
+	const char* alphabet, Direction there, Direction back)
 {
 	return {std::move(name), std::move(what), count,
-	        [=](uint64_t begin, uint64_t end, FailureLog& failures) {
-		        CheckRoundTrips<InputLength, ResultLength>(
-		            begin, end, there, back,
-		            [seed, alphabet](uint64_t index, Text<InputLength>& text) {
-			            Render<Width, InputLength>(RandomBits(seed, index), alphabet, text);
-		            },
-		            Expect, failures);
-	        }};
+		[=](uint64_t begin, uint64_t end, FailureLog& failures) {
+			CheckRoundTrips<InputLength, ResultLength>(
+				begin, end, there, back,
+				[seed, alphabet](uint64_t index, Text<InputLength>& text) {
+					Render<Width, InputLength>(RandomBits(seed, index), alphabet, text);
+				},
+				Expect, failures);
+		}};
 }
 
 template<bool GameGear>
@@ -134,18 +134,18 @@ void AddGameBoyPasses(std::vector<Pass>& passes, const Sampling& sampling)
 	const Direction patch6{"GB6HextoGG", OnConsole<GB6HextoGG, GameGear>};
 	const Direction code9{"GB9GGtoHex", OnConsole<GB9GGtoHex, GameGear>};
 	const Direction patch9{"GB9HextoGG", OnConsole<GB9HextoGG, GameGear>};
-	passes.push_back(Exhaustive<6, 6, GameBoyCodeBack<6, GameGear>>(
-	    console + "6-code", "all six-letter codes" + named + ", GB6GGtoHex and back", kAll24, kHexDigits,
-	    code6, patch6));
-	passes.push_back(Exhaustive<6, 6, GameBoyPatchBack<6, GameGear>>(
-	    console + "6-patch", "all six-digit patches" + named + ", GB6HextoGG and back", kAll24, kHexDigits,
-	    patch6, code6));
-	passes.push_back(Sampled<4, 9, 9, GameBoyCodeBack<9, GameGear>>(
-	    console + "9-code", "random nine-letter codes" + named + ", GB9GGtoHex and back",
-	    sampling.nineLetterCount, sampling.seed, kHexDigits, code9, patch9));
-	passes.push_back(Sampled<4, 9, 9, GameBoyPatchBack<9, GameGear>>(
-	    console + "9-patch", "random nine-digit patches" + named + ", GB9HextoGG and back",
-	    sampling.nineLetterCount, sampling.seed, kHexDigits, patch9, code9));
+	passes.push_back(Exhaustive<6, 6, GameBoyCodeBack<6, GameGear>>(console + "6-code",
+		"all six-letter codes" + named + ", GB6GGtoHex and back", kAll24, kHexDigits, code6,
+		patch6));
+	passes.push_back(Exhaustive<6, 6, GameBoyPatchBack<6, GameGear>>(console + "6-patch",
+		"all six-digit patches" + named + ", GB6HextoGG and back", kAll24, kHexDigits, patch6,
+		code6));
+	passes.push_back(Sampled<4, 9, 9, GameBoyCodeBack<9, GameGear>>(console + "9-code",
+		"random nine-letter codes" + named + ", GB9GGtoHex and back", sampling.nineLetterCount,
+		sampling.seed, kHexDigits, code9, patch9));
+	passes.push_back(Sampled<4, 9, 9, GameBoyPatchBack<9, GameGear>>(console + "9-patch",
+		"random nine-digit patches" + named + ", GB9HextoGG and back", sampling.nineLetterCount,
+		sampling.seed, kHexDigits, patch9, code9));
 }
 
 }  // namespace
@@ -164,25 +164,29 @@ std::vector<Pass> AllPasses(const Sampling& sampling)
 	// The SNES code letters are the sixteen hexadecimal digits, so a round trip that is exact on
 	// every form makes SNESHextoGG a bijection onto the codes, with SNESGGtoHex its inverse.
 	std::vector<Pass> passes{
-	    Exhaustive<8, 8, Unchanged<8>>("snes", "all SNES patches, SNESHextoGG and back", kAll32,
-	                                   kHexDigits, snesToCode, snesToPatch),
-	    Exhaustive<8, 8, Unchanged<8>>("nes8-patch", "all eight-digit NES patches below 8000, NES8HextoGG and back",
-	                                   kAll32 / 2, kHexDigits, nes8ToCode, nes8ToPatch),
-	    Exhaustive<8, 8, WithLengthMark<8>>("nes8-code", "all eight-letter NES codes, NES8GGtoHex and back",
-	                                        kAll32, kNesLetters, nes8ToPatch, nes8ToCode),
-	    Exhaustive<6, 6, Unchanged<6>>("nes6-patch", "all six-digit NES patches below 8000, NES6HextoGG and back",
-	                                   kAll24 / 2, kHexDigits, nes6ToCode, nes6ToPatch),
-	    Exhaustive<6, 6, WithLengthMark<6>>("nes6-code", "all six-letter NES codes, NES6GGtoHex and back",
-	                                        kAll24, kNesLetters, nes6ToPatch, nes6ToCode),
+		Exhaustive<8, 8, Unchanged<8>>("snes", "all SNES patches, SNESHextoGG and back", kAll32,
+			kHexDigits, snesToCode, snesToPatch),
+		Exhaustive<8, 8, Unchanged<8>>("nes8-patch",
+			"all eight-digit NES patches below 8000, NES8HextoGG and back", kAll32 / 2, kHexDigits,
+			nes8ToCode, nes8ToPatch),
+		Exhaustive<8, 8, WithLengthMark<8>>("nes8-code",
+			"all eight-letter NES codes, NES8GGtoHex and back", kAll32, kNesLetters, nes8ToPatch,
+			nes8ToCode),
+		Exhaustive<6, 6, Unchanged<6>>("nes6-patch",
+			"all six-digit NES patches below 8000, NES6HextoGG and back", kAll24 / 2, kHexDigits,
+			nes6ToCode, nes6ToPatch),
+		Exhaustive<6, 6, WithLengthMark<6>>("nes6-code",
+			"all six-letter NES codes, NES6GGtoHex and back", kAll24, kNesLetters, nes6ToPatch,
+			nes6ToCode),
 	};
 	AddGameBoyPasses<false>(passes, sampling);
 	AddGameBoyPasses<true>(passes, sampling);
-	passes.push_back(Sampled<5, 8, 10, Unchanged<8>>(
-	    "genesis-code", "random Genesis codes, GenGGtoHex and back", sampling.genesisCount, sampling.seed,
-	    kGenesisSymbols, genesisToPatch, genesisToCode));
-	passes.push_back(Sampled<4, 10, 8, Unchanged<10>>(
-	    "genesis-patch", "random Genesis patches, GenHextoGG and back", sampling.genesisCount,
-	    sampling.seed, kHexDigits, genesisToCode, genesisToPatch));
+	passes.push_back(
+		Sampled<5, 8, 10, Unchanged<8>>("genesis-code", "random Genesis codes, GenGGtoHex and back",
+			sampling.genesisCount, sampling.seed, kGenesisSymbols, genesisToPatch, genesisToCode));
+	passes.push_back(Sampled<4, 10, 8, Unchanged<10>>("genesis-patch",
+		"random Genesis patches, GenHextoGG and back", sampling.genesisCount, sampling.seed,
+		kHexDigits, genesisToCode, genesisToPatch));
 	return passes;
 }
 

@@ -22,7 +22,8 @@ struct Pass {
 struct Sampling {
 	uint64_t seed;
 	uint64_t genesisCount;  // random codes, and as many random patches
-	uint64_t nineLetterCount;  // random Game Boy/Game Gear nine-letter codes and patches, per console
+	uint64_t
+		nineLetterCount;  // random Game Boy/Game Gear nine-letter codes and patches, per console
 };
 
 std::vector<Pass> AllPasses(const Sampling& sampling);

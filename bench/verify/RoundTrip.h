@@ -27,7 +27,8 @@ using Text = char[Length + 1];
 
 inline bool Holds(const CString& result, const char* text, size_t length)
 {
-	return static_cast<size_t>(result.Length()) == length && std::memcmp(result.String(), text, length) == 0;
+	return static_cast<size_t>(result.Length()) == length &&
+		std::memcmp(result.String(), text, length) == 0;
 }
 
 inline bool IsDashes(const CString& result, size_t length)
@@ -52,7 +53,7 @@ inline std::string Call(const Direction& direction, const char* text, const CStr
 // One index's round trip, with every failure recorded.
 template<size_t InputLength, size_t ResultLength, typename Render, typename Expect>
 void CheckRoundTrip(uint64_t index, Direction there, Direction back, Render& render, Expect& expect,
-                    FailureLog& failures)
+	FailureLog& failures)
 {
 	Text<InputLength> text{};
 	Text<InputLength> expected{};
@@ -70,8 +71,8 @@ void CheckRoundTrip(uint64_t index, Direction there, Direction back, Render& ren
 	// The result goes on without a copy; a failure converts the text again to report it.
 	const CString returned = back.convert(std::move(result));
 	if (!Holds(returned, expected, InputLength))
-		failures.Record(Call(there, text, there.convert(CString(text, InputLength))) + ", " + back.name +
-		                " of that = " + returned.String() + ", should be " + expected);
+		failures.Record(Call(there, text, there.convert(CString(text, InputLength))) + ", " +
+			back.name + " of that = " + returned.String() + ", should be " + expected);
 }
 
 // The round trips of two neighbouring indexes, their steps interleaved: each trip is one long chain
@@ -85,7 +86,7 @@ bool PairHolds(uint64_t index, Direction there, Direction back, Render& render, 
 	render(index, texts[0]);
 	render(index + 1, texts[1]);
 	CString results[2] = {there.convert(CString(texts[0], InputLength)),
-	                      there.convert(CString(texts[1], InputLength))};
+		there.convert(CString(texts[1], InputLength))};
 	const bool refused[2] = {!expect(texts[0], expected[0]), !expect(texts[1], expected[1])};
 	bool holds = true;
 	for (int i = 0; i < 2; i++) {
@@ -105,7 +106,7 @@ bool PairHolds(uint64_t index, Direction there, Direction back, Render& render, 
 // again one index at a time, so that its failures are reported as CheckRoundTrip reports them.
 template<size_t InputLength, size_t ResultLength, typename Render, typename Expect>
 void CheckRoundTrips(uint64_t begin, uint64_t end, Direction there, Direction back, Render render,
-                     Expect expect, FailureLog& failures)
+	Expect expect, FailureLog& failures)
 {
 	uint64_t index = begin;
 	for (; end - index >= 2; index += 2) {

@@ -56,7 +56,7 @@ std::vector<std::string> Check(uint64_t begin, uint64_t end)
 {
 	FailureLog failures(100);
 	verify::CheckRoundTrips<4, 4>(begin, end, Direction{"There", There}, Direction{"Back", Back},
-	                              RenderIndex, Expect, failures);
+		RenderIndex, Expect, failures);
 	EXPECT_EQ(failures.Count(), failures.Messages().size());
 	return failures.Messages();
 }
@@ -68,7 +68,8 @@ const std::string kNotRefused = "There(F00B) = F00B, should be refused";
 
 TEST(RoundTrip, ReportsEveryPlantedFailureWithItsInput)
 {
-	EXPECT_EQ(Check(0, 0x10000), (std::vector{kWrongResult, kWrongLength, kWrongBack, kNotRefused}));
+	EXPECT_EQ(Check(0, 0x10000),
+		(std::vector{kWrongResult, kWrongLength, kWrongBack, kNotRefused}));
 }
 
 TEST(RoundTrip, ChecksTheOddIndexAtTheEndOfARange)

@@ -28,10 +28,10 @@ struct Options {
 [[noreturn]] void Usage(const char* problem)
 {
 	std::fprintf(stderr,
-	             "zandor_verify: %s\n"
-	             "usage: zandor_verify [--threads N] [--pass NAME]... [--seed N] [--genesis-count N]"
-	             " [--nine-count N]\n",
-	             problem);
+		"zandor_verify: %s\n"
+		"usage: zandor_verify [--threads N] [--pass NAME]... [--seed N] [--genesis-count N]"
+		" [--nine-count N]\n",
+		problem);
 	std::exit(2);
 }
 
@@ -99,7 +99,7 @@ int main(int argc, char** argv)
 	}
 
 	std::printf("zandor_verify: %u threads, random seed %#llx\n", options.threads,
-	            static_cast<unsigned long long>(options.sampling.seed));
+		static_cast<unsigned long long>(options.sampling.seed));
 	uint64_t failed = 0;
 	const auto allStart = std::chrono::steady_clock::now();
 	for (const verify::Pass& pass : passes) {
@@ -108,21 +108,23 @@ int main(int argc, char** argv)
 		FailureLog failures(kShownFailures);
 		const auto start = std::chrono::steady_clock::now();
 		ParallelFor(pass.count, options.threads,
-		            [&](uint64_t begin, uint64_t end) { pass.check(begin, end, failures); });
+			[&](uint64_t begin, uint64_t end) { pass.check(begin, end, failures); });
 		const double seconds = SecondsSince(start);
-		std::printf("%-14s %-72s %11llu  %7.1f s  %6.1f ns each  %llu failures\n", pass.name.c_str(),
-		            pass.what.c_str(), static_cast<unsigned long long>(pass.count), seconds,
-		            pass.count == 0 ? 0.0 : seconds * 1e9 * options.threads / static_cast<double>(pass.count),
-		            static_cast<unsigned long long>(failures.Count()));
+		std::printf("%-14s %-72s %11llu  %7.1f s  %6.1f ns each  %llu failures\n",
+			pass.name.c_str(), pass.what.c_str(), static_cast<unsigned long long>(pass.count),
+			seconds,
+			pass.count == 0 ? 0.0
+							: seconds * 1e9 * options.threads / static_cast<double>(pass.count),
+			static_cast<unsigned long long>(failures.Count()));
 		for (const std::string& message : failures.Messages())
 			std::printf("    %s\n", message.c_str());
 		if (failures.Count() > kShownFailures)
 			std::printf("    ... and %llu more\n",
-			            static_cast<unsigned long long>(failures.Count() - kShownFailures));
+				static_cast<unsigned long long>(failures.Count() - kShownFailures));
 		std::fflush(stdout);
 		failed += failures.Count();
 	}
 	std::printf("all passes: %.1f s, %llu failures\n", SecondsSince(allStart),
-	            static_cast<unsigned long long>(failed));
+		static_cast<unsigned long long>(failed));
 	return failed == 0 ? 0 : 1;
 }

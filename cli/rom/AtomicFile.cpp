@@ -78,7 +78,7 @@ int RenameNoReplace(const char* from, const char* to)
 std::string MoveIntoPlace(const std::string& from, const std::string& to, Overwrite overwrite)
 {
 	const int done = overwrite == Overwrite::Replace ? std::rename(from.c_str(), to.c_str())
-		: RenameNoReplace(from.c_str(), to.c_str());
+													 : RenameNoReplace(from.c_str(), to.c_str());
 	if (done == 0)
 		return {};
 	if (errno == EEXIST)
@@ -116,8 +116,8 @@ std::string WriteFileAtomically(const std::string& path, std::span<const uint8_t
 bool IsSameFile(const std::string& first, const std::string& second)
 {
 	struct stat a, b;
-	return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0
-		&& a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+	return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 &&
+		a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 bool FileExists(const std::string& path)

@@ -96,11 +96,18 @@ std::vector<ChecksumChange> FixChecksums(const RomLayout& layout, std::span<uint
 	if (!layout.hasHeader)
 		return changes;
 	switch (layout.console) {
-		case Console::Snes: FixSnes(layout, file, changes); break;
-		case Console::Genesis: FixGenesis(file, changes); break;
-		case Console::GameBoy: FixGameBoy(file, changes); break;
+		case Console::Snes:
+			FixSnes(layout, file, changes);
+			break;
+		case Console::Genesis:
+			FixGenesis(file, changes);
+			break;
+		case Console::GameBoy:
+			FixGameBoy(file, changes);
+			break;
 		case Console::Nes:
-		case Console::GameGear: break;
+		case Console::GameGear:
+			break;
 	}
 	return changes;
 }

@@ -16,7 +16,7 @@ namespace rom {
 
 struct ChecksumChange {
 	const char* name;  // "SNES checksum", "Genesis checksum", ...
-	size_t offset;  // in the file
+	size_t offset;     // in the file
 	unsigned before;
 	unsigned after;
 	int digits;  // 2 for a byte, 4 for a word

@@ -32,12 +32,15 @@ PatchBytes BytesOf(Console console, const RomPatch& patch)
 std::string NoOffsetReason(NoOffset none, const RomPatch& patch)
 {
 	switch (none) {
-		case NoOffset::OutsideRom: return "the address is outside the ROM";
-		case NoOffset::OddAddress: return "the address is odd; a Genesis patch writes a word at an "
-			"even address";
-		case NoOffset::NoCompareMatch: return "no candidate holds the compare value "
-			+ HexText(patch.compare.value_or(0), 2);
-		case NoOffset::None: break;
+		case NoOffset::OutsideRom:
+			return "the address is outside the ROM";
+		case NoOffset::OddAddress:
+			return "the address is odd; a Genesis patch writes a word at an "
+				   "even address";
+		case NoOffset::NoCompareMatch:
+			return "no candidate holds the compare value " + HexText(patch.compare.value_or(0), 2);
+		case NoOffset::None:
+			break;
 	}
 	return {};
 }
@@ -47,7 +50,8 @@ std::string RefusalOf(const Offsets& found, const RomPatch& patch, bool everyCan
 	if (found.offsets.empty())
 		return NoOffsetReason(found.none, patch);
 	if (found.offsets.size() > 1 && !patch.compare && !everyCandidate)
-		return std::to_string(found.offsets.size()) + " candidate offsets and no compare value "
+		return std::to_string(found.offsets.size()) +
+			" candidate offsets and no compare value "
 			"to choose between them; use a code with a compare value, or --all";
 	return {};
 }

@@ -17,7 +17,11 @@ namespace {
 // Closes the descriptor on every way out; a mapping outlives it.
 struct FileDescriptor {
 	int fd;
-	~FileDescriptor() { if (fd >= 0) ::close(fd); }
+	~FileDescriptor()
+	{
+		if (fd >= 0)
+			::close(fd);
+	}
 };
 
 std::string SystemError(const char* what)
@@ -62,8 +66,7 @@ void GuardMapping(const std::string& path)
 
 }  // namespace
 
-RomImage::RomImage(RomImage&& other) noexcept
-	:
+RomImage::RomImage(RomImage&& other) noexcept :
 	fBytes(std::exchange(other.fBytes, nullptr)),
 	fSize(std::exchange(other.fSize, 0))
 {

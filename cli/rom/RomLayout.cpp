@@ -12,16 +12,60 @@ constexpr size_t kKiB = 1024;
 
 // The logo every Game Boy cartridge carries at 104; the boot ROM refuses a cartridge without it.
 constexpr std::array<uint8_t, 48> kGameBoyLogo = {
-	0xCE, 0xED, 0x66, 0x66, 0xCC, 0x0D, 0x00, 0x0B, 0x03, 0x73, 0x00, 0x83,
-	0x00, 0x0C, 0x00, 0x0D, 0x00, 0x08, 0x11, 0x1F, 0x88, 0x89, 0x00, 0x0E,
-	0xDC, 0xCC, 0x6E, 0xE6, 0xDD, 0xDD, 0xD9, 0x99, 0xBB, 0xBB, 0x67, 0x63,
-	0x6E, 0x0E, 0xEC, 0xCC, 0xDD, 0xDC, 0x99, 0x9F, 0xBB, 0xB9, 0x33, 0x3E,
+	0xCE,
+	0xED,
+	0x66,
+	0x66,
+	0xCC,
+	0x0D,
+	0x00,
+	0x0B,
+	0x03,
+	0x73,
+	0x00,
+	0x83,
+	0x00,
+	0x0C,
+	0x00,
+	0x0D,
+	0x00,
+	0x08,
+	0x11,
+	0x1F,
+	0x88,
+	0x89,
+	0x00,
+	0x0E,
+	0xDC,
+	0xCC,
+	0x6E,
+	0xE6,
+	0xDD,
+	0xDD,
+	0xD9,
+	0x99,
+	0xBB,
+	0xBB,
+	0x67,
+	0x63,
+	0x6E,
+	0x0E,
+	0xEC,
+	0xCC,
+	0xDD,
+	0xDC,
+	0x99,
+	0x9F,
+	0xBB,
+	0xB9,
+	0x33,
+	0x3E,
 };
 
 bool HasAt(std::span<const uint8_t> file, size_t offset, std::span<const uint8_t> expected)
 {
-	return offset + expected.size() <= file.size()
-		&& std::equal(expected.begin(), expected.end(), file.begin() + offset);
+	return offset + expected.size() <= file.size() &&
+		std::equal(expected.begin(), expected.end(), file.begin() + offset);
 }
 
 bool HasTextAt(std::span<const uint8_t> file, size_t offset, std::string_view text)
@@ -67,8 +111,9 @@ LayoutResult RecogniseNes(std::span<const uint8_t> file, bool force)
 	if (prgSize == 0)
 		return Refused(LayoutError::Unusable, "its iNES header gives no PRG ROM");
 	if (start + prgSize > file.size())
-		return Refused(LayoutError::Unusable, "its iNES header claims "
-			+ std::to_string(prgSize / kKiB) + " KiB of PRG ROM, more than the file holds");
+		return Refused(LayoutError::Unusable,
+			"its iNES header claims " + std::to_string(prgSize / kKiB) +
+				" KiB of PRG ROM, more than the file holds");
 	return Recognised({Console::Nes, start, prgSize, SnesMapping::Unknown, true});
 }
 
@@ -79,9 +124,9 @@ bool SnesHeaderValid(std::span<const uint8_t> image, SnesMapping mapping)
 		return false;
 	const unsigned mode = image[header + 0x15];
 	const bool modeFits = mapping == SnesMapping::LoRom ? (mode == 0x20 || mode == 0x30)
-		: (mode == 0x21 || mode == 0x31);
-	return modeFits
-		&& LittleEndian16(image, header + 0x1C) + LittleEndian16(image, header + 0x1E) == 0xFFFF;
+														: (mode == 0x21 || mode == 0x31);
+	return modeFits &&
+		LittleEndian16(image, header + 0x1C) + LittleEndian16(image, header + 0x1E) == 0xFFFF;
 }
 
 LayoutResult RecogniseSnes(std::span<const uint8_t> file, FormatChoice choice)
@@ -95,9 +140,10 @@ LayoutResult RecogniseSnes(std::span<const uint8_t> file, FormatChoice choice)
 	SnesMapping mapping = choice.mapping;
 	if (mapping == SnesMapping::Unknown) {
 		if (lo == hi)
-			return Refused(LayoutError::NeedsMapping, lo
-				? "has valid internal headers for both LoROM and HiROM; say --lorom or --hirom"
-				: "has no valid internal header to tell LoROM from HiROM; say --lorom or --hirom");
+			return Refused(LayoutError::NeedsMapping,
+				lo ? "has valid internal headers for both LoROM and HiROM; say --lorom or --hirom"
+				   : "has no valid internal header to tell LoROM from HiROM; say --lorom or "
+					 "--hirom");
 		mapping = lo ? SnesMapping::LoRom : SnesMapping::HiRom;
 	}
 	const bool hasHeader = mapping == SnesMapping::LoRom ? lo : hi;
@@ -144,11 +190,16 @@ size_t SnesHeaderOffset(SnesMapping mapping)
 LayoutResult RecogniseRom(Console console, std::span<const uint8_t> file, FormatChoice choice)
 {
 	switch (console) {
-		case Console::Nes: return RecogniseNes(file, choice.forceFormat);
-		case Console::Snes: return RecogniseSnes(file, choice);
-		case Console::Genesis: return RecogniseGenesis(file, choice.forceFormat);
-		case Console::GameBoy: return RecogniseGameBoy(file, choice.forceFormat);
-		case Console::GameGear: return RecogniseGameGear(file, choice.forceFormat);
+		case Console::Nes:
+			return RecogniseNes(file, choice.forceFormat);
+		case Console::Snes:
+			return RecogniseSnes(file, choice);
+		case Console::Genesis:
+			return RecogniseGenesis(file, choice.forceFormat);
+		case Console::GameBoy:
+			return RecogniseGameBoy(file, choice.forceFormat);
+		case Console::GameGear:
+			return RecogniseGameGear(file, choice.forceFormat);
 	}
 	return Refused(LayoutError::Unusable, "unknown console");
 }

@@ -21,7 +21,7 @@ enum class SnesMapping { Unknown, LoRom, HiRom };
 struct RomLayout {
 	Console console = Console::Nes;
 	size_t imageStart = 0;  // bytes before the image: iNES header and trainer, SNES copier header
-	size_t imageSize = 0;  // the image: a NES file's PRG ROM, the whole ROM elsewhere
+	size_t imageSize = 0;   // the image: a NES file's PRG ROM, the whole ROM elsewhere
 	SnesMapping mapping = SnesMapping::Unknown;
 	// The console's own header was found, so its checksums are the game's and may be rewritten.
 	bool hasHeader = false;
@@ -35,8 +35,8 @@ struct FormatChoice {
 enum class LayoutError {
 	None,
 	NotThisConsole,  // the file does not look like the console's ROM; --force-format uses it
-	NeedsMapping,  // SNES: both or neither internal header valid; --lorom or --hirom must say
-	Unusable,  // the file contradicts itself or cannot be read as the console's ROM at all
+	NeedsMapping,    // SNES: both or neither internal header valid; --lorom or --hirom must say
+	Unusable,        // the file contradicts itself or cannot be read as the console's ROM at all
 };
 
 struct LayoutResult {

@@ -66,11 +66,16 @@ Candidates GameGearCandidates(size_t romSize, uint32_t address)
 Candidates CandidatesOf(const RomLayout& layout, uint32_t address)
 {
 	switch (layout.console) {
-		case Console::Nes: return NesCandidates(layout.imageSize, address);
-		case Console::Snes: return SnesCandidates(layout.mapping, address);
-		case Console::Genesis: return Single(address);
-		case Console::GameBoy: return GameBoyCandidates(layout.imageSize, address);
-		case Console::GameGear: return GameGearCandidates(layout.imageSize, address);
+		case Console::Nes:
+			return NesCandidates(layout.imageSize, address);
+		case Console::Snes:
+			return SnesCandidates(layout.mapping, address);
+		case Console::Genesis:
+			return Single(address);
+		case Console::GameBoy:
+			return GameBoyCandidates(layout.imageSize, address);
+		case Console::GameGear:
+			return GameGearCandidates(layout.imageSize, address);
 	}
 	return kOutside;
 }
@@ -93,7 +98,7 @@ Offsets FindOffsets(const RomLayout& layout, std::span<const uint8_t> file, cons
 	const size_t width = PatchWidth(layout.console);
 	bool anyInRom = false;
 	for (size_t offset = candidates.first; candidates.inRom && offset + width <= layout.imageSize;
-		offset += candidates.step) {
+		 offset += candidates.step) {
 		anyInRom = true;
 		const size_t fileOffset = layout.imageStart + offset;
 		if (!patch.compare || file[fileOffset] == *patch.compare)

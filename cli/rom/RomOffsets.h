@@ -23,13 +23,13 @@ struct RomPatch {
 
 enum class NoOffset {
 	None,
-	OutsideRom,  // the console shows no byte of this ROM at the address
-	OddAddress,  // Genesis: a word patch needs an even address
+	OutsideRom,      // the console shows no byte of this ROM at the address
+	OddAddress,      // Genesis: a word patch needs an even address
 	NoCompareMatch,  // no candidate holds the compare value
 };
 
 struct Offsets {
-	std::vector<size_t> offsets;  // ascending
+	std::vector<size_t> offsets;     // ascending
 	NoOffset none = NoOffset::None;  // why offsets is empty
 };
 

@@ -40,8 +40,7 @@ bool AskToQuit(kit::WindowCore& window)
 
 }  // namespace
 
-BApplication::BApplication(const char* signature)
-	:
+BApplication::BApplication(const char* signature) :
 	BLooper(std::make_shared<kit::AppCore>(signature)),
 	fCore(std::static_pointer_cast<kit::AppCore>(kit::Access::LooperCoreOf(*this)))
 {

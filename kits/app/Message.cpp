@@ -10,8 +10,7 @@ BMessage& BMessage::operator=(const BMessage& other) = default;
 
 BMessage::~BMessage() = default;
 
-status_t BMessage::AddData(const char* name, type_code type, const void* data,
-	ssize_t numBytes)
+status_t BMessage::AddData(const char* name, type_code type, const void* data, ssize_t numBytes)
 {
 	if (name == nullptr || (data == nullptr && numBytes > 0) || numBytes < 0)
 		return B_ERROR;

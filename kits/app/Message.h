@@ -24,8 +24,7 @@ public:
 	// Adds a field; a message holds one field of each name and type.
 	status_t AddData(const char* name, type_code type, const void* data, ssize_t numBytes);
 	// Points data at the bytes of the field, valid while the message and its field live.
-	status_t FindData(const char* name, type_code type, const void** data,
-		ssize_t* numBytes) const;
+	status_t FindData(const char* name, type_code type, const void** data, ssize_t* numBytes) const;
 	void MakeEmpty();
 
 	uint32 what;

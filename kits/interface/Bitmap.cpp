@@ -12,8 +12,7 @@ int32 PixelsAcross(float edgeDistance)
 
 }  // namespace
 
-BBitmap::BBitmap(BRect bounds, color_space space)
-	:
+BBitmap::BBitmap(BRect bounds, color_space space) :
 	fBounds(bounds),
 	fSpace(space),
 	fBytesPerRow(PixelsAcross(bounds.Width()) * 4),

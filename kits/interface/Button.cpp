@@ -16,8 +16,7 @@ BRect ButtonFrame(BRect frame)
 }  // namespace
 
 BButton::BButton(BRect frame, const char* name, const char* label, BMessage* message,
-	uint32 resizingMode, uint32 flags)
-	:
+	uint32 resizingMode, uint32 flags) :
 	BControl(std::make_shared<kit::ControlCore>(kit::ViewKind::Button, this, ButtonFrame(frame),
 				 resizingMode, flags),
 		name, label, message)

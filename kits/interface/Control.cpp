@@ -8,17 +8,15 @@
 using kit::StateChange;
 
 BControl::BControl(BRect frame, const char* name, const char* label, BMessage* message,
-	uint32 resizingMode, uint32 flags)
-	:
-	BControl(std::make_shared<kit::ControlCore>(kit::ViewKind::Plain, this, frame, resizingMode,
-				 flags),
+	uint32 resizingMode, uint32 flags) :
+	BControl(
+		std::make_shared<kit::ControlCore>(kit::ViewKind::Plain, this, frame, resizingMode, flags),
 		name, label, message)
 {
 }
 
 BControl::BControl(std::shared_ptr<kit::ControlCore> core, const char* name, const char* label,
-	BMessage* message)
-	:
+	BMessage* message) :
 	BView(core, name),
 	fMessage(message)
 {

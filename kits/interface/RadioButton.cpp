@@ -3,8 +3,7 @@
 #include "StateChange.h"
 
 BRadioButton::BRadioButton(BRect frame, const char* name, const char* label, BMessage* message,
-	uint32 resizingMode, uint32 flags)
-	:
+	uint32 resizingMode, uint32 flags) :
 	BControl(std::make_shared<kit::ControlCore>(kit::ViewKind::RadioButton, this, frame,
 				 resizingMode, flags),
 		name, label, message)

@@ -17,6 +17,6 @@ void BRect::OffsetTo(BPoint where)
 
 BRect BRect::operator|(const BRect& other) const
 {
-	return BRect(std::min(left, other.left), std::min(top, other.top),
-		std::max(right, other.right), std::max(bottom, other.bottom));
+	return BRect(std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+		std::max(bottom, other.bottom));
 }

@@ -8,8 +8,11 @@
 class BRect {
 public:
 	BRect() : left(0), top(0), right(-1), bottom(-1) {}
-	BRect(float left, float top, float right, float bottom)
-		: left(left), top(top), right(right), bottom(bottom)
+	BRect(float left, float top, float right, float bottom) :
+		left(left),
+		top(top),
+		right(right),
+		bottom(bottom)
 	{
 	}
 

@@ -3,10 +3,9 @@
 #include "StateChange.h"
 
 BStringView::BStringView(BRect frame, const char* name, const char* text, uint32 resizingMode,
-	uint32 flags)
-	:
-	BView(std::make_shared<kit::StringCore>(kit::ViewKind::StringView, this, frame,
-			  resizingMode, flags),
+	uint32 flags) :
+	BView(std::make_shared<kit::StringCore>(kit::ViewKind::StringView, this, frame, resizingMode,
+			  flags),
 		name)
 {
 	SetText(text);

@@ -40,8 +40,7 @@ BTextView* NewField(uint32 flags)
 }  // namespace
 
 BTextControl::BTextControl(BRect frame, const char* name, const char* label, const char* text,
-	BMessage* message, uint32 resizingMode, uint32 flags)
-	:
+	BMessage* message, uint32 resizingMode, uint32 flags) :
 	BControl(std::make_shared<kit::TextControlCore>(kit::ViewKind::TextControl, this,
 				 FieldHeightFrame(frame), resizingMode, flags),
 		name, label, message),

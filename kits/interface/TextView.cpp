@@ -25,10 +25,9 @@ std::size_t CutPoint(const std::string& text, int32 max)
 }  // namespace
 
 BTextView::BTextView(BRect frame, const char* name, BRect textRect, uint32 resizingMode,
-	uint32 flags)
-	:
-	BView(std::make_shared<kit::TextCore>(kit::ViewKind::TextArea, this, frame, resizingMode,
-			  flags),
+	uint32 flags) :
+	BView(
+		std::make_shared<kit::TextCore>(kit::ViewKind::TextArea, this, frame, resizingMode, flags),
 		name)
 {
 	State().textRect = textRect;

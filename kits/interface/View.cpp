@@ -11,15 +11,13 @@
 
 using kit::StateChange;
 
-BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
-	:
+BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags) :
 	BView(std::make_shared<kit::ViewCore>(kit::ViewKind::Plain, this, frame, resizingMode, flags),
 		name)
 {
 }
 
-BView::BView(std::shared_ptr<kit::ViewCore> core, const char* name)
-	:
+BView::BView(std::shared_ptr<kit::ViewCore> core, const char* name) :
 	fCore(std::move(core)),
 	fName(name != nullptr ? name : "")
 {
@@ -225,8 +223,7 @@ bool BView::IsFocus() const
 
 namespace kit {
 
-ViewCore::ViewCore(ViewKind kind, BView* view, BRect frame, uint32 resizingMode, uint32 flags)
-	:
+ViewCore::ViewCore(ViewKind kind, BView* view, BRect frame, uint32 resizingMode, uint32 flags) :
 	frame(frame),
 	kind(kind),
 	view(view),

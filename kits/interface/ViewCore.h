@@ -18,8 +18,8 @@ class Canvas;
 class ViewPeer;
 
 enum class ViewKind {
-	Plain,        // a BView: its view colour, then its Draw()
-	Button,       // the platform's push button, drawn through Draw()
+	Plain,   // a BView: its view colour, then its Draw()
+	Button,  // the platform's push button, drawn through Draw()
 	RadioButton,
 	TextControl,  // a label left of its field
 	TextField,    // the one-line field of a text control
@@ -46,8 +46,8 @@ struct ViewCore {
 	rgb_color viewColor;
 	std::optional<BRect> invalid;  // the part to repaint, in the view's coordinates
 
-	ViewPeer* peer = nullptr;   // the mirror, on the Qt side; GUI thread only
-	Canvas* canvas = nullptr;   // set while the GUI thread paints this view
+	ViewPeer* peer = nullptr;  // the mirror, on the Qt side; GUI thread only
+	Canvas* canvas = nullptr;  // set while the GUI thread paints this view
 };
 
 struct ControlCore : ViewCore {

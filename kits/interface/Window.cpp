@@ -24,8 +24,7 @@ kit::AppCore& TheApp()
 
 }  // namespace
 
-BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags, uint32)
-	:
+BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags, uint32) :
 	BWindow(std::make_shared<kit::WindowCore>(frame, title, type, flags))
 {
 }
@@ -84,7 +83,7 @@ bool BWindow::IsHidden() const
 void BWindow::RunLoop(std::shared_ptr<kit::WindowCore> core)
 {
 	for (kit::MessageBatch batch = core->queue.WaitAndTakeAll(); !batch.empty();
-		batch = core->queue.WaitAndTakeAll()) {
+		 batch = core->queue.WaitAndTakeAll()) {
 		for (std::unique_ptr<BMessage>& message : batch) {
 			{
 				BAutolock autolock(core->lock);
@@ -166,8 +165,7 @@ void BWindow::AddShortcut(uint32 key, uint32 modifiers, BMessage* message, BLoop
 	AddShortcut("", key, modifiers, message, target);
 }
 
-void BWindow::AddFieldCommand(const char* label, uint32 key, uint32 modifiers,
-	BMessage* message)
+void BWindow::AddFieldCommand(const char* label, uint32 key, uint32 modifiers, BMessage* message)
 {
 	AddShortcut(label, key, modifiers, message, nullptr);
 }

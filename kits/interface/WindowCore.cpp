@@ -4,8 +4,7 @@
 
 namespace kit {
 
-WindowCore::WindowCore(BRect frame, const char* title, window_type type, uint32 flags)
-	:
+WindowCore::WindowCore(BRect frame, const char* title, window_type type, uint32 flags) :
 	frame(frame),
 	title(title != nullptr ? title : ""),
 	type(type),

@@ -47,7 +47,7 @@ public:
 	std::vector<Shortcut> shortcuts;
 	PasteReader pasteReader;
 	ViewCore* focus = nullptr;
-	uint64 focusRequests = 0;  // counts MakeFocus() calls: the mirror applies each once
+	uint64 focusRequests = 0;              // counts MakeFocus() calls: the mirror applies each once
 	std::atomic<bool> loopStarted{false};  // set once, with the lock held
 	std::thread::id loopThread;
 
@@ -58,7 +58,7 @@ public:
 
 	std::atomic<bool> syncQueued{false};
 	std::atomic<bool> inputHeld{false};  // input events wait on the GUI thread for a rest
-	WindowMirror* mirror = nullptr;  // GUI thread only
+	WindowMirror* mirror = nullptr;      // GUI thread only
 };
 
 }  // namespace kit

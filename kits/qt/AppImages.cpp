@@ -28,7 +28,8 @@ BBitmap* GetAppImage(const char* fileName)
 {
 	static const QStringList folders = ImageFolders();
 	for (const QString& folder : folders) {
-		const QByteArray path = QDir(folder).filePath(QString::fromLocal8Bit(fileName)).toLocal8Bit();
+		const QByteArray path =
+			QDir(folder).filePath(QString::fromLocal8Bit(fileName)).toLocal8Bit();
 		if (BBitmap* bitmap = BTranslationUtils::GetBitmap(path.constData()))
 			return bitmap;
 	}

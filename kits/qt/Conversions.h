@@ -38,7 +38,8 @@ inline QRect ToQRect(BRect rect)
 	const int left = static_cast<int>(std::lround(rect.left));
 	const int top = static_cast<int>(std::lround(rect.top));
 	return QRect(QPoint(left, top),
-		QPoint(static_cast<int>(std::lround(rect.right)), static_cast<int>(std::lround(rect.bottom))));
+		QPoint(static_cast<int>(std::lround(rect.right)),
+			static_cast<int>(std::lround(rect.bottom))));
 }
 
 inline BRect ToBRect(const QRect& rect)

@@ -20,8 +20,7 @@ QImage ImageOf(const BBitmap& bitmap)
 	const auto* bits = static_cast<const uchar*>(bitmap.Bits());
 	if (bitmap.ColorSpace() == B_RGBA32)
 		return QImage(bits, width, height, bitmap.BytesPerRow(), QImage::Format_ARGB32);
-	QImage image =
-		QImage(bits, width, height, bitmap.BytesPerRow(), QImage::Format_RGB32).copy();
+	QImage image = QImage(bits, width, height, bitmap.BytesPerRow(), QImage::Format_RGB32).copy();
 	for (int y = 0; y < height; y++) {
 		auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
 		for (int x = 0; x < width; x++)
@@ -48,8 +47,7 @@ bool DrawText(ViewCore& view, const QString& text, BPoint where, rgb_color color
 
 }  // namespace
 
-Canvas::Canvas(ViewCore& view, QWidget& widget, QPainter& painter)
-	:
+Canvas::Canvas(ViewCore& view, QWidget& widget, QPainter& painter) :
 	widget(widget),
 	painter(painter),
 	fView(view)

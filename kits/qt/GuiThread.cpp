@@ -48,7 +48,7 @@ void GuiThread::RunQueued()
 {
 	// Work may queue more work; that runs in the same round.
 	for (std::deque<std::function<void()>> batch = TakeQueued(); !batch.empty();
-		batch = TakeQueued()) {
+		 batch = TakeQueued()) {
 		for (std::function<void()>& work : batch) {
 			work();
 			Activity::End();

@@ -36,8 +36,7 @@ bool KeepsOrderBehindWaiting(QEvent::Type type)
 
 }  // namespace
 
-InputGate::InputGate(WindowCore& core, QWidget& window, std::function<bool()> focusApplied)
-	:
+InputGate::InputGate(WindowCore& core, QWidget& window, std::function<bool()> focusApplied) :
 	fCore(core),
 	fWindow(window),
 	fFocusApplied(std::move(focusApplied))

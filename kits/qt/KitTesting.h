@@ -24,7 +24,7 @@ namespace kit_testing {
 // current, or the timeout passes. Returns false on timeout (tests: ASSERT_TRUE(Settle())).
 [[nodiscard]] bool Settle(std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
-QWidget* WidgetOf(BView* view);      // the Qt mirror of a view (a QLineEdit for a BTextControl's text)
+QWidget* WidgetOf(BView* view);  // the Qt mirror of a view (a QLineEdit for a BTextControl's text)
 QWidget* WidgetOf(BWindow* window);  // the window's top-level Qt widget
 QLineEdit* LineEditOf(BTextControl* control);
 

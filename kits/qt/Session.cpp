@@ -63,9 +63,9 @@ bool DisplayNamed()
 		return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
 	// A list like "wayland;xcb" is tried in order.
 	for (const QString& platform : QString::fromLocal8Bit(requested).split(QLatin1Char(';'))) {
-		if (platform.startsWith(QLatin1String("xcb")) ? IsSet("DISPLAY")
-			: platform.startsWith(QLatin1String("wayland")) ? IsSet("WAYLAND_DISPLAY")
-															: true)
+		if (platform.startsWith(QLatin1String("xcb"))           ? IsSet("DISPLAY")
+				: platform.startsWith(QLatin1String("wayland")) ? IsSet("WAYLAND_DISPLAY")
+																: true)
 			return true;
 	}
 	return false;
@@ -183,7 +183,8 @@ void OpenSession(AppCore& app)
 	if (!resources.icon.isNull())
 		QApplication::setWindowIcon(resources.icon);
 	if (resources.SingleLaunch()) {
-		session->launchGate = LaunchGate::Claim(app.signature, [&app] { BringWindowsToFront(app); });
+		session->launchGate =
+			LaunchGate::Claim(app.signature, [&app] { BringWindowsToFront(app); });
 		if (session->launchGate == nullptr) {
 			Close(*session);
 			std::exit(EXIT_SUCCESS);

@@ -72,8 +72,8 @@ bool PeerIsUser(const Descriptor& connection)
 {
 	ucred peer = {};
 	socklen_t size = sizeof peer;
-	return getsockopt(connection.Get(), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0
-		&& peer.uid == geteuid();
+	return getsockopt(connection.Get(), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+		peer.uid == geteuid();
 }
 
 // The lock file that starts take turns on: a file of this user's own, never a link.
@@ -100,8 +100,8 @@ bool AskRunningInstance(const PrivateFolder& folder, const std::string& name,
 	const sockaddr_un& address)
 {
 	struct stat status;
-	if (fstatat(folder.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0
-		|| !S_ISSOCK(status.st_mode) || !OwnedByUser(status))
+	if (fstatat(folder.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+		!S_ISSOCK(status.st_mode) || !OwnedByUser(status))
 		return false;
 	const Descriptor socket = StreamSocket(0);
 	if (!socket.IsOpen())
@@ -113,8 +113,8 @@ bool AskRunningInstance(const PrivateFolder& folder, const std::string& name,
 		return errno == EAGAIN;  // it runs but is too busy to take the call
 	if (!PeerIsUser(socket))
 		return false;
-	if (send(socket.Get(), kComeForward.data(), kComeForward.size(), MSG_NOSIGNAL)
-		== static_cast<ssize_t>(kComeForward.size())) {
+	if (send(socket.Get(), kComeForward.data(), kComeForward.size(), MSG_NOSIGNAL) ==
+		static_cast<ssize_t>(kComeForward.size())) {
 		char answer[kDone.size()];
 		[[maybe_unused]] const ssize_t answered = recv(socket.Get(), answer, sizeof answer, 0);
 	}
@@ -125,7 +125,8 @@ bool AskRunningInstance(const PrivateFolder& folder, const std::string& name,
 
 struct LaunchGate::Caller {
 	explicit Caller(Descriptor connection) :
-		socket(std::move(connection)), readable(socket.Get(), QSocketNotifier::Read),
+		socket(std::move(connection)),
+		readable(socket.Get(), QSocketNotifier::Read),
 		deadline(std::chrono::steady_clock::now() + kCallerDeadline)
 	{
 	}
@@ -139,7 +140,8 @@ struct LaunchGate::Caller {
 LaunchGate::LaunchGate(std::function<void()> comeForward) : fComeForward(std::move(comeForward))
 {
 	fLateCallers.setInterval(kLateCallersCheck);
-	QObject::connect(&fLateCallers, &QTimer::timeout, &fLateCallers, [this] { HangUpLateCallers(); });
+	QObject::connect(&fLateCallers, &QTimer::timeout, &fLateCallers,
+		[this] { HangUpLateCallers(); });
 }
 
 LaunchGate::~LaunchGate()

@@ -45,7 +45,7 @@ private:
 
 	std::function<void()> fComeForward;
 	PrivateFolder fFolder;
-	std::string fName;  // of the socket in the folder
+	std::string fName;     // of the socket in the folder
 	Descriptor fListener;  // not open when no socket could be made: the instance runs unguarded
 	std::unique_ptr<QSocketNotifier> fListening;
 	std::vector<std::unique_ptr<Caller>> fCallers;

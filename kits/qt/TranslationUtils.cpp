@@ -31,8 +31,8 @@ QByteArray ReadFile(const char* path)
 	// Not blocking, so that opening a pipe does not wait for a writer.
 	const kit::Descriptor file(open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
 	struct stat status;
-	if (!file.IsOpen() || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)
-		|| status.st_size > kLargestFile)
+	if (!file.IsOpen() || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+		status.st_size > kLargestFile)
 		return {};
 	// One byte of room more than the file holds tells a file that grows meanwhile: it is not
 	// read, as one that changes while read is no image to trust.
@@ -74,8 +74,8 @@ bool BmpComplete(const QByteArray& data)
 		width = width32;
 		height = height32;
 	}
-	if (header.status() != QDataStream::Ok || std::abs(width) > kLongestSide
-		|| std::abs(height) > kLongestSide)
+	if (header.status() != QDataStream::Ok || std::abs(width) > kLongestSide ||
+		std::abs(height) > kLongestSide)
 		return false;
 	const bool uncompressed = compression == 0 || compression == 3;  // plain or bit fields
 	if (!uncompressed)

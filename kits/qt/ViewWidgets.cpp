@@ -130,8 +130,7 @@ void MirrorLink::FocusTaken(QFocusEvent*)
 	input::FocusMoved(*fWindow, *fView);
 }
 
-PlainViewWidget::PlainViewWidget(QWidget* parent, MirrorLink link)
-	:
+PlainViewWidget::PlainViewWidget(QWidget* parent, MirrorLink link) :
 	QWidget(parent),
 	ViewPeer(std::move(link))
 {
@@ -142,8 +141,7 @@ void PlainViewWidget::paintEvent(QPaintEvent* event)
 	PaintView(*this, *this, *event);
 }
 
-ButtonWidget::ButtonWidget(QWidget* parent, MirrorLink link)
-	:
+ButtonWidget::ButtonWidget(QWidget* parent, MirrorLink link) :
 	QPushButton(parent),
 	ViewPeer(std::move(link))
 {
@@ -175,8 +173,7 @@ void ButtonWidget::focusInEvent(QFocusEvent* event)
 	QPushButton::focusInEvent(event);
 }
 
-RadioWidget::RadioWidget(QWidget* parent, MirrorLink link)
-	:
+RadioWidget::RadioWidget(QWidget* parent, MirrorLink link) :
 	QRadioButton(parent),
 	ViewPeer(std::move(link))
 {
@@ -218,8 +215,7 @@ void RadioWidget::focusInEvent(QFocusEvent* event)
 	QRadioButton::focusInEvent(event);
 }
 
-TextControlWidget::TextControlWidget(QWidget* parent, MirrorLink link)
-	:
+TextControlWidget::TextControlWidget(QWidget* parent, MirrorLink link) :
 	QWidget(parent),
 	ViewPeer(std::move(link)),
 	fLabel(this)
@@ -242,8 +238,7 @@ QValidator::State ByteLimit::validate(QString& input, int&) const
 }
 
 template<class QtEdit>
-TypingWidget<QtEdit>::TypingWidget(QWidget* parent, MirrorLink link)
-	:
+TypingWidget<QtEdit>::TypingWidget(QWidget* parent, MirrorLink link) :
 	QtEdit(parent),
 	ViewPeer(std::move(link))
 {
@@ -316,8 +311,7 @@ void TypingWidget<QtEdit>::focusInEvent(QFocusEvent* event)
 template class TypingWidget<QLineEdit>;
 template class TypingWidget<QPlainTextEdit>;
 
-FieldEdit::FieldEdit(QWidget* parent, MirrorLink link)
-	:
+FieldEdit::FieldEdit(QWidget* parent, MirrorLink link) :
 	TypingWidget(parent, std::move(link)),
 	fLimit(this)
 {
@@ -352,8 +346,8 @@ bool FieldEdit::event(QEvent* event)
 			break;
 		case QEvent::MouseButtonRelease:
 			// The middle button pastes the selection where the press put the caret.
-			if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
-				&& QGuiApplication::clipboard()->supportsSelection()) {
+			if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+				QGuiApplication::clipboard()->supportsSelection()) {
 				deselect();
 				Paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
 				return true;
@@ -455,8 +449,7 @@ void FieldEdit::Paste(const QString& pasted)
 	StoreEdit();
 }
 
-TextAreaWidget::TextAreaWidget(QWidget* parent, MirrorLink link)
-	:
+TextAreaWidget::TextAreaWidget(QWidget* parent, MirrorLink link) :
 	TypingWidget(parent, std::move(link))
 {
 	setFrameShape(QFrame::NoFrame);
@@ -483,8 +476,7 @@ void TextAreaWidget::SyncOwnState()
 	CatchUp();
 }
 
-StringViewWidget::StringViewWidget(QWidget* parent, MirrorLink link)
-	:
+StringViewWidget::StringViewWidget(QWidget* parent, MirrorLink link) :
 	QLabel(parent),
 	ViewPeer(std::move(link))
 {

@@ -22,8 +22,9 @@ namespace kit {
 
 class MirrorLink {
 public:
-	MirrorLink(std::shared_ptr<WindowCore> window, std::shared_ptr<ViewCore> view)
-		: fWindow(std::move(window)), fView(std::move(view))
+	MirrorLink(std::shared_ptr<WindowCore> window, std::shared_ptr<ViewCore> view) :
+		fWindow(std::move(window)),
+		fView(std::move(view))
 	{
 	}
 

@@ -31,7 +31,8 @@ Qt::WindowFlags WindowFlagsFor(window_type type, uint32 flags)
 			break;
 	}
 	Qt::WindowFlags result = type == B_MODAL_WINDOW ? Qt::Dialog
-		: type == B_FLOATING_WINDOW ? Qt::Tool : Qt::Window;
+		: type == B_FLOATING_WINDOW                 ? Qt::Tool
+													: Qt::Window;
 	result |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
 	if ((flags & B_NOT_CLOSABLE) == 0)
 		result |= Qt::WindowCloseButtonHint;
@@ -44,8 +45,7 @@ Qt::WindowFlags WindowFlagsFor(window_type type, uint32 flags)
 
 }  // namespace
 
-WindowWidget::WindowWidget(std::shared_ptr<WindowCore> core)
-	:
+WindowWidget::WindowWidget(std::shared_ptr<WindowCore> core) :
 	QWidget(nullptr, WindowFlagsFor(core->type, core->flags)),
 	fCore(std::move(core))
 {
@@ -82,8 +82,7 @@ void WindowWidget::ReportFrame(const QEvent& event)
 		input::FrameChanged(*fCore, frame);
 }
 
-WindowMirror::WindowMirror(std::shared_ptr<WindowCore> core)
-	:
+WindowMirror::WindowMirror(std::shared_ptr<WindowCore> core) :
 	fCore(std::move(core)),
 	fWidget(new WindowWidget(fCore)),
 	fGate(*fCore, *fWidget, [this] { return FocusApplied(); })

@@ -8,51 +8,53 @@
 
 class BAutolock {
 public:
-    template <class Lockable>
-    explicit BAutolock(Lockable* lockable)
-        : fLockable(lockable), fUnlock(&UnlockAs<Lockable>), fIsLocked(LockAs(lockable))
-    {
-    }
+	template<class Lockable>
+	explicit BAutolock(Lockable* lockable) :
+		fLockable(lockable),
+		fUnlock(&UnlockAs<Lockable>),
+		fIsLocked(LockAs(lockable))
+	{
+	}
 
-    template <class Lockable>
-    explicit BAutolock(Lockable& lockable) : BAutolock(&lockable)
-    {
-    }
+	template<class Lockable>
+	explicit BAutolock(Lockable& lockable) : BAutolock(&lockable)
+	{
+	}
 
-    ~BAutolock()
-    {
-        if (fIsLocked)
-            fUnlock(fLockable);
-    }
+	~BAutolock()
+	{
+		if (fIsLocked)
+			fUnlock(fLockable);
+	}
 
-    BAutolock(const BAutolock&) = delete;
-    BAutolock& operator=(const BAutolock&) = delete;
+	BAutolock(const BAutolock&) = delete;
+	BAutolock& operator=(const BAutolock&) = delete;
 
-    bool IsLocked() const { return fIsLocked; }
+	bool IsLocked() const { return fIsLocked; }
 
 private:
-    template <class Lockable>
-    static bool LockAs(Lockable* lockable)
-    {
-        if (lockable == nullptr)
-            return false;
-        if constexpr (std::is_void_v<decltype(lockable->Lock())>) {
-            lockable->Lock();
-            return true;
-        } else {
-            return lockable->Lock();
-        }
-    }
+	template<class Lockable>
+	static bool LockAs(Lockable* lockable)
+	{
+		if (lockable == nullptr)
+			return false;
+		if constexpr (std::is_void_v<decltype(lockable->Lock())>) {
+			lockable->Lock();
+			return true;
+		} else {
+			return lockable->Lock();
+		}
+	}
 
-    template <class Lockable>
-    static void UnlockAs(void* lockable)
-    {
-        static_cast<Lockable*>(lockable)->Unlock();
-    }
+	template<class Lockable>
+	static void UnlockAs(void* lockable)
+	{
+		static_cast<Lockable*>(lockable)->Unlock();
+	}
 
-    void* fLockable;
-    void (*fUnlock)(void*);
-    bool fIsLocked;
+	void* fLockable;
+	void (*fUnlock)(void*);
+	bool fIsLocked;
 };
 
 #endif  // AUTOLOCK_H

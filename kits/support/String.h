@@ -14,196 +14,203 @@
 
 class BString {
 public:
-    BString() : fLength(0), fCapacity(kInlineCapacity), fInline{} {}
-    BString(const char* text) : BString(text, kMaxLength) {}  // a null pointer is the empty text
-    BString(const char* text, int32 maxLength);
-    BString(const BString& other);
-    BString(BString&& other) noexcept : BString() { TakeFrom(other); }
-    ~BString()
-    {
-        if (IsOnHeap())
-            Release();
-    }
+	BString() : fLength(0), fCapacity(kInlineCapacity), fInline{} {}
+	BString(const char* text) : BString(text, kMaxLength) {}  // a null pointer is the empty text
+	BString(const char* text, int32 maxLength);
+	BString(const BString& other);
+	BString(BString&& other) noexcept : BString() { TakeFrom(other); }
+	~BString()
+	{
+		if (IsOnHeap())
+			Release();
+	}
 
-    BString& operator=(const BString& other);
-    BString& operator=(BString&& other) noexcept
-    {
-        if (this != &other) {
-            if (IsOnHeap())
-                Release();
-            TakeFrom(other);
-        }
-        return *this;
-    }
+	BString& operator=(const BString& other);
+	BString& operator=(BString&& other) noexcept
+	{
+		if (this != &other) {
+			if (IsOnHeap())
+				Release();
+			TakeFrom(other);
+		}
+		return *this;
+	}
 
-    const char* String() const { return Data(); }
-    int32 Length() const { return fLength; }
+	const char* String() const { return Data(); }
+	int32 Length() const { return fLength; }
 
-    // The character at index: the NUL at index Length(), and also the NUL at any index outside
-    // the text, so reading never leaves the buffer.
-    char operator[](int32 index) const
-    {
-        return static_cast<uint32>(index) < static_cast<uint32>(fLength) ? Data()[index] : '\0';
-    }
+	// The character at index: the NUL at index Length(), and also the NUL at any index outside
+	// the text, so reading never leaves the buffer.
+	char operator[](int32 index) const
+	{
+		return static_cast<uint32>(index) < static_cast<uint32>(fLength) ? Data()[index] : '\0';
+	}
 
-    BString& operator<<(const BString& text);
-    BString& operator<<(const char* text);
+	BString& operator<<(const BString& text);
+	BString& operator<<(const char* text);
 
-    // Gives the text's own buffer for writing in place, with room for at least maxLength characters
-    // and the NUL; the text is kept. UnlockBuffer(length) takes it back and sets the length: -1
-    // measures up to the first NUL, a given length is cut at the first NUL before it and at the
-    // buffer's room, so the text stays free of NUL characters.
-    char* LockBuffer(int32 maxLength)
-    {
-        if (maxLength > fCapacity)
-            Grow(maxLength);
-        return Data();
-    }
+	// Gives the text's own buffer for writing in place, with room for at least maxLength characters
+	// and the NUL; the text is kept. UnlockBuffer(length) takes it back and sets the length: -1
+	// measures up to the first NUL, a given length is cut at the first NUL before it and at the
+	// buffer's room, so the text stays free of NUL characters.
+	char* LockBuffer(int32 maxLength)
+	{
+		if (maxLength > fCapacity)
+			Grow(maxLength);
+		return Data();
+	}
 
-    BString& UnlockBuffer(int32 length = -1)
-    {
-        if (length < 0 || length > fCapacity)
-            length = fCapacity;
-        fLength = IsOnHeap() ? BoundedLength(fHeap, length) : InlineLength(length);
-        Data()[fLength] = '\0';
-        return *this;
-    }
+	BString& UnlockBuffer(int32 length = -1)
+	{
+		if (length < 0 || length > fCapacity)
+			length = fCapacity;
+		fLength = IsOnHeap() ? BoundedLength(fHeap, length) : InlineLength(length);
+		Data()[fLength] = '\0';
+		return *this;
+	}
 
-    // UnlockBuffer for a writer that vouches for the first length characters: they hold no NUL.
-    // The length is taken without looking at them (still cut at the buffer's room), so a writer
-    // that knows its characters saves the measuring.
-    BString& UnlockBufferWritten(int32 length)
-    {
-        fLength = length < 0 ? 0 : length > fCapacity ? fCapacity : length;
-        Data()[fLength] = '\0';
-        return *this;
-    }
+	// UnlockBuffer for a writer that vouches for the first length characters: they hold no NUL.
+	// The length is taken without looking at them (still cut at the buffer's room), so a writer
+	// that knows its characters saves the measuring.
+	BString& UnlockBufferWritten(int32 length)
+	{
+		fLength = length < 0 ? 0 : length > fCapacity ? fCapacity : length;
+		Data()[fLength] = '\0';
+		return *this;
+	}
 
-    static constexpr int32 kInlineCapacity = 15;
+	static constexpr int32 kInlineCapacity = 15;
 
 private:
-    static constexpr int32 kMaxLength = INT32_MAX;
+	static constexpr int32 kMaxLength = INT32_MAX;
 
-    // The length of text up to its first NUL, at most maxLength; 0 for a null text.
-    static int32 BoundedLength(const char* text, int32 maxLength)
-    {
-        if (text == nullptr)
-            return 0;
-        // Short texts bytewise: they are the common case, and a wide read of bytes that were
-        // just stored one at a time stalls.
-        int32 length = 0;
-        while (length < maxLength && length <= kInlineCapacity && text[length] != '\0')
-            ++length;
-        if (length <= kInlineCapacity || length == maxLength)
-            return length;
-        const size_t rest = strnlen(text + length, static_cast<size_t>(maxLength - length));
-        return length + static_cast<int32>(rest);
-    }
+	// The length of text up to its first NUL, at most maxLength; 0 for a null text.
+	static int32 BoundedLength(const char* text, int32 maxLength)
+	{
+		if (text == nullptr)
+			return 0;
+		// Short texts bytewise: they are the common case, and a wide read of bytes that were
+		// just stored one at a time stalls.
+		int32 length = 0;
+		while (length < maxLength && length <= kInlineCapacity && text[length] != '\0')
+			++length;
+		if (length <= kInlineCapacity || length == maxLength)
+			return length;
+		const size_t rest = strnlen(text + length, static_cast<size_t>(maxLength - length));
+		return length + static_cast<int32>(rest);
+	}
 
-    // The length of the inline text up to its first NUL, at most maxLength. The buffer is always
-    // there to be read, so every character is looked at without stopping early. For a fixed
-    // length, as the conversions' results have, the loop unrolls and the compiler sees the
-    // characters just written into the buffer: the test is made on them, with no branch between.
-    int32 InlineLength(int32 maxLength) const
-    {
-        int32 length = maxLength;
+	// The length of the inline text up to its first NUL, at most maxLength. The buffer is always
+	// there to be read, so every character is looked at without stopping early. For a fixed
+	// length, as the conversions' results have, the loop unrolls and the compiler sees the
+	// characters just written into the buffer: the test is made on them, with no branch between.
+	int32 InlineLength(int32 maxLength) const
+	{
+		int32 length = maxLength;
 #pragma GCC unroll 16
-        for (int32 i = maxLength - 1; i >= 0; --i) {
-            if (fInline[i] == '\0')
-                length = i;
-        }
-        return length;
-    }
+		for (int32 i = maxLength - 1; i >= 0; --i) {
+			if (fInline[i] == '\0')
+				length = i;
+		}
+		return length;
+	}
 
-    bool IsOnHeap() const { return fCapacity > kInlineCapacity; }
-    const char* Data() const { return IsOnHeap() ? fHeap : fInline; }
-    char* Data() { return IsOnHeap() ? fHeap : fInline; }
+	bool IsOnHeap() const
+	{
+		return fCapacity > kInlineCapacity;
+	}
+	const char* Data() const
+	{
+		return IsOnHeap() ? fHeap : fInline;
+	}
+	char* Data()
+	{
+		return IsOnHeap() ? fHeap : fInline;
+	}
 
-    void Assign(const char* text, int32 length);
-    void Append(const char* text, int32 length);
-    // Moves the text into a heap block with room for capacity characters, keeping the old storage
-    // alive until the text (and any appended part in extra) has been copied over.
-    void Grow(int32 capacity, const char* extra = nullptr, int32 extraLength = 0);
-    // Takes other's text, leaving other empty as a new string; this string's own storage must
-    // already be released. The storage is taken as it is, the inline characters or the heap
-    // block's address, so a move never looks at the characters.
-    void TakeFrom(BString& other)
-    {
-        fLength = other.fLength;
-        fCapacity = other.fCapacity;
-        std::memcpy(fInline, other.fInline, sizeof fInline);
-        other.fLength = 0;
-        other.fCapacity = kInlineCapacity;
-        std::memset(other.fInline, 0, sizeof other.fInline);
-    }
-    // Frees the heap block, if there is one; the inline callers test first to save the call.
-    void Release();
+	void Assign(const char* text, int32 length);
+	void Append(const char* text, int32 length);
+	// Moves the text into a heap block with room for capacity characters, keeping the old storage
+	// alive until the text (and any appended part in extra) has been copied over.
+	void Grow(int32 capacity, const char* extra = nullptr, int32 extraLength = 0);
+	// Takes other's text, leaving other empty as a new string; this string's own storage must
+	// already be released. The storage is taken as it is, the inline characters or the heap
+	// block's address, so a move never looks at the characters.
+	void TakeFrom(BString& other)
+	{
+		fLength = other.fLength;
+		fCapacity = other.fCapacity;
+		std::memcpy(fInline, other.fInline, sizeof fInline);
+		other.fLength = 0;
+		other.fCapacity = kInlineCapacity;
+		std::memset(other.fInline, 0, sizeof other.fInline);
+	}
+	// Frees the heap block, if there is one; the inline callers test first to save the call.
+	void Release();
 
-    int32 fLength;
-    int32 fCapacity;  // characters that fit besides the NUL; kInlineCapacity while inline
-    union {
-        char fInline[kInlineCapacity + 1];
-        char* fHeap;
-    };
+	int32 fLength;
+	int32 fCapacity;  // characters that fit besides the NUL; kInlineCapacity while inline
+	union {
+		char fInline[kInlineCapacity + 1];
+		char* fHeap;
+	};
 };
 
 // Short texts, the common case, are copied here without a call into String.cpp or libc; longer
 // ones go through String.cpp.
 
-inline BString::BString(const char* text, int32 maxLength)
-    : BString()
+inline BString::BString(const char* text, int32 maxLength) : BString()
 {
-    if (text == nullptr)
-        return;
-    // A short text is copied while its end is looked for, so it is read only once; a character
-    // found past the inline capacity sends the text to the heap.
-    const int32 limit = maxLength <= kInlineCapacity ? maxLength : kInlineCapacity + 1;
-    int32 length = 0;
-    while (length < limit && text[length] != '\0') {
-        fInline[length] = text[length];
-        ++length;
-    }
-    if (length > kInlineCapacity)
-        Assign(text, BoundedLength(text, maxLength));
-    else
-        fLength = length;
+	if (text == nullptr)
+		return;
+	// A short text is copied while its end is looked for, so it is read only once; a character
+	// found past the inline capacity sends the text to the heap.
+	const int32 limit = maxLength <= kInlineCapacity ? maxLength : kInlineCapacity + 1;
+	int32 length = 0;
+	while (length < limit && text[length] != '\0') {
+		fInline[length] = text[length];
+		++length;
+	}
+	if (length > kInlineCapacity)
+		Assign(text, BoundedLength(text, maxLength));
+	else
+		fLength = length;
 }
 
-inline BString::BString(const BString& other)
-    : fLength(other.fLength), fCapacity(kInlineCapacity)
+inline BString::BString(const BString& other) : fLength(other.fLength), fCapacity(kInlineCapacity)
 {
-    if (other.IsOnHeap()) {
-        fLength = 0;
-        fInline[0] = '\0';
-        Assign(other.fHeap, other.fLength);
-    } else {
-        std::memcpy(fInline, other.fInline, sizeof fInline);
-    }
+	if (other.IsOnHeap()) {
+		fLength = 0;
+		fInline[0] = '\0';
+		Assign(other.fHeap, other.fLength);
+	} else {
+		std::memcpy(fInline, other.fInline, sizeof fInline);
+	}
 }
 
 // Between inline texts the whole buffer is copied; anything else keeps or makes a heap block.
 inline BString& BString::operator=(const BString& other)
 {
-    if (this == &other)
-        return *this;
-    if (IsOnHeap() || other.IsOnHeap()) {
-        Assign(other.Data(), other.fLength);
-    } else {
-        fLength = other.fLength;
-        std::memcpy(fInline, other.fInline, sizeof fInline);
-    }
-    return *this;
+	if (this == &other)
+		return *this;
+	if (IsOnHeap() || other.IsOnHeap()) {
+		Assign(other.Data(), other.fLength);
+	} else {
+		fLength = other.fLength;
+		std::memcpy(fInline, other.fInline, sizeof fInline);
+	}
+	return *this;
 }
 
 inline bool operator==(const BString& a, const BString& b)
 {
-    return a.Length() == b.Length()
-        && std::memcmp(a.String(), b.String(), static_cast<size_t>(a.Length())) == 0;
+	return a.Length() == b.Length() &&
+		std::memcmp(a.String(), b.String(), static_cast<size_t>(a.Length())) == 0;
 }
 
 inline bool operator!=(const BString& a, const BString& b)
 {
-    return !(a == b);
+	return !(a == b);
 }
 
 #endif  // STRING_H

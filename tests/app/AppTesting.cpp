@@ -40,9 +40,8 @@ BView* ViewWhere(BWindow* window, const std::function<bool(BView*)>& match)
 BTextControl* FieldNamed(BWindow* window, const char* name, int index)
 {
 	int seen = 0;
-	return dynamic_cast<BTextControl*>(ViewWhere(window, [&](BView* view) {
-		return std::strcmp(view->Name(), name) == 0 && seen++ == index;
-	}));
+	return dynamic_cast<BTextControl*>(ViewWhere(window,
+		[&](BView* view) { return std::strcmp(view->Name(), name) == 0 && seen++ == index; }));
 }
 
 BControl* ControlLabelled(BWindow* window, const char* label)
@@ -57,8 +56,8 @@ BControl* ControlSending(BWindow* window, uint32 what)
 {
 	return dynamic_cast<BControl*>(ViewWhere(window, [&](BView* view) {
 		auto* control = dynamic_cast<BControl*>(view);
-		return control != nullptr && control->Message() != nullptr
-			&& control->Message()->what == what;
+		return control != nullptr && control->Message() != nullptr &&
+			control->Message()->what == what;
 	}));
 }
 
@@ -94,8 +93,8 @@ void PressKey(BWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers)
 	QWidget* windowWidget = kit_testing::WidgetOf(window);
 	ASSERT_NE(windowWidget, nullptr);
 	QWidget* focused = QApplication::focusWidget();
-	QWidget* target = focused != nullptr && focused->window() == windowWidget ? focused
-																				: windowWidget;
+	QWidget* target =
+		focused != nullptr && focused->window() == windowWidget ? focused : windowWidget;
 	QTest::keyClick(target, key, modifiers);
 	ASSERT_TRUE(kit_testing::Settle());
 }
@@ -159,10 +158,11 @@ const CloseWay kCloseWays[4] = {
 	{"CloseButton", [](BWindow* window) { Click(ControlLabelled(window, "Close")); }},
 	{"CloseBox", &ClickCloseBox},
 	{"Escape", [](BWindow* window) { PressKey(window, Qt::Key_Escape); }},
-	{"CtrlW", [](BWindow* window) {
-		TypeKeys(FieldNamed(window, "gg1"), "");
-		PressKey(window, Qt::Key_W, Qt::ControlModifier);
-	}},
+	{"CtrlW",
+		[](BWindow* window) {
+			TypeKeys(FieldNamed(window, "gg1"), "");
+			PressKey(window, Qt::Key_W, Qt::ControlModifier);
+		}},
 };
 
 GGWin* ShowLauncher()

@@ -71,8 +71,7 @@ const WindowCase kWindows[] = {
 			{"hc1", 0, kHexDigits}, {"hc2", 0, kHexDigits}, {"hc3", 0, kHexDigits},
 			{"hc3", 1, kHexDigits}},
 		{"Clear", "Close"}},
-	{"Launcher", [](BWindow*) { return new GGWin(BRect(200, 200, 530, 280)); }, {},
-		{"GB/GG"}},
+	{"Launcher", [](BWindow*) { return new GGWin(BRect(200, 200, 530, 280)); }, {}, {"GB/GG"}},
 };
 
 // The pixels that differ between two renderings of one widget, as the box around them.
@@ -110,7 +109,7 @@ std::string Describe(const QRect& rect)
 {
 	std::ostringstream text;
 	text << "x " << rect.left() << ".." << rect.right() << ", y " << rect.top() << ".."
-		<< rect.bottom();
+		 << rect.bottom();
 	return text.str();
 }
 
@@ -223,8 +222,8 @@ protected:
 	BTextView* MessageArea()
 	{
 		return dynamic_cast<BTextView*>(ViewWhere(window, [](BView* view) {
-			return dynamic_cast<BTextView*>(view) != nullptr
-				&& dynamic_cast<BTextControl*>(view->Parent()) == nullptr;
+			return dynamic_cast<BTextView*>(view) != nullptr &&
+				dynamic_cast<BTextControl*>(view->Parent()) == nullptr;
 		}));
 	}
 };

@@ -32,8 +32,7 @@ constexpr uint32 kFieldChanged = 'chng';
 // Records the code of every message it receives.
 class RecordingWindow : public BWindow {
 public:
-	RecordingWindow()
-		:
+	RecordingWindow() :
 		BWindow(BRect(100, 100, 400, 200), "Controls", B_TITLED_WINDOW,
 			B_NOT_RESIZABLE | B_NOT_ZOOMABLE)
 	{
@@ -95,8 +94,9 @@ protected:
 		QWidget* widget = kit_testing::WidgetOf(view);
 		QWidget* top = widget->window();
 		QPoint origin = widget->mapTo(top, QPoint(0, 0));
-		return top->screen()->grabWindow(top->winId(), origin.x(), origin.y(), widget->width(),
-			widget->height()).toImage();
+		return top->screen()
+			->grabWindow(top->winId(), origin.x(), origin.y(), widget->width(), widget->height())
+			.toImage();
 	}
 
 	RecordingWindow* window = nullptr;
@@ -129,9 +129,7 @@ void PrintTo(const WriteCase& write, std::ostream* out)
 	*out << write.name;
 }
 
-class SetDlgItemTextTest : public ControlsTest,
-	public ::testing::WithParamInterface<WriteCase> {
-};
+class SetDlgItemTextTest : public ControlsTest, public ::testing::WithParamInterface<WriteCase> {};
 
 TEST_P(SetDlgItemTextTest, WritesOnlyADifferingText)
 {
@@ -151,8 +149,8 @@ TEST_P(SetDlgItemTextTest, WritesOnlyADifferingText)
 	ASSERT_TRUE(kit_testing::Settle());
 
 	EXPECT_EQ(TextOf(field), write.changes ? write.written : write.shown);
-	EXPECT_EQ(TakeReceived(), write.changes ? std::vector<uint32>{kFieldChanged}
-		: std::vector<uint32>{});
+	EXPECT_EQ(TakeReceived(),
+		write.changes ? std::vector<uint32>{kFieldChanged} : std::vector<uint32>{});
 	if (!write.changes) {
 		EXPECT_EQ(edit->selectedText(), selectionBefore);
 		EXPECT_EQ(edit->cursorPosition(), caretBefore);
@@ -188,8 +186,9 @@ std::vector<InkRun> InkRuns(const QImage& drawn, const QImage& blank)
 {
 	auto isInk = [&](int x, int y) {
 		QRgb a = drawn.pixel(x, y), b = blank.pixel(x, y);
-		return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
-			+ std::abs(qBlue(a) - qBlue(b)) > 96;
+		return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+			std::abs(qBlue(a) - qBlue(b)) >
+			96;
 	};
 	std::vector<InkRun> runs;
 	bool inRun = false;
@@ -218,8 +217,8 @@ TEST_F(ControlsTest, VertButtonDrawsItsTextDownTheButton)
 	const uint32 modes = B_FOLLOW_LEFT | B_FOLLOW_TOP;
 	const uint32 flags = B_WILL_DRAW | B_NAVIGABLE;
 	auto* text = Show(new VertButton("QUIT", frame, "", "", new BMessage('quit'), modes, flags));
-	auto* blank = Show(new VertButton("    ", BRect(30, 0, 50, 62), "", "",
-		new BMessage('none'), modes, flags));
+	auto* blank = Show(
+		new VertButton("    ", BRect(30, 0, 50, 62), "", "", new BMessage('none'), modes, flags));
 
 	window->Lock();
 	font_height height;

@@ -19,8 +19,8 @@ struct Fields {
 void PrintTo(const Fields& fields, std::ostream* out)
 {
 	*out << '"' << fields.gg1 << "\" \"" << fields.gg2 << "\" \"" << fields.gg3 << "\" \""
-		<< fields.hc1 << "\" \"" << fields.hc2 << "\" \"" << fields.hc3 << "\" \""
-		<< fields.xorDigit << '"';
+		 << fields.hc1 << "\" \"" << fields.hc2 << "\" \"" << fields.hc3 << "\" \""
+		 << fields.xorDigit << '"';
 }
 
 // The value field and the XOR digit field are both named "hc3"; "xor" names the second.
@@ -41,7 +41,7 @@ Fields Shown(BWindow* window)
 
 struct Step {
 	const char* target;  // the field clicked before typing (nullptr: where the focus is), or
-	                     // with no keys the label of the radio button clicked
+						 // with no keys the label of the radio button clicked
 	const char* keys;
 	Fields expected;
 	const char* focus;  // the field that has the focus afterwards; nullptr after a click
@@ -108,7 +108,7 @@ const Scenario<Step> kScenarios[] = {
 // clang-format on
 
 class GBoyTest : public ConverterWindowTest<GBoy>,
-	public ::testing::WithParamInterface<Scenario<Step>> {
+				 public ::testing::WithParamInterface<Scenario<Step>> {
 protected:
 	GBoyTest() : ConverterWindowTest(BRect(200, 200, 470, 280)) {}
 };
@@ -117,8 +117,8 @@ TEST_P(GBoyTest, TypingConvertsLive)
 {
 	int stepNumber = 0;
 	for (const Step& step : GetParam().steps) {
-		SCOPED_TRACE("step " + std::to_string(++stepNumber) + ": "
-			+ (step.keys != nullptr ? '"' + std::string(step.keys) + '"' : step.target));
+		SCOPED_TRACE("step " + std::to_string(++stepNumber) + ": " +
+			(step.keys != nullptr ? '"' + std::string(step.keys) + '"' : step.target));
 		if (step.keys == nullptr)
 			Click(ControlLabelled(window, step.target));
 		else
@@ -144,13 +144,9 @@ TEST_F(GBoyTest, ClearKeepsTheXorDigit)
 }
 
 // Opened and closed through the launcher, which learns of the closing and can open the next.
-class GBoyLauncherTest : public LauncherWindowTest,
-	public ::testing::WithParamInterface<CloseWay> {
+class GBoyLauncherTest : public LauncherWindowTest, public ::testing::WithParamInterface<CloseWay> {
 protected:
-	BWindow* Open()
-	{
-		return OpenWith(ControlLabelled(launcher, "GB/GG"), "Game Boy/Game Gear");
-	}
+	BWindow* Open() { return OpenWith(ControlLabelled(launcher, "GB/GG"), "Game Boy/Game Gear"); }
 };
 
 bool Chosen(BWindow* window, const char* label)

@@ -18,7 +18,7 @@ struct Fields {
 void PrintTo(const Fields& fields, std::ostream* out)
 {
 	*out << '"' << fields.gg1 << "\" \"" << fields.gg2 << "\" \"" << fields.hc1 << "\" \""
-		<< fields.hc2 << '"';
+		 << fields.hc2 << '"';
 }
 
 using Step = TypingStep<Fields>;
@@ -67,7 +67,7 @@ const Scenario<Step> kScenarios[] = {
 // clang-format on
 
 class GenesisTest : public ConverterWindowTest<Genesis>,
-	public ::testing::WithParamInterface<Scenario<Step>> {
+					public ::testing::WithParamInterface<Scenario<Step>> {
 protected:
 	GenesisTest() : ConverterWindowTest(BRect(200, 200, 470, 280)) {}
 
@@ -97,7 +97,7 @@ TEST_F(GenesisTest, ClearEmptiesEveryField)
 
 // Opened and closed through the launcher, which learns of the closing and can open the next.
 class GenesisLauncherTest : public LauncherWindowTest,
-	public ::testing::WithParamInterface<CloseWay> {
+							public ::testing::WithParamInterface<CloseWay> {
 protected:
 	// The launcher's Genesis button shows no label, only its text drawn down the button.
 	BWindow* Open() { return OpenWith(ControlSending(launcher, 'shge'), "Genesis"); }
@@ -121,7 +121,6 @@ TEST_P(GenesisLauncherTest, ClosingShowsLauncherAndNextWindowStartsEmpty)
 		EXPECT_EQ(TextOf(FieldNamed(next, name)), "") << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Genesis, GenesisLauncherTest, ::testing::ValuesIn(kCloseWays),
-	CaseName());
+INSTANTIATE_TEST_SUITE_P(Genesis, GenesisLauncherTest, ::testing::ValuesIn(kCloseWays), CaseName());
 
 }  // namespace

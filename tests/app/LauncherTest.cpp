@@ -47,8 +47,14 @@ BControl* ButtonAt(BWindow* launcher, BPoint where)
 	return nullptr;
 }
 
-BControl* NesButton(BWindow* launcher) { return ButtonAt(launcher, BPoint(50, 40)); }
-BControl* QuitButton(BWindow* launcher) { return ButtonAt(launcher, BPoint(310, 40)); }
+BControl* NesButton(BWindow* launcher)
+{
+	return ButtonAt(launcher, BPoint(50, 40));
+}
+BControl* QuitButton(BWindow* launcher)
+{
+	return ButtonAt(launcher, BPoint(310, 40));
+}
 
 class LauncherTest : public LauncherWindowTest {
 protected:
@@ -82,8 +88,7 @@ TEST_F(LauncherTest, ConsoleMessageWhileItsWindowIsOpenChangesNothing)
 	EXPECT_TRUE(Hidden(launcher));
 }
 
-class LauncherCloseTest : public LauncherTest, public ::testing::WithParamInterface<CloseWay> {
-};
+class LauncherCloseTest : public LauncherTest, public ::testing::WithParamInterface<CloseWay> {};
 
 TEST_P(LauncherCloseTest, ClosingNesShowsLauncherAndNextNesStartsEmpty)
 {
@@ -103,8 +108,7 @@ TEST_P(LauncherCloseTest, ClosingNesShowsLauncherAndNextNesStartsEmpty)
 		EXPECT_EQ(TextOf(FieldNamed(next, name)), "") << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Launcher, LauncherCloseTest, ::testing::ValuesIn(kCloseWays),
-	CaseName());
+INSTANTIATE_TEST_SUITE_P(Launcher, LauncherCloseTest, ::testing::ValuesIn(kCloseWays), CaseName());
 
 struct QuitWay {
 	const char* name;
@@ -116,8 +120,7 @@ void PrintTo(const QuitWay& way, std::ostream* out)
 	*out << way.name;
 }
 
-class LauncherQuitTest : public LauncherTest, public ::testing::WithParamInterface<QuitWay> {
-};
+class LauncherQuitTest : public LauncherTest, public ::testing::WithParamInterface<QuitWay> {};
 
 // Runs the application's loop itself: the quit is clicked from inside it.
 TEST_P(LauncherQuitTest, EndsRun)
@@ -142,17 +145,19 @@ const QuitWay kQuitWays[] = {
 	{"QuitButton", [](GGWin* launcher) { Click(QuitButton(launcher)); }},
 	{"CloseBox", [](GGWin* launcher) { ClickCloseBox(launcher); }},
 	{"CtrlQ", [](GGWin* launcher) { PressKey(launcher, Qt::Key_Q, Qt::ControlModifier); }},
-	{"CtrlQTypingInNesWindow", [](GGWin* launcher) {
-		Click(NesButton(launcher));
-		BWindow* nes = WindowTitled("Nes");
-		TypeKeys(FieldNamed(nes, "gg1"), "SXI");
-		PressKey(nes, Qt::Key_Q, Qt::ControlModifier);
-	}},
+	{"CtrlQTypingInNesWindow",
+		[](GGWin* launcher) {
+			Click(NesButton(launcher));
+			BWindow* nes = WindowTitled("Nes");
+			TypeKeys(FieldNamed(nes, "gg1"), "SXI");
+			PressKey(nes, Qt::Key_Q, Qt::ControlModifier);
+		}},
 	// The application's own quit request stands for a signal or the desktop session ending.
-	{"ApplicationQuitWithNesOpen", [](GGWin* launcher) {
-		Click(NesButton(launcher));
-		be_app->PostMessage(B_QUIT_REQUESTED);
-	}},
+	{"ApplicationQuitWithNesOpen",
+		[](GGWin* launcher) {
+			Click(NesButton(launcher));
+			be_app->PostMessage(B_QUIT_REQUESTED);
+		}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Launcher, LauncherQuitTest, ::testing::ValuesIn(kQuitWays), CaseName());
@@ -163,8 +168,8 @@ protected:
 	void SetUp() override
 	{
 		previous = std::filesystem::current_path();
-		folder = std::filesystem::temp_directory_path()
-			/ ("launcher-images-" + std::to_string(::getpid()));
+		folder = std::filesystem::temp_directory_path() /
+			("launcher-images-" + std::to_string(::getpid()));
 		std::filesystem::create_directories(folder);
 		std::filesystem::current_path(folder);
 	}
@@ -213,9 +218,9 @@ protected:
 		for (BView* view : LauncherViews(launcher)) {
 			if (dynamic_cast<BitmapView*>(view) != nullptr) {
 				BRect frame = view->Frame();
-				layout += "I(" + std::to_string(int(frame.left)) + ","
-					+ std::to_string(int(frame.top)) + "," + std::to_string(int(frame.right))
-					+ "," + std::to_string(int(frame.bottom)) + ")";
+				layout += "I(" + std::to_string(int(frame.left)) + "," +
+					std::to_string(int(frame.top)) + "," + std::to_string(int(frame.right)) + "," +
+					std::to_string(int(frame.bottom)) + ")";
 			} else if (dynamic_cast<BControl*>(view) != nullptr) {
 				layout += "B";
 			}

@@ -18,7 +18,7 @@ struct Fields {
 void PrintTo(const Fields& fields, std::ostream* out)
 {
 	*out << '"' << fields.gg1 << "\" \"" << fields.hc1 << "\" \"" << fields.hc2 << "\" \""
-		<< fields.hc3 << '"';
+		 << fields.hc3 << '"';
 }
 
 using Step = TypingStep<Fields>;
@@ -81,7 +81,7 @@ const Scenario<Step> kScenarios[] = {
 // clang-format on
 
 class NesTest : public ConverterWindowTest<Nes>,
-	public ::testing::WithParamInterface<Scenario<Step>> {
+				public ::testing::WithParamInterface<Scenario<Step>> {
 protected:
 	NesTest() : ConverterWindowTest(BRect(200, 200, 470, 280)) {}
 

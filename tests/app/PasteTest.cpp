@@ -38,13 +38,12 @@ struct WindowShape {
 };
 
 const WindowShape kNes{Makes<Nes>(kFrame), {{"gg1", 0}, {"hc1", 0}, {"hc2", 0}, {"hc3", 0}}};
-const WindowShape kSnes{
-	Makes<Snes>(kSnesFrame), {{"gg1", 0}, {"gg2", 0}, {"hc1", 0}, {"hc2", 0}}};
-const WindowShape kGenesis{
-	Makes<Genesis>(kFrame), {{"gg1", 0}, {"gg2", 0}, {"hc1", 0}, {"hc2", 0}}};
+const WindowShape kSnes{Makes<Snes>(kSnesFrame), {{"gg1", 0}, {"gg2", 0}, {"hc1", 0}, {"hc2", 0}}};
+const WindowShape kGenesis{Makes<Genesis>(kFrame),
+	{{"gg1", 0}, {"gg2", 0}, {"hc1", 0}, {"hc2", 0}}};
 // The second "hc3" is the XOR digit.
-const WindowShape kGBoy{Makes<GBoy>(kFrame), {{"gg1", 0}, {"gg2", 0}, {"gg3", 0}, {"hc1", 0},
-	{"hc2", 0}, {"hc3", 0}, {"hc3", 1}}};
+const WindowShape kGBoy{Makes<GBoy>(kFrame),
+	{{"gg1", 0}, {"gg2", 0}, {"gg3", 0}, {"hc1", 0}, {"hc2", 0}, {"hc3", 0}, {"hc3", 1}}};
 
 struct PasteCase {
 	const char* name;
@@ -154,28 +153,31 @@ void PrintTo(const PasteWay& way, std::ostream* out)
 }
 
 const PasteWay kPasteWays[] = {
-	{"ShiftInsert", [](QLineEdit* field, const QString& text) {
-		QGuiApplication::clipboard()->setText(text);
-		QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
-		ASSERT_TRUE(kit_testing::Settle());
-	}},
-	{"ContextMenu", [](QLineEdit* field, const QString& text) {
-		QGuiApplication::clipboard()->setText(text);
-		ChooseFromNextContextMenu(QStringLiteral("&Paste"));
-		OpenContextMenu(field);
-	}},
-	{"Drop", [](QLineEdit* field, const QString& text) {
-		QMimeData data;
-		data.setText(text);
-		// Qt delivers a drop to the widget that the drag entered.
-		QDragEnterEvent enter(field->rect().center(), Qt::CopyAction, &data, Qt::LeftButton,
-			Qt::NoModifier);
-		QApplication::sendEvent(field, &enter);
-		QDropEvent drop(QPointF(field->rect().center()), Qt::CopyAction, &data, Qt::LeftButton,
-			Qt::NoModifier);
-		QApplication::sendEvent(field, &drop);
-		ASSERT_TRUE(kit_testing::Settle());
-	}},
+	{"ShiftInsert",
+		[](QLineEdit* field, const QString& text) {
+			QGuiApplication::clipboard()->setText(text);
+			QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+			ASSERT_TRUE(kit_testing::Settle());
+		}},
+	{"ContextMenu",
+		[](QLineEdit* field, const QString& text) {
+			QGuiApplication::clipboard()->setText(text);
+			ChooseFromNextContextMenu(QStringLiteral("&Paste"));
+			OpenContextMenu(field);
+		}},
+	{"Drop",
+		[](QLineEdit* field, const QString& text) {
+			QMimeData data;
+			data.setText(text);
+			// Qt delivers a drop to the widget that the drag entered.
+			QDragEnterEvent enter(field->rect().center(), Qt::CopyAction, &data, Qt::LeftButton,
+				Qt::NoModifier);
+			QApplication::sendEvent(field, &enter);
+			QDropEvent drop(QPointF(field->rect().center()), Qt::CopyAction, &data, Qt::LeftButton,
+				Qt::NoModifier);
+			QApplication::sendEvent(field, &drop);
+			ASSERT_TRUE(kit_testing::Settle());
+		}},
 };
 
 class PasteWayTest : public MadeWindowTest, public ::testing::WithParamInterface<PasteWay> {

@@ -24,16 +24,16 @@ struct Shown {
 
 void PrintTo(const Shown& shown, std::ostream* out)
 {
-	*out << '"' << shown.gg1 << "\" \"" << shown.gg2 << "\" \"" << shown.hc1 << "\" \""
-		<< shown.hc2 << "\" \"" << shown.message << '"';
+	*out << '"' << shown.gg1 << "\" \"" << shown.gg2 << "\" \"" << shown.hc1 << "\" \"" << shown.hc2
+		 << "\" \"" << shown.message << '"';
 }
 
 // The message area: the one text view that is not a field's own.
 std::string MessageOf(BWindow* window)
 {
 	auto* area = static_cast<BTextView*>(ViewWhere(window, [](BView* view) {
-		return dynamic_cast<BTextView*>(view) != nullptr
-			&& dynamic_cast<BTextControl*>(view->Parent()) == nullptr;
+		return dynamic_cast<BTextView*>(view) != nullptr &&
+			dynamic_cast<BTextControl*>(view->Parent()) == nullptr;
 	}));
 	if (area == nullptr)
 		return "";
@@ -95,8 +95,7 @@ const Scenario<Step> kScenarios[] = {
 };
 // clang-format on
 
-class SnesTypingTest : public SnesTest, public ::testing::WithParamInterface<Scenario<Step>> {
-};
+class SnesTypingTest : public SnesTest, public ::testing::WithParamInterface<Scenario<Step>> {};
 
 TEST_P(SnesTypingTest, ConvertsLive)
 {
@@ -116,9 +115,7 @@ void PrintTo(const AddressCase& address, std::ostream* out)
 	*out << address.address << ':' << address.value;
 }
 
-class SnesAddressCheckTest : public SnesTest,
-	public ::testing::WithParamInterface<AddressCase> {
-};
+class SnesAddressCheckTest : public SnesTest, public ::testing::WithParamInterface<AddressCase> {};
 
 // The message area first shows a button's complaint, so every row shows that the check
 // replaced it. The value is typed first, so that the address's last digit converts.
@@ -133,16 +130,12 @@ TEST_P(SnesAddressCheckTest, FollowsEveryConversion)
 	EXPECT_EQ(MessageOf(window), GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Snes, SnesAddressCheckTest, ::testing::Values(
-	AddressCase{"4A7F00", "AA", kHiRomOnly},
-	AddressCase{"7E0000", "12", kNotInRom},
-	AddressCase{"7F8000", "12", kNotInRom},
-	AddressCase{"001234", "56", kNotInRom},
-	AddressCase{"BF7FFF", "56", kNotInRom},
-	AddressCase{"F08000", "12", kHiRomOnly},
-	AddressCase{"C00000", "12", kHiRomOnly},
-	AddressCase{"008000", "12", kNoMessages},
-	AddressCase{"EF8000", "12", kNoMessages}),
+INSTANTIATE_TEST_SUITE_P(Snes, SnesAddressCheckTest,
+	::testing::Values(AddressCase{"4A7F00", "AA", kHiRomOnly},
+		AddressCase{"7E0000", "12", kNotInRom}, AddressCase{"7F8000", "12", kNotInRom},
+		AddressCase{"001234", "56", kNotInRom}, AddressCase{"BF7FFF", "56", kNotInRom},
+		AddressCase{"F08000", "12", kHiRomOnly}, AddressCase{"C00000", "12", kHiRomOnly},
+		AddressCase{"008000", "12", kNoMessages}, AddressCase{"EF8000", "12", kNoMessages}),
 	[](const ::testing::TestParamInfo<AddressCase>& info) {
 		return std::string(info.param.address);
 	});
@@ -176,8 +169,7 @@ const ButtonCase kButtonCases[] = {
 	{"LowerCaseDigit", "4a7f00", "AA", "Show 32k", "Error in hex code."},
 };
 
-class SnesButtonTest : public SnesTest, public ::testing::WithParamInterface<ButtonCase> {
-};
+class SnesButtonTest : public SnesTest, public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(SnesButtonTest, ShowsInTheMessageAreaOnly)
 {
@@ -205,8 +197,7 @@ TEST_F(SnesTest, ClearEmptiesTheFieldsAndTheMessages)
 }
 
 // Opened and closed through the launcher, which learns of the closing and can open the next.
-class SnesLauncherTest : public LauncherWindowTest,
-	public ::testing::WithParamInterface<CloseWay> {
+class SnesLauncherTest : public LauncherWindowTest, public ::testing::WithParamInterface<CloseWay> {
 protected:
 	// The launcher's SNES button shows no label, only its text drawn down the button.
 	BWindow* Open() { return OpenWith(ControlSending(launcher, 'shsn'), "Snes"); }

@@ -71,55 +71,60 @@ void ExpectConversions(const char* console, std::initializer_list<Row> rows)
 
 TEST(Convert, NesCodesAndPatches)
 {
-	ExpectConversions("nes", {
-		{"TILPGZ", "TILPGZ", "9234:56"},
-		{"tiupgxay", "TIUPGXAY", "9234?78:56"},
-		{"SxIoPo", "SXIOPO", "91D9:AD"},
-		{"1234:56", "TILPGZ", "9234:56"},
-		{"9234:56", "TILPGZ", "9234:56"},
-		{"f234?78:56", "TIUYGXAY", "F234?78:56"},
-	});
+	ExpectConversions("nes",
+		{
+			{"TILPGZ", "TILPGZ", "9234:56"},
+			{"tiupgxay", "TIUPGXAY", "9234?78:56"},
+			{"SxIoPo", "SXIOPO", "91D9:AD"},
+			{"1234:56", "TILPGZ", "9234:56"},
+			{"9234:56", "TILPGZ", "9234:56"},
+			{"f234?78:56", "TIUYGXAY", "F234?78:56"},
+		});
 }
 
 TEST(Convert, SnesCodesAndPatches)
 {
-	ExpectConversions("snes", {
-		{"C5AE-1D6D", "C5AE-1D6D", "80C1F2:A7"},
-		{"c5ae-1d6d", "C5AE-1D6D", "80C1F2:A7"},
-		{"80c1f2:a7", "C5AE-1D6D", "80C1F2:A7"},
-		{"DDDD-DDDD", "DDDD-DDDD", "000000:00"},
-	});
+	ExpectConversions("snes",
+		{
+			{"C5AE-1D6D", "C5AE-1D6D", "80C1F2:A7"},
+			{"c5ae-1d6d", "C5AE-1D6D", "80C1F2:A7"},
+			{"80c1f2:a7", "C5AE-1D6D", "80C1F2:A7"},
+			{"DDDD-DDDD", "DDDD-DDDD", "000000:00"},
+		});
 }
 
 TEST(Convert, GenesisCodesAndPatches)
 {
-	ExpectConversions("genesis", {
-		{"VEVT-CR4F", "VEVT-CR4F", "012345:6789"},
-		{"vevtcr4f", "VEVT-CR4F", "012345:6789"},
-		{"RFKA-TTZN", "RFKA-TTZN", "0852AC:4871"},
-		{"012345:6789", "VEVT-CR4F", "012345:6789"},
-	});
+	ExpectConversions("genesis",
+		{
+			{"VEVT-CR4F", "VEVT-CR4F", "012345:6789"},
+			{"vevtcr4f", "VEVT-CR4F", "012345:6789"},
+			{"RFKA-TTZN", "RFKA-TTZN", "0852AC:4871"},
+			{"012345:6789", "VEVT-CR4F", "012345:6789"},
+		});
 }
 
 TEST(Convert, GameBoyCodesAndPatches)
 {
-	ExpectConversions("gb", {
-		{"01A-2B5", "01A-2B5", "2A2B:01"},
-		{"01a2b5c3d", "01A-2B5-C3D", "2A2B?C9:01"},
-		{"01A-2B5C3D", "01A-2B5-C3D", "2A2B?C9:01"},
-		{"2a2b:01", "01A-2BD", "2A2B:01"},
-		{"2A2B?C9:01", "01A-2BD-CCD", "2A2B?C9:01"},
-	});
+	ExpectConversions("gb",
+		{
+			{"01A-2B5", "01A-2B5", "2A2B:01"},
+			{"01a2b5c3d", "01A-2B5-C3D", "2A2B?C9:01"},
+			{"01A-2B5C3D", "01A-2B5-C3D", "2A2B?C9:01"},
+			{"2a2b:01", "01A-2BD", "2A2B:01"},
+			{"2A2B?C9:01", "01A-2BD-CCD", "2A2B?C9:01"},
+		});
 }
 
 TEST(Convert, GameGearCodesAndPatches)
 {
-	ExpectConversions("gg", {
-		{"01A-2B5", "01A-2B5", "AA2B:01"},
-		{"01A2B5-C3D", "01A-2B5-C3D", "AA2B?C9:01"},
-		{"AA2B:01", "01A-2B5", "AA2B:01"},
-		{"bfff:ff", "FFF-FF4", "BFFF:FF"},
-	});
+	ExpectConversions("gg",
+		{
+			{"01A-2B5", "01A-2B5", "AA2B:01"},
+			{"01A2B5-C3D", "01A-2B5-C3D", "AA2B?C9:01"},
+			{"AA2B:01", "01A-2B5", "AA2B:01"},
+			{"bfff:ff", "FFF-FF4", "BFFF:FF"},
+		});
 }
 
 TEST(Convert, JoinsTheCodesOfOneCheatWithPlus)
@@ -133,28 +138,27 @@ TEST(Convert, JoinsTheCodesOfOneCheatWithPlus)
 
 TEST(Convert, ReadsLinesWithDescriptionsFromStandardInputAndFiles)
 {
-	std::string input =
-		"\xEF\xBB\xBF# Sample Quest, from a page of codes\r\n"
-		"\r\n"
-		"   \t\r\n"
-		"C5AE-1D6D   Infinite lives  \r\n"
-		"80C1F2:A7\tThe same, raw\r\n"
-		"  DDDD-DDDD\r\n"
-		"# the last line has no line end\r\n"
-		"dddd-dddd  Lower case";
-	std::string expected =
-		"C5AE-1D6D\t80C1F2:A7\tInfinite lives\n"
-		"C5AE-1D6D\t80C1F2:A7\tThe same, raw\n"
-		"DDDD-DDDD\t000000:00\n"
-		"DDDD-DDDD\t000000:00\tLower case\n";
+	std::string input = "\xEF\xBB\xBF# Sample Quest, from a page of codes\r\n"
+						"\r\n"
+						"   \t\r\n"
+						"C5AE-1D6D   Infinite lives  \r\n"
+						"80C1F2:A7\tThe same, raw\r\n"
+						"  DDDD-DDDD\r\n"
+						"# the last line has no line end\r\n"
+						"dddd-dddd  Lower case";
+	std::string expected = "C5AE-1D6D\t80C1F2:A7\tInfinite lives\n"
+						   "C5AE-1D6D\t80C1F2:A7\tThe same, raw\n"
+						   "DDDD-DDDD\t000000:00\n"
+						   "DDDD-DDDD\t000000:00\tLower case\n";
 	ZandorRun fromInput = RunZandor({"convert", "snes"}, input);
 	EXPECT_EQ(fromInput.status, 0);
 	EXPECT_EQ(fromInput.err, "");
 	EXPECT_EQ(fromInput.out, expected);
 	ZandorRun fromDash = RunZandor({"convert", "snes", "-f", "-"}, input);
 	EXPECT_EQ(fromDash.out, expected);
-	ZandorRun fromFiles = RunZandor({"convert", "snes", "-f", TestData("lists/snes-codes.txt"),
-		"--file", "-"}, "DDDD-DDDD again\n");
+	ZandorRun fromFiles =
+		RunZandor({"convert", "snes", "-f", TestData("lists/snes-codes.txt"), "--file", "-"},
+			"DDDD-DDDD again\n");
 	EXPECT_EQ(fromFiles.out,
 		"C5AE-1D6D\t80C1F2:A7\tInfinite lives\n"
 		"DDDD-DDDD\t000000:00\tagain\n");
@@ -169,54 +173,74 @@ struct BadItem {
 TEST(Convert, ReportsEveryBadItemAndConvertsTheOthers)
 {
 	const BadItem bad[] = {
-		{"snes", "DD62-6DQD", "'DD62-6DQD': 'Q' (position 7) is not a SNES code letter; they are "
+		{"snes", "DD62-6DQD",
+			"'DD62-6DQD': 'Q' (position 7) is not a SNES code letter; they are "
 			"D F 4 7 0 9 1 5 6 B C 8 A 2 3 E"},
-		{"snes", "DD626DAD", "'DD626DAD': write DD62-6DAD for the Game Genie code, or DD626D:AD "
+		{"snes", "DD626DAD",
+			"'DD626DAD': write DD62-6DAD for the Game Genie code, or DD626D:AD "
 			"for the patch"},
-		{"snes", "dd62-6dod", "'dd62-6dod': 'o' (position 7) is not a SNES code letter; they are "
+		{"snes", "dd62-6dod",
+			"'dd62-6dod': 'o' (position 7) is not a SNES code letter; they are "
 			"D F 4 7 0 9 1 5 6 B C 8 A 2 3 E; did you mean 'DD62-6D0D'?"},
-		{"snes", "DD6-26DAD", "'DD6-26DAD': a dash stands only after the fourth letter of a SNES "
+		{"snes", "DD6-26DAD",
+			"'DD6-26DAD': a dash stands only after the fourth letter of a SNES "
 			"code; did you mean 'DD62-6DAD'?"},
 		{"snes", "DD62-6DA", "'DD62-6DA': a SNES code has 8 letters, not 7"},
-		{"snes", "7E0DBE:O9", "'7E0DBE:O9': 'O' (position 8) is not a hexadecimal digit; did you "
+		{"snes", "7E0DBE:O9",
+			"'7E0DBE:O9': 'O' (position 8) is not a hexadecimal digit; did you "
 			"mean '7E0DBE:09'?"},
-		{"snes", "7E0DBE?00:09", "'7E0DBE?00:09': a SNES patch has no compare value; it is "
+		{"snes", "7E0DBE?00:09",
+			"'7E0DBE?00:09': a SNES patch has no compare value; it is "
 			"AAAAAA:VV"},
-		{"gg", "FAO-999-4C1", "'FAO-999-4C1': 'O' (position 3) is not a Game Gear code letter; they "
+		{"gg", "FAO-999-4C1",
+			"'FAO-999-4C1': 'O' (position 3) is not a Game Gear code letter; they "
 			"are 0 1 2 3 4 5 6 7 8 9 A B C D E F; did you mean 'FA0-999-4C1'?"},
-		{"gg", "FA0+999+4C1", "'FA0+999+4C1': '+' stands between the groups of one Game Gear code; "
+		{"gg", "FA0+999+4C1",
+			"'FA0+999+4C1': '+' stands between the groups of one Game Gear code; "
 			"did you mean 'FA0-999-4C1'?"},
-		{"gg", "FA0 999 4C1 Max money", "'FA0': a Game Gear code has 6 or 9 letters, not 3; did you "
+		{"gg", "FA0 999 4C1 Max money",
+			"'FA0': a Game Gear code has 6 or 9 letters, not 3; did you "
 			"mean 'FA0-999-4C1'?"},
-		{"gg", "C000:01", "'C000:01': address C000 is above BFFF; Game Gear addresses are 0000-BFFF"},
-		{"gg", "01A-2B3", "'01A-2B3': its sixth letter '3' gives an address above BFFF; Game Gear "
+		{"gg", "C000:01",
+			"'C000:01': address C000 is above BFFF; Game Gear addresses are 0000-BFFF"},
+		{"gg", "01A-2B3",
+			"'01A-2B3': its sixth letter '3' gives an address above BFFF; Game Gear "
 			"addresses are 0000-BFFF"},
-		{"gb", "8000:01", "'8000:01': address 8000 is above 7FFF; Game Boy addresses are 0000-7FFF"},
-		{"gb", "FA09-99", "'FA09-99': a dash stands only after the third and the sixth letter of a "
+		{"gb", "8000:01",
+			"'8000:01': address 8000 is above 7FFF; Game Boy addresses are 0000-7FFF"},
+		{"gb", "FA09-99",
+			"'FA09-99': a dash stands only after the third and the sixth letter of a "
 			"Game Boy code; did you mean 'FA0-999'?"},
-		{"nes", "SXIOPB", "'SXIOPB': 'B' (position 6) is not a NES code letter; they are "
+		{"nes", "SXIOPB",
+			"'SXIOPB': 'B' (position 6) is not a NES code letter; they are "
 			"A P Z L G I T Y E O X U K S V N"},
 		{"nes", "SXI-OPO", "'SXI-OPO': a NES code has no dashes; did you mean 'SXIOPO'?"},
-		{"nes", "SXIOPO+AEKPTZGB", "'SXIOPO+AEKPTZGB': part 2 'AEKPTZGB': 'B' (position 8) is not a "
+		{"nes", "SXIOPO+AEKPTZGB",
+			"'SXIOPO+AEKPTZGB': part 2 'AEKPTZGB': 'B' (position 8) is not a "
 			"NES code letter; they are A P Z L G I T Y E O X U K S V N"},
 		{"nes", "SXIOPO+", "'SXIOPO+': part 2 '': there is no code"},
-		{"nes", "8I23:45", "'8I23:45': 'I' (position 2) is not a hexadecimal digit; did you mean "
+		{"nes", "8I23:45",
+			"'8I23:45': 'I' (position 2) is not a hexadecimal digit; did you mean "
 			"'8123:45'?"},
-		{"nes", "8123?0:45", "'8123?0:45': the compare value has 1 digit; a NES patch is AAAA:VV or "
+		{"nes", "8123?0:45",
+			"'8123?0:45': the compare value has 1 digit; a NES patch is AAAA:VV or "
 			"AAAA?CC:VV"},
-		{"genesis", "RFAA-A6VO", "'RFAA-A6VO': 'O' (position 8) is not a Genesis code letter; they "
+		{"genesis", "RFAA-A6VO",
+			"'RFAA-A6VO': 'O' (position 8) is not a Genesis code letter; they "
 			"are A B C D E F G H J K L M N P R S T V W X Y Z 0 1 2 3 4 5 6 7 8 9; did you mean "
 			"'RFAA-A6V0'?"},
-		{"genesis", "0852AC:48", "'0852AC:48': the value has 2 digits; a Genesis patch is "
+		{"genesis", "0852AC:48",
+			"'0852AC:48': the value has 2 digits; a Genesis patch is "
 			"AAAAAA:VVVV"},
 	};
 	// Each console's bad items stand between good ones, which still convert.
-	const std::pair<const char*, const char*> good[] = {{"snes", "C5AE-1D6D\t80C1F2:A7"}, {"gg", "01A-2B5\tAA2B:01"},
-		{"gb", "01A-2B5\t2A2B:01"}, {"nes", "TILPGZ\t9234:56"},
+	const std::pair<const char*, const char*> good[] = {{"snes", "C5AE-1D6D\t80C1F2:A7"},
+		{"gg", "01A-2B5\tAA2B:01"}, {"gb", "01A-2B5\t2A2B:01"}, {"nes", "TILPGZ\t9234:56"},
 		{"genesis", "VEVT-CR4F\t012345:6789"}};
 	for (const auto& [console, goodLine] : good) {
 		SCOPED_TRACE(console);
-		std::string goodItem = std::string(goodLine).substr(0, std::string_view(goodLine).find('\t'));
+		std::string goodItem =
+			std::string(goodLine).substr(0, std::string_view(goodLine).find('\t'));
 		std::string input = goodItem + "\n";
 		std::string expectedErr;
 		std::string expectedOut = std::string(goodLine) + "\n";
@@ -226,8 +250,8 @@ TEST(Convert, ReportsEveryBadItemAndConvertsTheOthers)
 				continue;
 			input += std::string(item.line) + "\n" + goodItem + "\n";
 			line++;
-			expectedErr += "zandor: (standard input):" + std::to_string(line++) + ": " + item.message
-				+ "\n";
+			expectedErr +=
+				"zandor: (standard input):" + std::to_string(line++) + ": " + item.message + "\n";
 			expectedOut += std::string(goodLine) + "\n";
 		}
 		ZandorRun run = RunZandor({"convert", console}, input);
@@ -242,13 +266,15 @@ TEST(Convert, NamesTheArgumentOrTheFileLineOfABadItem)
 	ZandorRun arguments = RunZandor({"convert", "snes", "C5AE-1D6D", "DD62-6DQD"});
 	EXPECT_EQ(arguments.status, 1);
 	EXPECT_EQ(arguments.out, "C5AE-1D6D\t80C1F2:A7\n");
-	EXPECT_EQ(arguments.err, "zandor: argument 2: 'DD62-6DQD': 'Q' (position 7) is not a SNES "
+	EXPECT_EQ(arguments.err,
+		"zandor: argument 2: 'DD62-6DQD': 'Q' (position 7) is not a SNES "
 		"code letter; they are D F 4 7 0 9 1 5 6 B C 8 A 2 3 E\n");
 	std::string list = TestData("lists/nes-codes.txt");
 	ZandorRun file = RunZandor({"convert", "nes", "-f", list});
 	EXPECT_EQ(file.status, 1);
 	EXPECT_EQ(LinesOf(file.out).size(), 3u);
-	EXPECT_NE(file.err.find("zandor: " + list + ":7: 'SXIOPB': 'B' (position 6)"), std::string::npos);
+	EXPECT_NE(file.err.find("zandor: " + list + ":7: 'SXIOPB': 'B' (position 6)"),
+		std::string::npos);
 }
 
 struct UsageCase {
@@ -259,19 +285,25 @@ struct UsageCase {
 TEST(Convert, UsageErrorsGiveOneLineAndStatusTwo)
 {
 	const UsageCase cases[] = {
-		{{"convert", "psx", "SXIOPO"}, "zandor: unknown console 'psx' (it is one of nes, snes, "
+		{{"convert", "psx", "SXIOPO"},
+			"zandor: unknown console 'psx' (it is one of nes, snes, "
 			"genesis, gb, gg); see 'zandor convert --help'\n"},
-		{{"convert", "nes", "--bogus"}, "zandor: The following argument was not expected: --bogus; "
+		{{"convert", "nes", "--bogus"},
+			"zandor: The following argument was not expected: --bogus; "
 			"see 'zandor convert --help'\n"},
 		{{"convert"}, "zandor: CONSOLE is required; see 'zandor convert --help'\n"},
-		{{"convert", "nes", "-f", "/nonexistent/codes.txt"}, "zandor: cannot read "
+		{{"convert", "nes", "-f", "/nonexistent/codes.txt"},
+			"zandor: cannot read "
 			"'/nonexistent/codes.txt': No such file or directory; see 'zandor convert --help'\n"},
-		{{"convert", "nes", "-f", "/"}, "zandor: cannot read '/': Is a directory; see 'zandor "
+		{{"convert", "nes", "-f", "/"},
+			"zandor: cannot read '/': Is a directory; see 'zandor "
 			"convert --help'\n"},
 		{{}, "zandor: A subcommand is required; see 'zandor --help'\n"},
-		{{"frobnicate", "nes"}, "zandor: unknown command 'frobnicate' (it is convert, check, where or "
+		{{"frobnicate", "nes"},
+			"zandor: unknown command 'frobnicate' (it is convert, check, where or "
 			"patch); see 'zandor --help'\n"},
-		{{"--bogus"}, "zandor: The following argument was not expected: --bogus; see "
+		{{"--bogus"},
+			"zandor: The following argument was not expected: --bogus; see "
 			"'zandor --help'\n"},
 	};
 	for (const UsageCase& usage : cases) {
@@ -291,8 +323,9 @@ TEST(Convert, StreamsLongInputsLineByLine)
 		input += i == kLines / 2 ? std::string(70000, 'A') + "\n" : "C5AE-1D6D\n";
 	ZandorRun run = RunZandor({"convert", "snes"}, input);
 	EXPECT_EQ(run.status, 1);
-	EXPECT_EQ(run.err, "zandor: (standard input):" + std::to_string(kLines / 2 + 1)
-		+ ": the line is longer than 65536 characters\n");
+	EXPECT_EQ(run.err,
+		"zandor: (standard input):" + std::to_string(kLines / 2 + 1) +
+			": the line is longer than 65536 characters\n");
 	std::vector<std::string> lines = LinesOf(run.out);
 	EXPECT_EQ(lines.size(), static_cast<size_t>(kLines - 1));
 	EXPECT_EQ(lines.back(), "C5AE-1D6D\t80C1F2:A7");

@@ -18,8 +18,8 @@ std::string Described(const PrintedForm& form)
 		case FormKind::Code:
 			return form.letters;
 		case FormKind::Patch:
-			return form.address + (form.compare.empty() ? "" : "?" + form.compare) + ":"
-				+ form.value;
+			return form.address + (form.compare.empty() ? "" : "?" + form.compare) + ":" +
+				form.value;
 		default:
 			return form.reason;
 	}
@@ -81,13 +81,15 @@ TEST(PrintedForms, RefusesWithTheReasonAndTheLikelyTypo)
 			"a dash stands only after the fourth letter of a SNES code; did you mean 'DD62-6DAD'?"},
 		{Console::Snes, "DD62-6DA", FormKind::Bad, "a SNES code has 8 letters, not 7"},
 		{Console::GameBoy, "FAO-999-4C1", FormKind::Bad,
-			"'O' (position 3) is not a Game Boy code letter; they are 0 1 2 3 4 5 6 7 8 9 A B C D E F; "
+			"'O' (position 3) is not a Game Boy code letter; they are 0 1 2 3 4 5 6 7 8 9 A B C D "
+			"E F; "
 			"did you mean 'FA0-999-4C1'?"},
 		{Console::GameGear, "FA0 999", FormKind::Bad,
 			"a blank (position 4) is not a Game Gear code letter; they are "
 			"0 1 2 3 4 5 6 7 8 9 A B C D E F; did you mean 'FA0-999'?"},
 		{Console::GameBoy, "FA0-9I9-4CL", FormKind::Bad,
-			"'I' (position 5) is not a Game Boy code letter; they are 0 1 2 3 4 5 6 7 8 9 A B C D E F; "
+			"'I' (position 5) is not a Game Boy code letter; they are 0 1 2 3 4 5 6 7 8 9 A B C D "
+			"E F; "
 			"did you mean 'FA0-919-4C1'?"},
 		{Console::GameBoy, "FA09-99", FormKind::Bad,
 			"a dash stands only after the third and the sixth letter of a Game Boy code; "
@@ -99,7 +101,8 @@ TEST(PrintedForms, RefusesWithTheReasonAndTheLikelyTypo)
 			"a NES code has no dashes; did you mean 'SXIOPO'?"},
 		{Console::Nes, "SXIOPOO", FormKind::Bad, "a NES code has 6 or 8 letters, not 7"},
 		{Console::Genesis, "RFAA-A6VO", FormKind::Bad,
-			"'O' (position 8) is not a Genesis code letter; they are A B C D E F G H J K L M N P R S "
+			"'O' (position 8) is not a Genesis code letter; they are A B C D E F G H J K L M N P R "
+			"S "
 			"T V W X Y Z 0 1 2 3 4 5 6 7 8 9; did you mean 'RFAA-A6V0'?"},
 		{Console::GameGear, "01A-2B3", FormKind::Bad,
 			"its sixth letter '3' gives an address above BFFF; Game Gear addresses are 0000-BFFF"},

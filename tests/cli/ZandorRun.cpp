@@ -30,10 +30,7 @@ public:
 
 	const std::string& Path() const { return fPath; }
 
-	void Write(std::string_view text) const
-	{
-		std::ofstream(fPath, std::ios::binary) << text;
-	}
+	void Write(std::string_view text) const { std::ofstream(fPath, std::ios::binary) << text; }
 
 	std::string Read() const
 	{

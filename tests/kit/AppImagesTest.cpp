@@ -20,8 +20,7 @@ constexpr const char* kName = "app-images-test.bmp";
 // A 1 by 1 image of one colour saved as res/<kName> in folder; removed again with the object.
 class ImageIn {
 public:
-	ImageIn(const QString& folder, QRgb color)
-		:
+	ImageIn(const QString& folder, QRgb color) :
 		path(QDir(folder).filePath(QStringLiteral("res/") + QLatin1String(kName)))
 	{
 		QDir(folder).mkpath(QStringLiteral("res"));

@@ -42,7 +42,8 @@ protected:
 
 TEST_F(ControlsTest, AClickedButtonSendsItsMessageToItsWindow)
 {
-	BButton* button = Add(new BButton(BRect(10, 10, 80, 30), "button", "Press", new BMessage(kClicked)));
+	BButton* button =
+		Add(new BButton(BRect(10, 10, 80, 30), "button", "Press", new BMessage(kClicked)));
 	Click(button);
 	Click(button);
 
@@ -56,7 +57,8 @@ TEST_F(ControlsTest, RadioButtonsOfOneParentExcludeEachOther)
 	auto* first = new BRadioButton(BRect(10, 10, 80, 110), "", "First", new BMessage(kFirst));
 	first->SetValue(1);
 	Add(first);
-	auto* second = Add(new BRadioButton(BRect(90, 10, 170, 110), "", "Second", new BMessage(kSecond)));
+	auto* second =
+		Add(new BRadioButton(BRect(90, 10, 170, 110), "", "Second", new BMessage(kSecond)));
 	// A radio button in another parent is of another group.
 	auto* group = Add(new BView(BRect(10, 40, 200, 90), "group", B_FOLLOW_NONE, B_WILL_DRAW));
 	auto* other = new BRadioButton(BRect(0, 0, 80, 20), "", "Other", new BMessage(kOther));

@@ -23,15 +23,15 @@ std::unique_ptr<BBitmap> RedBitmap()
 {
 	auto bitmap = std::make_unique<BBitmap>(BRect(0, 0, 9, 5), B_RGB32);
 	auto* pixels = static_cast<uint32*>(bitmap->Bits());
-	std::fill(pixels, pixels + bitmap->BitsLength() / 4, 0x00FF0000u);  // B_RGB32 leaves alpha unused
+	std::fill(pixels, pixels + bitmap->BitsLength() / 4,
+		0x00FF0000u);  // B_RGB32 leaves alpha unused
 	return bitmap;
 }
 
 // Draws an 'H' with its baseline at (5, 20) and the bitmap at (30, 5).
 class PaintingView : public BView {
 public:
-	explicit PaintingView(const BBitmap* bitmap)
-		:
+	explicit PaintingView(const BBitmap* bitmap) :
 		BView(BRect(10, 10, 69, 39), "painting", B_FOLLOW_NONE, B_WILL_DRAW),
 		fBitmap(bitmap)
 	{

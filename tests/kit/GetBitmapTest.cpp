@@ -59,7 +59,8 @@ protected:
 
 	static std::unique_ptr<BBitmap> Get(const QString& path)
 	{
-		return std::unique_ptr<BBitmap>(BTranslationUtils::GetBitmap(path.toLocal8Bit().constData()));
+		return std::unique_ptr<BBitmap>(
+			BTranslationUtils::GetBitmap(path.toLocal8Bit().constData()));
 	}
 
 	// Pixel (x, y) of a bitmap as 0xAARRGGBB.
@@ -82,7 +83,8 @@ TEST_F(GetBitmapTest, ReadsAnOpaqueImageAsRgb32)
 	EXPECT_EQ(bitmap->ColorSpace(), B_RGB32);
 	for (int y = 0; y < 2; y++) {
 		for (int x = 0; x < 3; x++)
-			EXPECT_EQ(PixelAt(*bitmap, x, y) & 0xFFFFFF, image.pixel(x, y) & 0xFFFFFF) << x << "," << y;
+			EXPECT_EQ(PixelAt(*bitmap, x, y) & 0xFFFFFF, image.pixel(x, y) & 0xFFFFFF)
+				<< x << "," << y;
 	}
 }
 
@@ -100,7 +102,8 @@ TEST_F(GetBitmapTest, GivesNullForWhatIsNoWholeImage)
 {
 	const QByteArray bmp = Read(Save("whole.bmp", Sample(QImage::Format_RGB32), "BMP"));
 	const QByteArray png = Read(Save("whole.png", Sample(QImage::Format_ARGB32), "PNG"));
-	const QByteArray jpeg = Read(Save("whole.jpg", Sample(QImage::Format_RGB32).scaled(64, 64), "JPG"));
+	const QByteArray jpeg =
+		Read(Save("whole.jpg", Sample(QImage::Format_RGB32).scaled(64, 64), "JPG"));
 	struct Case {
 		const char* name;
 		QString path;
@@ -176,8 +179,10 @@ TEST_F(GetBitmapTest, ReadsImagesOfAtMost65536PixelsASide)
 		{"65537 wide", Save("wider.bmp", QImage(65537, 1, QImage::Format_RGB32), "BMP"), false},
 		{"65537 tall", Path("tall.bmp"), false},
 		{"65537 tall, top row first", Write("top-down.bmp", withSize(tall, 1, -65537)), false},
-		{"largest sizes in the header", Write("huge.bmp", withSize(tiny, INT32_MAX, INT32_MAX)), false},
-		{"smallest sizes in the header", Write("least.bmp", withSize(tiny, INT32_MIN, INT32_MIN)), false},
+		{"largest sizes in the header", Write("huge.bmp", withSize(tiny, INT32_MAX, INT32_MAX)),
+			false},
+		{"smallest sizes in the header", Write("least.bmp", withSize(tiny, INT32_MIN, INT32_MIN)),
+			false},
 	};
 	for (const Case& image : cases)
 		EXPECT_EQ(Get(image.path) != nullptr, image.read) << image.name;

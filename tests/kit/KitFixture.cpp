@@ -4,8 +4,7 @@
 
 namespace kit_tests {
 
-RecordingWindow::RecordingWindow(BRect frame, const char* title)
-	:
+RecordingWindow::RecordingWindow(BRect frame, const char* title) :
 	BWindow(frame, title, B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE)
 {
 }

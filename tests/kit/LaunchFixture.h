@@ -80,8 +80,7 @@ protected:
 
 	// A second start brings the running instance to the front and exits with 0 at once; the
 	// running instance then quits, and takes its socket along.
-	void ExpectASecondStartToBringItForward(QProcess& first,
-		const QProcessEnvironment& environment)
+	void ExpectASecondStartToBringItForward(QProcess& first, const QProcessEnvironment& environment)
 	{
 		QProcess& second = *Start(environment);
 		Finish(second);
@@ -103,8 +102,8 @@ protected:
 	{
 		const QString folder = environment.contains(QStringLiteral("XDG_RUNTIME_DIR"))
 			? environment.value(QStringLiteral("XDG_RUNTIME_DIR"))
-			: environment.value(QStringLiteral("TMPDIR"))
-				+ QStringLiteral("/varkel-kit-%1").arg(geteuid());
+			: environment.value(QStringLiteral("TMPDIR")) +
+				QStringLiteral("/varkel-kit-%1").arg(geteuid());
 		return folder + QStringLiteral("/application_x-vnd.Varkel-LaunchProbe.launch");
 	}
 	QString SocketPath() const { return SocketPath(Offscreen()); }

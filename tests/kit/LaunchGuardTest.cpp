@@ -188,10 +188,13 @@ TEST_F(LaunchGuardTest, AFolderInTheWayThatIsNotPrivateIsNotUsed)
 				return mkdir(own.constData(), 0700) | chmod(own.constData(), 0777);
 			}},
 		{"a link to a private folder", false,
-			[&](const QByteArray& own) { return symlink(Local(elsewhere).constData(), own.constData()); }},
+			[&](const QByteArray& own) {
+				return symlink(Local(elsewhere).constData(), own.constData());
+			}},
 		{"another user's", true,
 			[](const QByteArray& own) {
-				return mkdir(own.constData(), 0700) | chown(own.constData(), kOtherUser, kOtherUser);
+				return mkdir(own.constData(), 0700) |
+					chown(own.constData(), kOtherUser, kOtherUser);
 			}},
 	};
 	ASSERT_EQ(mkdir(Local(elsewhere).constData(), 0700), 0);
@@ -213,12 +216,16 @@ TEST_F(LaunchGuardTest, ALockFileThatIsNotTheUsersOwnIsNotUsed)
 	const QString target = runtime.filePath(QStringLiteral("target"));
 	const InTheWay cases[] = {
 		{"a link", false,
-			[&](const QByteArray& path) { return symlink(Local(target).constData(), path.constData()); }},
-		{"a named pipe", false, [](const QByteArray& path) { return mkfifo(path.constData(), 0600); }},
+			[&](const QByteArray& path) {
+				return symlink(Local(target).constData(), path.constData());
+			}},
+		{"a named pipe", false,
+			[](const QByteArray& path) { return mkfifo(path.constData(), 0600); }},
 		{"another user's", true,
 			[](const QByteArray& path) {
 				const int file = open(path.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
-				return file < 0 ? -1 : close(file) | chown(path.constData(), kOtherUser, kOtherUser);
+				return file < 0 ? -1
+								: close(file) | chown(path.constData(), kOtherUser, kOtherUser);
 			}},
 	};
 	for (const InTheWay& taken : cases) {
@@ -301,8 +308,8 @@ TEST_F(LaunchGuardTest, OutOfDescriptorsTheListenerRestsInsteadOfSpinning)
 	ASSERT_TRUE(waiting.IsOpen());
 	const long before = CpuTicks(first.processId());
 	ASSERT_EQ(ReadLine(first), QStringLiteral("freed"));
-	const double seconds = static_cast<double>(CpuTicks(first.processId()) - before)
-		/ static_cast<double>(sysconf(_SC_CLK_TCK));
+	const double seconds = static_cast<double>(CpuTicks(first.processId()) - before) /
+		static_cast<double>(sysconf(_SC_CLK_TCK));
 	EXPECT_LT(seconds, 0.5);  // of the 1.5 s it was full; a spinning listener takes them all
 
 	ExpectASecondStartToBringItForward(first, environment);

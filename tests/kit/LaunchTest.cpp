@@ -67,14 +67,16 @@ TEST_F(LaunchTest, WithoutADisplayItSaysSoAndExitsNonZero)
 		for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
 			environment.remove(QString::fromLatin1(name));
 		if (start.platform != nullptr)
-			environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(start.platform));
+			environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+				QString::fromLatin1(start.platform));
 		if (start.display != nullptr)
 			environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(start.display));
 		QProcess& probe = *Start(environment);
 		Finish(probe);
 		EXPECT_NE(probe.exitCode(), 0);
 		EXPECT_EQ(probe.readAllStandardError(),
-			QByteArray("Varkel: cannot open a display; set DISPLAY or run it in a desktop session.\n"));
+			QByteArray(
+				"Varkel: cannot open a display; set DISPLAY or run it in a desktop session.\n"));
 		EXPECT_EQ(probe.readAllStandardOutput(), QByteArray());
 	}
 }

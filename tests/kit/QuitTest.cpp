@@ -37,15 +37,14 @@ struct QuitRecord {
 // Keeps the converter windows' rules: its Quit() tells its owner, shows it, then quits.
 class QuitWindow : public BWindow {
 public:
-	QuitWindow(std::shared_ptr<QuitRecord> record, BWindow* owner = nullptr)
-		:
+	QuitWindow(std::shared_ptr<QuitRecord> record, BWindow* owner = nullptr) :
 		BWindow(BRect(120, 120, 319, 219), "Quitting", B_TITLED_WINDOW,
 			B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
 		fRecord(std::move(record)),
 		fOwner(owner)
 	{
-		AddChild(new BButton(BRect(10, 10, 80, 30), "close", "Close",
-			new BMessage(B_QUIT_REQUESTED)));
+		AddChild(
+			new BButton(BRect(10, 10, 80, 30), "close", "Close", new BMessage(B_QUIT_REQUESTED)));
 	}
 
 	~QuitWindow() override { fRecord->freed = true; }

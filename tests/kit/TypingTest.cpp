@@ -208,7 +208,8 @@ TEST_F(TypingTest, NulCharactersNeverEnterAText)
 		std::function<QString()> shown;
 	};
 	const Into intos[] = {
-		{"a field", LineEditOf(field), field->TextView(), [&] { return LineEditOf(field)->text(); }},
+		{"a field", LineEditOf(field), field->TextView(),
+			[&] { return LineEditOf(field)->text(); }},
 		{"a text view", areaEdit, area, [&] { return areaEdit->toPlainText(); }},
 	};
 	for (const Into& into : intos) {

@@ -59,7 +59,8 @@ protected:
 		field->SetModificationMessage(new BMessage(kChanged));
 		field->SetDivider(40);
 		Add(field);
-		button = Add(new BButton(BRect(160, 10, 230, 30), "button", "Press", new BMessage(kClicked)));
+		button =
+			Add(new BButton(BRect(160, 10, 230, 30), "button", "Press", new BMessage(kClicked)));
 		radio = Add(new BRadioButton(BRect(10, 40, 90, 140), "radio", "Radio", nullptr));
 		label = Add(new BStringView(BRect(160, 40, 230, 60), "label", "Label"));
 	}
@@ -78,7 +79,10 @@ protected:
 		return false;
 	}
 
-	std::string Text() { return Locked([&] { return std::string(field->Text()); }); }
+	std::string Text()
+	{
+		return Locked([&] { return std::string(field->Text()); });
+	}
 
 	BTextControl* field = nullptr;
 	BButton* button = nullptr;
@@ -121,8 +125,8 @@ TEST_F(X11Window, ItAnswersTheXServersOwnInput)
 		GTEST_SKIP() << "xdotool is not installed";
 	const QRect frame = PixelsOf(Locked([&] { return window->Frame(); }));
 	auto clickAt = [&](BView* view) {
-		const QPoint at = frame.topLeft() + WidgetOf(view)->mapTo(WidgetOf(window),
-			WidgetOf(view)->rect().center());
+		const QPoint at = frame.topLeft() +
+			WidgetOf(view)->mapTo(WidgetOf(window), WidgetOf(view)->rect().center());
 		return Execute({xdotool, "mousemove", "--sync", std::to_string(at.x()),
 			std::to_string(at.y()), "click", "1"});
 	};
@@ -132,9 +136,8 @@ TEST_F(X11Window, ItAnswersTheXServersOwnInput)
 	ASSERT_EQ(Execute({xdotool, "type", "ok"}), 0);
 	EXPECT_TRUE(WaitFor([&] { return std::string(field->Text()) == "ok"; })) << Text();
 	ASSERT_EQ(clickAt(button), 0);
-	EXPECT_TRUE(WaitFor([&] {
-		return !window->handled.empty() && window->handled.back().what == kClicked;
-	}));
+	EXPECT_TRUE(WaitFor(
+		[&] { return !window->handled.empty() && window->handled.back().what == kClicked; }));
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ TEST(X11Test, AKitWindowWorksOnARealXDisplay)
 	QProcess probe;
 	probe.setProcessEnvironment(environment);
 	probe.setProcessChannelMode(QProcess::MergedChannels);
-	probe.start(xvfbRun, {QStringLiteral("-a"), QStringLiteral("-s"),
-		QStringLiteral("-screen 0 800x600x24"), QStringLiteral(X11_PROBE)});
+	probe.start(xvfbRun,
+		{QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 800x600x24"),
+			QStringLiteral(X11_PROBE)});
 	ASSERT_TRUE(probe.waitForFinished(100000));
 	const QByteArray output = probe.readAll();
 	EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);

@@ -11,58 +11,67 @@
 namespace {
 
 struct Symbol {
-    char type;
-    std::string name;
-    auto operator<=>(const Symbol&) const = default;
-    friend std::ostream& operator<<(std::ostream& out, const Symbol& symbol)
-    {
-        return out << symbol.type << ' ' << symbol.name;
-    }
+	char type;
+	std::string name;
+	auto operator<=>(const Symbol&) const = default;
+	friend std::ostream& operator<<(std::ostream& out, const Symbol& symbol)
+	{
+		return out << symbol.type << ' ' << symbol.name;
+	}
 };
 
 // The defined symbols that nm lists for the library, demangled.
 std::set<Symbol> DefinedSymbols(const std::string& nmOptions)
 {
-    const std::string command = "nm --defined-only -C " + nmOptions + " '" ZANDOR_LIBRARY "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    EXPECT_NE(pipe, nullptr) << command;
-    std::set<Symbol> symbols;
-    if (pipe == nullptr)
-        return symbols;
-    char line[1024];
-    while (std::fgets(line, sizeof line, pipe) != nullptr) {
-        std::istringstream fields(line);
-        std::string address;
-        Symbol symbol;
-        fields >> address >> symbol.type >> std::ws;
-        std::getline(fields, symbol.name);
-        symbols.insert(symbol);
-    }
-    EXPECT_EQ(pclose(pipe), 0) << command;
-    return symbols;
+	const std::string command = "nm --defined-only -C " + nmOptions + " '" ZANDOR_LIBRARY "'";
+	FILE* pipe = popen(command.c_str(), "r");
+	EXPECT_NE(pipe, nullptr) << command;
+	std::set<Symbol> symbols;
+	if (pipe == nullptr)
+		return symbols;
+	char line[1024];
+	while (std::fgets(line, sizeof line, pipe) != nullptr) {
+		std::istringstream fields(line);
+		std::string address;
+		Symbol symbol;
+		fields >> address >> symbol.type >> std::ws;
+		std::getline(fields, symbol.name);
+		symbols.insert(symbol);
+	}
+	EXPECT_EQ(pclose(pipe), 0) << command;
+	return symbols;
 }
 
 TEST(Exports, ExactlyTheConversionFunctions)
 {
-    const std::set<Symbol> expected = {
-        {'T', "ahtoui(CString)"}, {'T', "chtoi(char)"},
-        {'T', "NES6GGtoHex(CString)"}, {'T', "NES8GGtoHex(CString)"},
-        {'T', "NES6HextoGG(CString)"}, {'T', "NES8HextoGG(CString)"},
-        {'T', "SNESGGtoHex(CString)"}, {'T', "SNESHextoGG(CString)"},
-        {'T', "SNES64to32(CString)"}, {'T', "SNES32to64(CString)"},
-        {'T', "SNESHexA15Flip(CString)"}, {'T', "SNESGGA15Flip(CString)"},
-        {'T', "GenGGtoHex(CString)"}, {'T', "GenHextoGG(CString)"},
-        {'T', "GB6GGtoHex(CString, bool)"}, {'T', "GB9GGtoHex(CString, bool)"},
-        {'T', "GB6HextoGG(CString, bool)"}, {'T', "GB9HextoGG(CString, bool)"},
-    };
-    EXPECT_EQ(DefinedSymbols("-D"), expected);
+	const std::set<Symbol> expected = {
+		{'T', "ahtoui(CString)"},
+		{'T', "chtoi(char)"},
+		{'T', "NES6GGtoHex(CString)"},
+		{'T', "NES8GGtoHex(CString)"},
+		{'T', "NES6HextoGG(CString)"},
+		{'T', "NES8HextoGG(CString)"},
+		{'T', "SNESGGtoHex(CString)"},
+		{'T', "SNESHextoGG(CString)"},
+		{'T', "SNES64to32(CString)"},
+		{'T', "SNES32to64(CString)"},
+		{'T', "SNESHexA15Flip(CString)"},
+		{'T', "SNESGGA15Flip(CString)"},
+		{'T', "GenGGtoHex(CString)"},
+		{'T', "GenHextoGG(CString)"},
+		{'T', "GB6GGtoHex(CString, bool)"},
+		{'T', "GB9GGtoHex(CString, bool)"},
+		{'T', "GB6HextoGG(CString, bool)"},
+		{'T', "GB9HextoGG(CString, bool)"},
+	};
+	EXPECT_EQ(DefinedSymbols("-D"), expected);
 }
 
 TEST(Exports, ItoaIsLinkedUnderItsPlainNameButHidden)
 {
-    const std::set<Symbol> all = DefinedSymbols("");
-    EXPECT_EQ(all.count({'t', "_itoa"}), 1u) << "a local text symbol named exactly _itoa";
-    EXPECT_EQ(all.count({'T', "_itoa"}), 0u);
+	const std::set<Symbol> all = DefinedSymbols("");
+	EXPECT_EQ(all.count({'t', "_itoa"}), 1u) << "a local text symbol named exactly _itoa";
+	EXPECT_EQ(all.count({'T', "_itoa"}), 0u);
 }
 
 }  // namespace

@@ -12,16 +12,16 @@
 
 class LargeBlocks {
 public:
-    static constexpr std::size_t kLargeBlock = std::size_t{64} << 20;
-    static constexpr std::size_t kPieceBytes = std::size_t{8} << 20;
+	static constexpr std::size_t kLargeBlock = std::size_t{64} << 20;
+	static constexpr std::size_t kPieceBytes = std::size_t{8} << 20;
 
-    explicit LargeBlocks(std::size_t largestBlock);
-    ~LargeBlocks();
-    LargeBlocks(const LargeBlocks&) = delete;
-    LargeBlocks& operator=(const LargeBlocks&) = delete;
+	explicit LargeBlocks(std::size_t largestBlock);
+	~LargeBlocks();
+	LargeBlocks(const LargeBlocks&) = delete;
+	LargeBlocks& operator=(const LargeBlocks&) = delete;
 
-    // The largest request over the budget so far; 0 when there was none.
-    std::size_t LargestRefused() const;
+	// The largest request over the budget so far; 0 when there was none.
+	std::size_t LargestRefused() const;
 };
 
 // For operator new and delete: a large block while a LargeBlocks lives, else null; whether the

@@ -106,7 +106,8 @@ const std::vector<Damage>& AllDamage()
 void Write(const std::filesystem::path& path, const Bytes& bytes)
 {
 	std::ofstream(path, std::ios::binary)
-		.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+		.write(reinterpret_cast<const char*>(bytes.data()),
+			static_cast<std::streamsize>(bytes.size()));
 }
 
 // The launcher's views in the order they were added: 'I' and its frame for an image, 'B' for a
@@ -120,8 +121,9 @@ std::string Layout(BWindow* launcher)
 		BView* view = background->ChildAt(i);
 		if (dynamic_cast<BitmapView*>(view) != nullptr) {
 			const BRect frame = view->Frame();
-			layout += "I(" + std::to_string(int(frame.left)) + "," + std::to_string(int(frame.top)) + ","
-				+ std::to_string(int(frame.right)) + "," + std::to_string(int(frame.bottom)) + ")";
+			layout += "I(" + std::to_string(int(frame.left)) + "," +
+				std::to_string(int(frame.top)) + "," + std::to_string(int(frame.right)) + "," +
+				std::to_string(int(frame.bottom)) + ")";
 		} else if (dynamic_cast<BControl*>(view) != nullptr) {
 			layout += "B";
 		}
@@ -135,8 +137,8 @@ protected:
 	void SetUp() override
 	{
 		previous = std::filesystem::current_path();
-		folder = std::filesystem::temp_directory_path()
-			/ ("varkel-bad-resources-" + std::to_string(::getpid()) + "-" + GetParam().name);
+		folder = std::filesystem::temp_directory_path() /
+			("varkel-bad-resources-" + std::to_string(::getpid()) + "-" + GetParam().name);
 		std::filesystem::create_directories(folder / "res");
 		std::filesystem::current_path(folder);
 	}

@@ -33,8 +33,7 @@ constexpr char kJunk[] = "abcdefgqxyz-+ .#/IOQU";
 // One random edit after another, on the fields and buttons of one window, from a fixed seed.
 class Editor {
 public:
-	Editor(BWindow* window, const Console& console, unsigned seed)
-		:
+	Editor(BWindow* window, const Console& console, unsigned seed) :
 		fConsole(console),
 		fRandom(seed),
 		fClear(kit_testing::WidgetOf(ControlLabelled(window, "Clear")))
@@ -160,7 +159,8 @@ TEST_P(BurstTest, ComesToRestAndStillConvertsAfterEveryBurst)
 		seed = seed * 31 + static_cast<unsigned char>(*c);
 	Editor editor(window, GetParam(), seed);
 	for (int sent = 0; sent < kEdits; sent += kBurst) {
-		SCOPED_TRACE("after " + std::to_string(sent + kBurst) + " edits from seed " + std::to_string(seed));
+		SCOPED_TRACE(
+			"after " + std::to_string(sent + kBurst) + " edits from seed " + std::to_string(seed));
 		for (int i = 0; i < kBurst; i++)
 			editor.Edit();
 		ASSERT_TRUE(kit_testing::Settle()) << "no rest after the burst";

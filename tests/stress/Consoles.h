@@ -26,13 +26,13 @@ struct Entry {
 struct Console {
 	const char* name;
 	const char* title;
-	uint32 openCode;                // sent by the console's button in the launcher
+	uint32 openCode;  // sent by the console's button in the launcher
 	std::vector<Field> fields;
-	int modificationCodes;          // 'ide1' to 'ideN'
-	const char* alphabet;           // characters some field of the window takes as valid
-	const char* choices[2];         // labels of the console radio buttons, or nullptr
-	std::vector<Entry> probe;       // typed after "Clear", in order
-	std::vector<Entry> converted;   // what the fields then show
+	int modificationCodes;         // 'ide1' to 'ideN'
+	const char* alphabet;          // characters some field of the window takes as valid
+	const char* choices[2];        // labels of the console radio buttons, or nullptr
+	std::vector<Entry> probe;      // typed after "Clear", in order
+	std::vector<Entry> converted;  // what the fields then show
 };
 
 const std::vector<Console>& AllConsoles();

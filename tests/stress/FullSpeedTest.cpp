@@ -61,14 +61,16 @@ bool DrawNes(Random& random, Typed& typed)
 	if (random() % 2 == 0) {
 		const std::string hex = Str(NES6GGtoHex(NES6HextoGG(HexDigits(random, 6).c_str())));
 		const std::string code = Str(NES6HextoGG(hex.c_str()));
-		typed = {"gg1", code, {{{"gg1", 0}, code}, {{"hc1", 0}, hex.substr(0, 4)}, {{"hc2", 0}, ""},
-			{{"hc3", 0}, hex.substr(4, 2)}}};
+		typed = {"gg1", code,
+			{{{"gg1", 0}, code}, {{"hc1", 0}, hex.substr(0, 4)}, {{"hc2", 0}, ""},
+				{{"hc3", 0}, hex.substr(4, 2)}}};
 		return true;
 	}
 	const std::string hex = Str(NES8GGtoHex(NES8HextoGG(HexDigits(random, 8).c_str())));
 	const std::string code = Str(NES8HextoGG(hex.c_str()));
-	typed = {"gg1", code, {{{"gg1", 0}, code}, {{"hc1", 0}, hex.substr(0, 4)},
-		{{"hc2", 0}, hex.substr(4, 2)}, {{"hc3", 0}, hex.substr(6, 2)}}};
+	typed = {"gg1", code,
+		{{{"gg1", 0}, code}, {{"hc1", 0}, hex.substr(0, 4)}, {{"hc2", 0}, hex.substr(4, 2)},
+			{{"hc3", 0}, hex.substr(6, 2)}}};
 	return true;
 }
 
@@ -80,8 +82,9 @@ bool DrawTwoGroups(Random& random, Typed& typed)
 	const std::string code = Str(ToCode(hex.c_str()));
 	if (hex.find('-') != std::string::npos)
 		return false;
-	typed = {"gg1", code, {{{"gg1", 0}, code.substr(0, 4)}, {{"gg2", 0}, code.substr(4, 4)},
-		{{"hc1", 0}, hex.substr(0, kAddressLength)}, {{"hc2", 0}, hex.substr(kAddressLength)}}};
+	typed = {"gg1", code,
+		{{{"gg1", 0}, code.substr(0, 4)}, {{"gg2", 0}, code.substr(4, 4)},
+			{{"hc1", 0}, hex.substr(0, kAddressLength)}, {{"hc2", 0}, hex.substr(kAddressLength)}}};
 	return true;
 }
 
@@ -97,9 +100,10 @@ bool DrawGameBoy(Random& random, Typed& typed)
 		return false;
 	const std::string code =
 		Str(nine ? GB9HextoGG(hex.c_str(), false) : GB6HextoGG(hex.c_str(), false));
-	typed = {"gg1", code, {{{"gg1", 0}, code.substr(0, 3)}, {{"gg2", 0}, code.substr(3, 3)},
-		{{"gg3", 0}, code.substr(6)}, {{"hc1", 0}, hex.substr(0, 4)},
-		{{"hc2", 0}, nine ? hex.substr(4, 2) : ""}, {{"hc3", 0}, hex.substr(hex.size() - 2)}}};
+	typed = {"gg1", code,
+		{{{"gg1", 0}, code.substr(0, 3)}, {{"gg2", 0}, code.substr(3, 3)},
+			{{"gg3", 0}, code.substr(6)}, {{"hc1", 0}, hex.substr(0, 4)},
+			{{"hc2", 0}, nine ? hex.substr(4, 2) : ""}, {{"hc3", 0}, hex.substr(hex.size() - 2)}}};
 	// The XOR digit of a six-letter code is whatever the window held before.
 	if (nine)
 		typed.expected.push_back({{"hc3", 1}, hex.substr(6, 1)});
@@ -107,7 +111,7 @@ bool DrawGameBoy(Random& random, Typed& typed)
 }
 
 struct Window {
-	const char* name;  // of its console
+	const char* name;                            // of its console
 	bool (*draw)(Random& random, Typed& typed);  // false: draw again
 	int firstGroup;  // letters before the focus first moves on; 0: it does not
 };

@@ -40,7 +40,8 @@ TEST(AtomicFile, RefusesAnExistingFileUnlessToldToReplaceIt)
 		"exists already; --force replaces it");
 	EXPECT_EQ(ReadFile(folder.Path("out.nes")), old);
 	EXPECT_EQ(folder.Names(), Names({"out.nes"}));
-	EXPECT_EQ(rom::WriteFileAtomically(folder.Path("out.nes"), replacement, Overwrite::Replace), "");
+	EXPECT_EQ(rom::WriteFileAtomically(folder.Path("out.nes"), replacement, Overwrite::Replace),
+		"");
 	EXPECT_EQ(ReadFile(folder.Path("out.nes")), replacement);
 	EXPECT_EQ(folder.Names(), Names({"out.nes"}));
 }
@@ -48,10 +49,12 @@ TEST(AtomicFile, RefusesAnExistingFileUnlessToldToReplaceIt)
 TEST(AtomicFile, AFolderThatTakesNoFile)
 {
 	EXPECT_EQ(rom::WriteFileAtomically("/proc/zandor-out.nes", RandomBytes(10), Overwrite::Refuse)
-		.rfind("cannot create a file in its folder: ", 0), 0u);
+				  .rfind("cannot create a file in its folder: ", 0),
+		0u);
 	ScratchFolder folder;
-	EXPECT_EQ(rom::WriteFileAtomically(folder.Path("none/out.nes"), RandomBytes(10),
-		Overwrite::Refuse), "cannot create a file in its folder: No such file or directory");
+	EXPECT_EQ(
+		rom::WriteFileAtomically(folder.Path("none/out.nes"), RandomBytes(10), Overwrite::Refuse),
+		"cannot create a file in its folder: No such file or directory");
 	EXPECT_EQ(folder.Names(), Names());
 }
 
@@ -73,8 +76,8 @@ TEST(AtomicFile, AFailedWriteLeavesNothing)
 		std::signal(SIGXFSZ, SIG_IGN);
 		const rlimit limit{4096, 4096};
 		::setrlimit(RLIMIT_FSIZE, &limit);
-		const std::string error = rom::WriteFileAtomically(out, RandomBytes(65536),
-			Overwrite::Refuse);
+		const std::string error =
+			rom::WriteFileAtomically(out, RandomBytes(65536), Overwrite::Refuse);
 		std::exit(error == "cannot write: File too large" ? 0 : 1);
 	};
 	EXPECT_EXIT(writeUnderALimit(), testing::ExitedWithCode(0), "");
@@ -89,8 +92,10 @@ TEST(AtomicFile, SameFileByPathHardLinkOrSymbolicLink)
 	std::filesystem::create_hard_link(folder.Path("game.nes"), folder.Path("hard.nes"));
 	std::filesystem::create_symlink(folder.Path("game.nes"), folder.Path("soft.nes"));
 	EXPECT_TRUE(rom::IsSameFile(folder.Path("game.nes"), folder.Path("game.nes")));
-	EXPECT_TRUE(rom::IsSameFile(folder.Path("game.nes"), folder.Path("./../") +
-		std::filesystem::path(folder.Path("")).parent_path().filename().string() + "/game.nes"));
+	EXPECT_TRUE(rom::IsSameFile(folder.Path("game.nes"),
+		folder.Path("./../") +
+			std::filesystem::path(folder.Path("")).parent_path().filename().string() +
+			"/game.nes"));
 	EXPECT_TRUE(rom::IsSameFile(folder.Path("game.nes"), folder.Path("hard.nes")));
 	EXPECT_TRUE(rom::IsSameFile(folder.Path("game.nes"), folder.Path("soft.nes")));
 	EXPECT_FALSE(rom::IsSameFile(folder.Path("game.nes"), folder.Path("other.nes")));

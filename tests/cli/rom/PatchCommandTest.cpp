@@ -61,7 +61,7 @@ protected:
 		WriteFile(folder.Path("game"), rom);
 		arguments.insert(arguments.begin(), {"patch"});
 		return fileSizeLimit == RLIM_INFINITY ? RunZandor(arguments)
-			: RunWithFileSizeLimit(arguments, fileSizeLimit);
+											  : RunWithFileSizeLimit(arguments, fileSizeLimit);
 	}
 
 	ScratchFolder folder;
@@ -79,9 +79,10 @@ TEST_F(Patch, SnesCopyWithItsChecksum)
 	ExpectSnesChecksum(expected);
 	EXPECT_EQ(ReadFile(out), expected);
 	char checksums[200];
-	std::snprintf(checksums, sizeof checksums, "zandor: SNES checksum complement at 0x81DC: EDCB -> "
-		"%04X\nzandor: SNES checksum at 0x81DE: 1234 -> %04X\n", expected[0x81DC] | expected[0x81DD]
-		<< 8, expected[0x81DE] | expected[0x81DF] << 8);
+	std::snprintf(checksums, sizeof checksums,
+		"zandor: SNES checksum complement at 0x81DC: EDCB -> "
+		"%04X\nzandor: SNES checksum at 0x81DE: 1234 -> %04X\n",
+		expected[0x81DC] | expected[0x81DD] << 8, expected[0x81DE] | expected[0x81DF] << 8);
 	char lines[100];
 	std::snprintf(lines, sizeof lines, "808000:AD\t0x200\t%02X\tAD\n818000:BE\t0x8200\t%02X\tBE\n",
 		rom[512], rom[512 + 0x8000]);
@@ -93,7 +94,8 @@ TEST_F(Patch, SnesCopyWithItsChecksum)
 TEST_F(Patch, KeepChecksumsChangesOnlyTheItemsBytes)
 {
 	const Bytes rom = SnesRom(256 * kKiB, SnesMapping::LoRom, true);
-	const ZandorRun run = PatchWith(rom, {"snes", game, "-o", out, "--keep-checksums", "808000:AD"});
+	const ZandorRun run =
+		PatchWith(rom, {"snes", game, "-o", out, "--keep-checksums", "808000:AD"});
 	Bytes expected = rom;
 	expected[512] = 0xAD;
 	EXPECT_EQ(ReadFile(out), expected);
@@ -124,8 +126,8 @@ TEST_F(Patch, GameBoyHeaderAndGlobalChecksums)
 	for (size_t offset = 0x134; offset < 0x14D; ++offset)
 		header = uint8_t(header - expected[offset] - 1);
 	expected[0x14D] = header;
-	const unsigned global = std::accumulate(expected.begin(), expected.end(), 0u) - expected[0x14E]
-		- expected[0x14F];
+	const unsigned global =
+		std::accumulate(expected.begin(), expected.end(), 0u) - expected[0x14E] - expected[0x14F];
 	Put16(expected, 0x14E, global, true);
 	EXPECT_EQ(ReadFile(out), expected);
 	EXPECT_EQ(run.status, 0);
@@ -145,17 +147,15 @@ TEST_F(Patch, EveryCandidateWithAll)
 TEST_F(Patch, IpsHoldsTheItemsAndTheChecksumsInOffsetOrder)
 {
 	const Bytes rom = SnesRom(256 * kKiB, SnesMapping::LoRom, true);
-	const ZandorRun run = PatchWith(rom, {"snes", game, "-o", out, "--ips", "818000:BE", "808000:AD"});
+	const ZandorRun run =
+		PatchWith(rom, {"snes", game, "-o", out, "--ips", "818000:BE", "808000:AD"});
 	Bytes patched = rom;
 	patched[512] = 0xAD;
 	patched[512 + 0x8000] = 0xBE;
 	ExpectSnesChecksum(patched);
-	const Bytes expected = {'P', 'A', 'T', 'C', 'H',
-		0x00, 0x02, 0x00, 0x00, 0x01, 0xAD,
-		0x00, 0x81, 0xDC, 0x00, 0x04, patched[0x81DC], patched[0x81DD], patched[0x81DE],
-			patched[0x81DF],
-		0x00, 0x82, 0x00, 0x00, 0x01, 0xBE,
-		'E', 'O', 'F'};
+	const Bytes expected = {'P', 'A', 'T', 'C', 'H', 0x00, 0x02, 0x00, 0x00, 0x01, 0xAD, 0x00, 0x81,
+		0xDC, 0x00, 0x04, patched[0x81DC], patched[0x81DD], patched[0x81DE], patched[0x81DF], 0x00,
+		0x82, 0x00, 0x00, 0x01, 0xBE, 'E', 'O', 'F'};
 	EXPECT_EQ(ReadFile(out), expected);
 	EXPECT_EQ(run.status, 0);
 }
@@ -175,17 +175,17 @@ struct Refusal {
 	const char* name;
 	std::function<Bytes()> rom;
 	std::vector<std::string> arguments;  // "{GAME}" and "{OUT}" stand for the files' paths
-	std::string err;  // "{GAME}" and "{OUT}" likewise
+	std::string err;                     // "{GAME}" and "{OUT}" likewise
 	int status;
 	rlim_t fileSizeLimit = RLIM_INFINITY;
 };
 
 std::string WithPaths(std::string text, const std::string& game, const std::string& out)
 {
-	for (const auto& [name, path] : {std::pair{std::string("{GAME}"), game},
-		std::pair{std::string("{OUT}"), out}}) {
+	for (const auto& [name, path] :
+		{std::pair{std::string("{GAME}"), game}, std::pair{std::string("{OUT}"), out}}) {
 		for (size_t at = text.find(name); at != std::string::npos;
-			at = text.find(name, at + path.size()))
+			 at = text.find(name, at + path.size()))
 			text.replace(at, name.size(), path);
 	}
 	return text;
@@ -203,39 +203,65 @@ std::vector<Refusal> Refusals()
 		{"RomTooLarge", [] { return Bytes(rom::kMaxRomSize + 1); },
 			{"genesis", "{GAME}", "-o", "{OUT}", "000200:0000"},
 			"zandor: {GAME}: is larger than 16 MiB (16777217 bytes)" + std::string(kHelp), 2},
-		{"MorePrgThanTheFile", [] { Bytes b = NesRom({2, 0}); b[4] = 4; return b; },
-			{"nes", "{GAME}", "-o", "{OUT}", "8000:01"}, "zandor: {GAME}: its iNES header claims 64 KiB "
-			"of PRG ROM, more than the file holds" + std::string(kHelp), 2},
+		{"MorePrgThanTheFile",
+			[] {
+				Bytes b = NesRom({2, 0});
+				b[4] = 4;
+				return b;
+			},
+			{"nes", "{GAME}", "-o", "{OUT}", "8000:01"},
+			"zandor: {GAME}: its iNES header claims 64 KiB "
+			"of PRG ROM, more than the file holds" +
+				std::string(kHelp),
+			2},
 		{"NotThisConsole", snes, {"genesis", "{GAME}", "-o", "{OUT}", "000200:0000"},
 			"zandor: {GAME}: does not look like a Genesis ROM (no 'SEGA' at 100); --force-format "
-			"uses it anyway" + std::string(kHelp), 2},
-		{"InterleavedGenesis", [] {
+			"uses it anyway" +
+				std::string(kHelp),
+			2},
+		{"InterleavedGenesis",
+			[] {
 				Bytes b = GenesisRom(512 + 16 * kKiB);
 				b[8] = 0xAA;
 				b[9] = 0xBB;
 				return b;
-			}, {"genesis", "{GAME}", "-o", "{OUT}", "000200:0000"}, "zandor: {GAME}: is an interleaved "
-			"SMD dump; convert it to a plain .bin or .md file first" + std::string(kHelp), 2},
+			},
+			{"genesis", "{GAME}", "-o", "{OUT}", "000200:0000"},
+			"zandor: {GAME}: is an interleaved "
+			"SMD dump; convert it to a plain .bin or .md file first" +
+				std::string(kHelp),
+			2},
 		{"BothSnesHeaders", [] { return SnesRomWithBothHeaders(); },
-			{"snes", "{GAME}", "-o", "{OUT}", "808000:00"}, "zandor: {GAME}: has valid internal headers "
-			"for both LoROM and HiROM; say --lorom or --hirom" + std::string(kHelp), 2},
+			{"snes", "{GAME}", "-o", "{OUT}", "808000:00"},
+			"zandor: {GAME}: has valid internal headers "
+			"for both LoROM and HiROM; say --lorom or --hirom" +
+				std::string(kHelp),
+			2},
 		{"OutIsRom", snes, {"snes", "{GAME}", "-o", "{GAME}", "--force", "808000:00"},
-			"zandor: {GAME}: is the ROM file itself; patch never writes to ROM" + std::string(kHelp),
+			"zandor: {GAME}: is the ROM file itself; patch never writes to ROM" +
+				std::string(kHelp),
 			2},
 		{"ItemWithoutOffset", snes, {"snes", "{GAME}", "-o", "{OUT}", "808000:00", "7E0000:00"},
 			"zandor: argument 2: '7E0000:00': the address is outside the ROM\nzandor: {OUT}: not "
-			"written\n", 1},
-		{"BadItem", snes, {"snes", "{GAME}", "-o", "{OUT}", "808000:0G"}, "zandor: argument 1: "
-			"'808000:0G': 'G' (position 9) is not a hexadecimal digit\nzandor: {OUT}: not written\n", 1},
+			"written\n",
+			1},
+		{"BadItem", snes, {"snes", "{GAME}", "-o", "{OUT}", "808000:0G"},
+			"zandor: argument 1: "
+			"'808000:0G': 'G' (position 9) is not a hexadecimal digit\nzandor: {OUT}: not "
+			"written\n",
+			1},
 		{"CandidatesWithoutCompare", nes, {"nes", "{GAME}", "-o", "{OUT}", "9234:AD"},
 			"zandor: argument 1: '9234:AD': 16 candidate offsets and no compare value to choose "
-			"between them; use a code with a compare value, or --all\nzandor: {OUT}: not written\n", 1},
+			"between them; use a code with a compare value, or --all\nzandor: {OUT}: not written\n",
+			1},
 		{"NoCandidateHoldsTheCompare", nes, {"nes", "{GAME}", "-o", "{OUT}", "--all", "9234?99:AD"},
 			"zandor: argument 1: '9234?99:AD': no candidate holds the compare value 99\n"
-			"zandor: {OUT}: not written\n", 1},
+			"zandor: {OUT}: not written\n",
+			1},
 		{"Conflict", nes, {"nes", "{GAME}", "-o", "{OUT}", "9234?42:AD", "9234?42:AE"},
 			"zandor: '9234?42:AD' and '9234?42:AE' write different bytes to 0x7244 (AD and AE); "
-			"{OUT}: not written\n", 1},
+			"{OUT}: not written\n",
+			1},
 		{"FullDisk", snes, {"snes", "{GAME}", "-o", "{OUT}", "808000:00"},
 			"zandor: {OUT}: cannot write: File too large\n", 1, 32 * 1024},
 		{"NoItem", snes, {"snes", "{GAME}", "-o", "{OUT}", "-f", "/dev/null"},
@@ -272,8 +298,8 @@ TEST_F(Patch, RefusesToReplaceAFileOrToWriteTheRomThroughALink)
 	std::filesystem::create_hard_link(game, folder.Path("hard"));
 	std::filesystem::create_symlink(game, folder.Path("soft"));
 	for (const char* link : {"hard", "soft"}) {
-		const ZandorRun run = PatchWith(rom, {"nes", game, "-o", folder.Path(link), "--force",
-			"8000:01"});
+		const ZandorRun run =
+			PatchWith(rom, {"nes", game, "-o", folder.Path(link), "--force", "8000:01"});
 		EXPECT_EQ(run.status, 2) << link;
 	}
 	EXPECT_EQ(ReadFile(game), rom);
@@ -284,8 +310,9 @@ TEST_F(Patch, AFolderThatTakesNoFile)
 {
 	const Bytes rom = NesRom({2, 1});
 	const ZandorRun run = PatchWith(rom, {"nes", game, "-o", "/proc/zandor-out.nes", "8000:01"});
-	EXPECT_EQ(run.err.rfind("zandor: /proc/zandor-out.nes: cannot create a file in its folder: ", 0),
-		0u) << run.err;
+	EXPECT_EQ(
+		run.err.rfind("zandor: /proc/zandor-out.nes: cannot create a file in its folder: ", 0), 0u)
+		<< run.err;
 	EXPECT_EQ(run.status, 1);
 	EXPECT_FALSE(std::filesystem::exists("/proc/zandor-out.nes"));
 }

@@ -126,8 +126,8 @@ TEST(RomChecksums, OnlyAHeaderTheFileHasIsRewritten)
 	Bytes snes = RandomBytes(64 * kKiB);
 	Bytes genesis = RandomBytes(64 * kKiB);
 	const Bytes snesBefore = snes, genesisBefore = genesis;
-	const rom::LayoutResult forcedSnes = rom::RecogniseRom(Console::Snes, snes, {true,
-		SnesMapping::LoRom});
+	const rom::LayoutResult forcedSnes =
+		rom::RecogniseRom(Console::Snes, snes, {true, SnesMapping::LoRom});
 	const rom::LayoutResult forcedGenesis = rom::RecogniseRom(Console::Genesis, genesis, {true});
 	EXPECT_TRUE(rom::FixChecksums(forcedSnes.layout, snes).empty());
 	EXPECT_TRUE(rom::FixChecksums(forcedGenesis.layout, genesis).empty());

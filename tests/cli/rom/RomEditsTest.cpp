@@ -17,7 +17,8 @@ TEST(RomEdits, WhereLinesShowTheBytesNowAndWritten)
 		rom::BytesOf(Console::Genesis, {0x2, {}, 0x4E71}), "");
 	rom::AppendWhereLine(out, "00A-17B", 0x1, file, rom::BytesOf(Console::GameBoy, {0x1, {}, 0x05}),
 		"00A-17B-F7E");
-	EXPECT_EQ(out, "SXIOPO\t0x2\tBC\tAD\n"
+	EXPECT_EQ(out,
+		"SXIOPO\t0x2\tBC\tAD\n"
 		"RFAA-A6VR\t0x2\tBCDE\t4E71\n"
 		"00A-17B\t0x1\t0A\t05\t00A-17B-F7E\n");
 }
@@ -33,7 +34,8 @@ TEST(RomEdits, PatchRefusesNoOffsetAndUnchosenCandidates)
 	EXPECT_EQ(rom::RefusalOf(noMatch, eight, true), "no candidate holds the compare value 3C");
 	EXPECT_EQ(rom::RefusalOf(one, six, false), "");
 	EXPECT_EQ(rom::RefusalOf(two, eight, false), "") << "the compare value chose both";
-	EXPECT_EQ(rom::RefusalOf(two, six, false), "2 candidate offsets and no compare value to choose "
+	EXPECT_EQ(rom::RefusalOf(two, six, false),
+		"2 candidate offsets and no compare value to choose "
 		"between them; use a code with a compare value, or --all");
 	EXPECT_EQ(rom::RefusalOf(two, six, true), "");
 }
@@ -41,7 +43,8 @@ TEST(RomEdits, PatchRefusesNoOffsetAndUnchosenCandidates)
 TEST(RomEdits, AGenesisWordWritesTwoBytesHighFirst)
 {
 	std::vector<rom::ByteWrite> writes;
-	rom::AddWrites(Console::Genesis, {{0x200, 0x400}, NoOffset::None}, {0x200, {}, 0x4E71}, 7, writes);
+	rom::AddWrites(Console::Genesis, {{0x200, 0x400}, NoOffset::None}, {0x200, {}, 0x4E71}, 7,
+		writes);
 	ASSERT_EQ(writes.size(), 4u);
 	EXPECT_EQ(writes[0].offset, 0x200u);
 	EXPECT_EQ(writes[0].value, 0x4E);

@@ -46,17 +46,27 @@ const BadFileCase kBadFiles[] = {
 		"cannot open: No such file or directory"},
 	{"Directory", [](const ScratchFolder& f) { return f.Path(""); },
 		"is a directory, not a ROM file"},
-	{"Empty", [](const ScratchFolder& f) { WriteFile(f.Path("e.nes"), {}); return f.Path("e.nes"); },
+	{"Empty",
+		[](const ScratchFolder& f) {
+			WriteFile(f.Path("e.nes"), {});
+			return f.Path("e.nes");
+		},
 		"is empty"},
-	{"Fifo", [](const ScratchFolder& f) { ::mkfifo(f.Path("p").c_str(), 0600); return f.Path("p"); },
+	{"Fifo",
+		[](const ScratchFolder& f) {
+			::mkfifo(f.Path("p").c_str(), 0600);
+			return f.Path("p");
+		},
 		"is not a regular file"},
 	{"Device", [](const ScratchFolder&) { return std::string("/dev/zero"); },
 		"is not a regular file"},
-	{"OneByteTooLarge", [](const ScratchFolder& f) {
+	{"OneByteTooLarge",
+		[](const ScratchFolder& f) {
 			WriteFile(f.Path("big.bin"), {});
 			std::filesystem::resize_file(f.Path("big.bin"), rom::kMaxRomSize + 1);
 			return f.Path("big.bin");
-		}, "is larger than 16 MiB (16777217 bytes)"},
+		},
+		"is larger than 16 MiB (16777217 bytes)"},
 };
 
 class RomFileRefuses : public testing::TestWithParam<BadFileCase> {};

@@ -17,7 +17,7 @@ struct LayoutCase {
 	rom::FormatChoice choice;
 	LayoutError error;
 	rom::RomLayout layout;  // when error is None
-	const char* message;  // when it is not
+	const char* message;    // when it is not
 };
 
 Bytes Without(Bytes bytes, size_t offset)
@@ -45,7 +45,7 @@ const rom::FormatChoice kLoRom{false, SnesMapping::LoRom};
 const rom::FormatChoice kForceHiRom{true, SnesMapping::HiRom};
 
 const char kNotSnes[] = "does not look like a SNES ROM (no valid internal header at 7FC0 or FFC0); "
-	"--force-format uses it anyway";
+						"--force-format uses it anyway";
 
 std::vector<LayoutCase> Cases()
 {
@@ -55,9 +55,10 @@ std::vector<LayoutCase> Cases()
 		{"NesTrainerBeforePrg", Console::Nes, NesRom({1, 0, true}), {}, LayoutError::None,
 			{Console::Nes, 16 + 512, 16 * kKiB, SnesMapping::Unknown, true}, ""},
 		{"Nes2HighBitsOfPrgCount", Console::Nes, NesRom({0x104, 0, false, true}), {},
-			LayoutError::None, {Console::Nes, 16, 0x104 * 16 * kKiB, SnesMapping::Unknown, true}, ""},
-		{"NesHeaderClaimsMoreThanTheFile", Console::Nes,
-			Shortened(NesRom({8, 0})), {}, LayoutError::Unusable, {},
+			LayoutError::None, {Console::Nes, 16, 0x104 * 16 * kKiB, SnesMapping::Unknown, true},
+			""},
+		{"NesHeaderClaimsMoreThanTheFile", Console::Nes, Shortened(NesRom({8, 0})), {},
+			LayoutError::Unusable, {},
 			"its iNES header claims 128 KiB of PRG ROM, more than the file holds"},
 		{"NesNoPrg", Console::Nes, NesRom({0, 1}), {}, LayoutError::Unusable, {},
 			"its iNES header gives no PRG ROM"},
@@ -74,15 +75,16 @@ std::vector<LayoutCase> Cases()
 			LayoutError::None, {Console::Snes, 0, 256 * kKiB, SnesMapping::HiRom, true}, ""},
 		{"SnesHiRomCopierHeader", Console::Snes, SnesRom(96 * kKiB, SnesMapping::HiRom, true), {},
 			LayoutError::None, {Console::Snes, 512, 96 * kKiB, SnesMapping::HiRom, true}, ""},
-		{"SnesBadSum", Console::Snes, Without(SnesRom(64 * kKiB, SnesMapping::LoRom, false), 0x7FDC),
-			{}, LayoutError::NotThisConsole, {}, kNotSnes},
+		{"SnesBadSum", Console::Snes,
+			Without(SnesRom(64 * kKiB, SnesMapping::LoRom, false), 0x7FDC), {},
+			LayoutError::NotThisConsole, {}, kNotSnes},
 		{"SnesWrongModeByte", Console::Snes,
 			Without(SnesRom(64 * kKiB, SnesMapping::LoRom, false), 0x7FD5), {},
 			LayoutError::NotThisConsole, {}, kNotSnes},
-		{"SnesBothHeaders", Console::Snes, SnesRomWithBothHeaders(), {}, LayoutError::NeedsMapping, {},
-			"has valid internal headers for both LoROM and HiROM; say --lorom or --hirom"},
-		{"SnesBothHeadersLoRomSaid", Console::Snes, SnesRomWithBothHeaders(), kLoRom, LayoutError::None,
-			{Console::Snes, 0, 128 * kKiB, SnesMapping::LoRom, true}, ""},
+		{"SnesBothHeaders", Console::Snes, SnesRomWithBothHeaders(), {}, LayoutError::NeedsMapping,
+			{}, "has valid internal headers for both LoROM and HiROM; say --lorom or --hirom"},
+		{"SnesBothHeadersLoRomSaid", Console::Snes, SnesRomWithBothHeaders(), kLoRom,
+			LayoutError::None, {Console::Snes, 0, 128 * kKiB, SnesMapping::LoRom, true}, ""},
 		{"SnesForcedNeitherHeader", Console::Snes, RandomBytes(64 * kKiB), kForce,
 			LayoutError::NeedsMapping, {},
 			"has no valid internal header to tell LoROM from HiROM; say --lorom or --hirom"},
@@ -90,22 +92,25 @@ std::vector<LayoutCase> Cases()
 			LayoutError::None, {Console::Snes, 0, 64 * kKiB, SnesMapping::HiRom, false}, ""},
 		{"Genesis", Console::Genesis, GenesisRom(64 * kKiB), {}, LayoutError::None,
 			{Console::Genesis, 0, 64 * kKiB, SnesMapping::Unknown, true}, ""},
-		{"GenesisInterleaved", Console::Genesis, InterleavedGenesis(), kForce, LayoutError::Unusable,
-			{}, "is an interleaved SMD dump; convert it to a plain .bin or .md file first"},
+		{"GenesisInterleaved", Console::Genesis, InterleavedGenesis(), kForce,
+			LayoutError::Unusable, {},
+			"is an interleaved SMD dump; convert it to a plain .bin or .md file first"},
 		{"GenesisWithoutSega", Console::Genesis, Without(GenesisRom(64 * kKiB), 0x100), {},
 			LayoutError::NotThisConsole, {},
 			"does not look like a Genesis ROM (no 'SEGA' at 100); --force-format uses it anyway"},
 		{"GameBoy", Console::GameBoy, GameBoyRom(64 * kKiB), {}, LayoutError::None,
 			{Console::GameBoy, 0, 64 * kKiB, SnesMapping::Unknown, true}, ""},
 		{"GameBoyWithoutLogo", Console::GameBoy, Without(GameBoyRom(32 * kKiB), 0x133), {},
-			LayoutError::NotThisConsole, {}, "does not look like a Game Boy ROM (no Nintendo logo at "
+			LayoutError::NotThisConsole, {},
+			"does not look like a Game Boy ROM (no Nintendo logo at "
 			"104); --force-format uses it anyway"},
 		{"GameGear", Console::GameGear, GameGearRom(128 * kKiB), {}, LayoutError::None,
 			{Console::GameGear, 0, 128 * kKiB, SnesMapping::Unknown, true}, ""},
 		{"GameGearForced", Console::GameGear, RandomBytes(8 * kKiB), kForce, LayoutError::None,
 			{Console::GameGear, 0, 8 * kKiB, SnesMapping::Unknown, false}, ""},
 		{"GameGearGivenASnesRom", Console::GameGear, SnesRom(64 * kKiB, SnesMapping::LoRom, false),
-			{}, LayoutError::NotThisConsole, {}, "does not look like a Game Gear ROM (no 'TMR SEGA' "
+			{}, LayoutError::NotThisConsole, {},
+			"does not look like a Game Gear ROM (no 'TMR SEGA' "
 			"header at 7FF0, 3FF0 or 1FF0); --force-format uses it anyway"},
 	};
 }

@@ -13,10 +13,54 @@ namespace synthetic {
 namespace {
 
 const uint8_t kGameBoyLogo[48] = {
-	0xCE, 0xED, 0x66, 0x66, 0xCC, 0x0D, 0x00, 0x0B, 0x03, 0x73, 0x00, 0x83,
-	0x00, 0x0C, 0x00, 0x0D, 0x00, 0x08, 0x11, 0x1F, 0x88, 0x89, 0x00, 0x0E,
-	0xDC, 0xCC, 0x6E, 0xE6, 0xDD, 0xDD, 0xD9, 0x99, 0xBB, 0xBB, 0x67, 0x63,
-	0x6E, 0x0E, 0xEC, 0xCC, 0xDD, 0xDC, 0x99, 0x9F, 0xBB, 0xB9, 0x33, 0x3E,
+	0xCE,
+	0xED,
+	0x66,
+	0x66,
+	0xCC,
+	0x0D,
+	0x00,
+	0x0B,
+	0x03,
+	0x73,
+	0x00,
+	0x83,
+	0x00,
+	0x0C,
+	0x00,
+	0x0D,
+	0x00,
+	0x08,
+	0x11,
+	0x1F,
+	0x88,
+	0x89,
+	0x00,
+	0x0E,
+	0xDC,
+	0xCC,
+	0x6E,
+	0xE6,
+	0xDD,
+	0xDD,
+	0xD9,
+	0x99,
+	0xBB,
+	0xBB,
+	0x67,
+	0x63,
+	0x6E,
+	0x0E,
+	0xEC,
+	0xCC,
+	0xDD,
+	0xDC,
+	0x99,
+	0x9F,
+	0xBB,
+	0xB9,
+	0x33,
+	0x3E,
 };
 
 void Put(Bytes& bytes, size_t offset, const char* text)
@@ -36,8 +80,8 @@ Bytes RandomBytes(size_t size, unsigned seed)
 
 Bytes NesRom(NesHeader header, unsigned seed)
 {
-	const size_t size = 16 + (header.trainer ? 512 : 0) + header.prgBanks * 16 * kKiB
-		+ header.chrBanks * 8 * kKiB;
+	const size_t size =
+		16 + (header.trainer ? 512 : 0) + header.prgBanks * 16 * kKiB + header.chrBanks * 8 * kKiB;
 	Bytes rom = RandomBytes(size, seed);
 	Put(rom, 0, "NES\x1A");
 	rom[4] = uint8_t(header.prgBanks);
@@ -53,15 +97,17 @@ Bytes BankedNes()
 {
 	Bytes rom = NesRom({8, 0});
 	for (size_t bank = 0; bank < 16; ++bank)
-		rom[16 + bank * 0x2000 + 0x1234] = bank == 3 ? 0x42 : (bank == 5 || bank == 9) ? 0x77 : 0x11;
+		rom[16 + bank * 0x2000 + 0x1234] = bank == 3 ? 0x42
+			: (bank == 5 || bank == 9)               ? 0x77
+													 : 0x11;
 	return rom;
 }
 
 void MakeSnesHeaderValid(Bytes& image, rom::SnesMapping mapping)
 {
 	const size_t header = rom::SnesHeaderOffset(mapping);
-	const size_t other = rom::SnesHeaderOffset(mapping == rom::SnesMapping::LoRom
-		? rom::SnesMapping::HiRom : rom::SnesMapping::LoRom);
+	const size_t other = rom::SnesHeaderOffset(
+		mapping == rom::SnesMapping::LoRom ? rom::SnesMapping::HiRom : rom::SnesMapping::LoRom);
 	if (other + 0x20 <= image.size())
 		image[other + 0x15] = 0x00;
 	Put(image, header, "SYNTHETIC TEST ROM   ");
@@ -140,8 +186,8 @@ std::vector<std::string> ScratchFolder::Names() const
 
 void WriteFile(const std::string& path, const Bytes& bytes)
 {
-	std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-		std::streamsize(bytes.size()));
+	std::ofstream(path, std::ios::binary)
+		.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 Bytes ReadFile(const std::string& path)

@@ -26,8 +26,8 @@ std::string Line(const std::string& label, size_t offset, const Bytes& rom,
 	std::string now;
 	for (size_t i = 0; i < written.size() / 2; ++i)
 		now += Hex(rom[offset + i], 2);
-	return label + "\t0x" + Hex(unsigned(offset), 1) + "\t" + now + "\t" + written
-		+ (code.empty() ? "" : "\t" + code) + "\n";
+	return label + "\t0x" + Hex(unsigned(offset), 1) + "\t" + now + "\t" + written +
+		(code.empty() ? "" : "\t" + code) + "\n";
 }
 
 struct WhereCase {
@@ -48,24 +48,24 @@ std::string NesEightLetters(const Bytes& rom, size_t offset)
 // The nine-letter code of a patch of AB at the address, with the byte at offset as compare value.
 std::string GameBoyNineLetters(const Bytes& rom, const char* address, size_t offset, bool gameGear)
 {
-	const std::string code = GB9HextoGG(CString((address + Hex(rom[offset], 2) + "0AB").c_str()),
-		gameGear).String();
+	const std::string code =
+		GB9HextoGG(CString((address + Hex(rom[offset], 2) + "0AB").c_str()), gameGear).String();
 	return code.substr(0, 3) + "-" + code.substr(3, 3) + "-" + code.substr(6, 3);
 }
 
 std::vector<WhereCase> Cases()
 {
 	return {
-		{"NesBankedOffersEightLetterCodes", "nes", BankedNes(), {"9234:ad", "9234?77:AD",
-				"9234?99:AD"},
+		{"NesBankedOffersEightLetterCodes", "nes", BankedNes(),
+			{"9234:ad", "9234?77:AD", "9234?99:AD"},
 			[](const Bytes& rom) {
 				std::string out;
 				for (size_t bank = 0; bank < 16; ++bank) {
 					const size_t offset = 16 + bank * 0x2000 + 0x1234;
 					out += Line("9234:AD", offset, rom, "AD", NesEightLetters(rom, offset));
 				}
-				return out + Line("9234?77:AD", 16 + 5 * 0x2000 + 0x1234, rom, "AD")
-					+ Line("9234?77:AD", 16 + 9 * 0x2000 + 0x1234, rom, "AD");
+				return out + Line("9234?77:AD", 16 + 5 * 0x2000 + 0x1234, rom, "AD") +
+					Line("9234?77:AD", 16 + 9 * 0x2000 + 0x1234, rom, "AD");
 			},
 			"zandor: argument 3: '9234?99:AD': no candidate holds the compare value 99\n", 1},
 		{"NesCodeAsGiven", "nes", NesRom({2, 1}), {"sxiopo"},
@@ -73,12 +73,14 @@ std::vector<WhereCase> Cases()
 		{"NesPartsOfOneCheat", "nes", NesRom({2, 1}), {"8001:01+8002?00:02"},
 			[](const Bytes& rom) { return Line("8001:01", 17, rom, "01"); },
 			"zandor: argument 1: '8001:01+8002?00:02': part 2 '8002?00:02': no candidate holds the "
-			"compare value 00\n", 1},
+			"compare value 00\n",
+			1},
 		{"SnesLoRomCopierHeader", "snes", SnesRom(256 * kKiB, SnesMapping::LoRom, true),
 			{"808000:AD", "01ffff:12", "7E0000:00", "c5ae-1d6d"},
 			[](const Bytes& rom) {
-				return Line("808000:AD", 512, rom, "AD") + Line("01FFFF:12", 512 + 0xFFFF, rom, "12")
-					+ Line("C5AE-1D6D", 512 + 0x41F2, rom, "A7");  // 80C1F2:A7
+				return Line("808000:AD", 512, rom, "AD") +
+					Line("01FFFF:12", 512 + 0xFFFF, rom, "12") +
+					Line("C5AE-1D6D", 512 + 0x41F2, rom, "A7");  // 80C1F2:A7
 			},
 			"zandor: argument 3: '7E0000:00': the address is outside the ROM\n", 1},
 		{"SnesHiRom", "snes", SnesRom(256 * kKiB, SnesMapping::HiRom, false),
@@ -89,31 +91,40 @@ std::vector<WhereCase> Cases()
 			"zandor: argument 3: '001234:00': the address is outside the ROM\n", 1},
 		{"SnesBothHeadersSaidLoRom", "snes", SnesRomWithBothHeaders(), {"--lorom", "818000:01"},
 			[](const Bytes& rom) { return Line("818000:01", 0x8000, rom, "01"); }, "", 0},
-		{"GenesisWord", "genesis", GenesisRom(64 * kKiB), {"000200:4e71", "000301:4E71", "rfaaa6vr"},
+		{"GenesisWord", "genesis", GenesisRom(64 * kKiB),
+			{"000200:4e71", "000301:4E71", "rfaaa6vr"},
 			[](const Bytes& rom) {
-				return Line("000200:4E71", 0x200, rom, "4E71")
-					+ Line("RFAA-A6VR", 0x402E, rom, "4E71");  // 00402E:4E71
+				return Line("000200:4E71", 0x200, rom, "4E71") +
+					Line("RFAA-A6VR", 0x402E, rom, "4E71");  // 00402E:4E71
 			},
 			"zandor: argument 2: '000301:4E71': the address is odd; a Genesis patch writes a word "
-			"at an even address\n", 1},
+			"at an even address\n",
+			1},
 		{"GameBoyBankedOffersNineLetterCodes", "gb", GameBoyRom(48 * kKiB),
 			{"5000:AB", "0150:00", "ab004a"},
 			[](const Bytes& rom) {
-				return Line("5000:AB", 0x5000, rom, "AB", GameBoyNineLetters(rom, "5000", 0x5000, false))
-					+ Line("5000:AB", 0x9000, rom, "AB", GameBoyNineLetters(rom, "5000", 0x9000, false))
-					+ Line("0150:00", 0x150, rom, "00")
-					+ Line("AB0-04A", 0x5004, rom, "AB", GameBoyNineLetters(rom, "5004", 0x5004, false))
-					+ Line("AB0-04A", 0x9004, rom, "AB", GameBoyNineLetters(rom, "5004", 0x9004, false));
-			}, "", 0},
+				return Line("5000:AB", 0x5000, rom, "AB",
+						   GameBoyNineLetters(rom, "5000", 0x5000, false)) +
+					Line("5000:AB", 0x9000, rom, "AB",
+						GameBoyNineLetters(rom, "5000", 0x9000, false)) +
+					Line("0150:00", 0x150, rom, "00") +
+					Line("AB0-04A", 0x5004, rom, "AB",
+						GameBoyNineLetters(rom, "5004", 0x5004, false)) +
+					Line("AB0-04A", 0x9004, rom, "AB",
+						GameBoyNineLetters(rom, "5004", 0x9004, false));
+			},
+			"", 0},
 		{"GameGearBanked", "gg", GameGearRom(64 * kKiB), {"5000:AB"},
 			[](const Bytes& rom) {
 				std::string out;
 				for (size_t bank = 0; bank < 4; ++bank) {
 					const size_t offset = bank * 0x4000 + 0x1000;
-					out += Line("5000:AB", offset, rom, "AB", GameBoyNineLetters(rom, "5000", offset, true));
+					out += Line("5000:AB", offset, rom, "AB",
+						GameBoyNineLetters(rom, "5000", offset, true));
 				}
 				return out;
-			}, "", 0},
+			},
+			"", 0},
 	};
 }
 
@@ -150,15 +161,20 @@ TEST(Where, AFileOfAnotherKindIsAUsageError)
 	WriteFile(folder.Path("both.sfc"), SnesRomWithBothHeaders());
 	WriteFile(folder.Path("game.nes"), NesRom({2, 1}));
 	const ZandorRun both = RunZandor({"where", "snes", folder.Path("both.sfc"), "808000:00"});
-	EXPECT_EQ(both.err, "zandor: " + folder.Path("both.sfc") + ": has valid internal headers for "
-		"both LoROM and HiROM; say --lorom or --hirom; see 'zandor where --help'\n");
+	EXPECT_EQ(both.err,
+		"zandor: " + folder.Path("both.sfc") +
+			": has valid internal headers for "
+			"both LoROM and HiROM; say --lorom or --hirom; see 'zandor where --help'\n");
 	EXPECT_EQ(both.status, 2);
 	const ZandorRun other = RunZandor({"where", "gb", folder.Path("game.nes"), "0150:00"});
-	EXPECT_EQ(other.err, "zandor: " + folder.Path("game.nes") + ": does not look like a Game Boy "
-		"ROM (no Nintendo logo at 104); --force-format uses it anyway; see 'zandor where --help'\n");
+	EXPECT_EQ(other.err,
+		"zandor: " + folder.Path("game.nes") +
+			": does not look like a Game Boy "
+			"ROM (no Nintendo logo at 104); --force-format uses it anyway; see 'zandor where "
+			"--help'\n");
 	EXPECT_EQ(other.status, 2);
-	const ZandorRun forced = RunZandor({"where", "gb", "--force-format", folder.Path("game.nes"),
-		"0000:00"});
+	const ZandorRun forced =
+		RunZandor({"where", "gb", "--force-format", folder.Path("game.nes"), "0000:00"});
 	EXPECT_EQ(forced.out.substr(0, 11), "0000:00\t0x0");
 	EXPECT_EQ(forced.status, 0);
 }

@@ -10,12 +10,12 @@
 
 int main()
 {
-    const CString patch = NES6GGtoHex("TILPGZ");
-    const CString code = NES6HextoGG(patch.Left(4) + patch.Right(2));
-    if (std::strcmp(patch.String(), "123456") != 0 || std::strcmp(code.String(), "TILPGZ") != 0) {
-        std::fprintf(stderr, "TILPGZ gave %s and back %s\n", patch.String(), code.String());
-        return 1;
-    }
-    std::printf("TILPGZ = %s\n", patch.String());
-    return 0;
+	const CString patch = NES6GGtoHex("TILPGZ");
+	const CString code = NES6HextoGG(patch.Left(4) + patch.Right(2));
+	if (std::strcmp(patch.String(), "123456") != 0 || std::strcmp(code.String(), "TILPGZ") != 0) {
+		std::fprintf(stderr, "TILPGZ gave %s and back %s\n", patch.String(), code.String());
+		return 1;
+	}
+	std::printf("TILPGZ = %s\n", patch.String());
+	return 0;
 }
