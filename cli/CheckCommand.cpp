@@ -14,6 +14,7 @@
 #include "ItemSource.h"
 #include "LineReader.h"
 #include "Messages.h"
+#include "CommandRun.h"
 #include "Output.h"
 
 namespace fs = std::filesystem;
@@ -229,9 +230,5 @@ int RunCheck(const CheckOptions& options)
 	Checker checker(console, output);
 	for (const std::string& path : options.paths)
 		checker.CheckPath(path);
-	if (!output.Flush()) {
-		Complain("cannot write standard output: " + output.Error());
-		return kUsageError;
-	}
-	return checker.Status();
+	return Finish(output, checker.Status(), false);
 }

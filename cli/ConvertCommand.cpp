@@ -2,10 +2,8 @@
 
 #include <unistd.h>
 
+#include "CommandRun.h"
 #include "ItemConversion.h"
-#include "ItemSource.h"
-#include "Messages.h"
-#include "Output.h"
 
 namespace {
 
@@ -90,22 +88,6 @@ int RunConvert(const ConvertOptions& options)
 		return UnknownConsole(options.console, kCommand);
 	Output output(STDOUT_FILENO);
 	Converter converter(*console, output);
-	ReadItemArguments(options.items, converter);
-	std::vector<std::string> files = options.files;
-	if (options.items.empty() && files.empty())
-		files.push_back("-");
-	ExitStatus status = kAllGood;
-	for (const std::string& file : files) {
-		if (std::optional<std::string> error = ReadItemFile(file, converter)) {
-			output.Flush();
-			status = UsageError(*error, kCommand);
-		}
-	}
-	if (!output.Flush()) {
-		Complain("cannot write standard output: " + output.Error());
-		return kUsageError;
-	}
-	if (status == kAllGood && converter.AnyFailed())
-		status = kSomeFailed;
-	return status;
+	const ExitStatus status = ReadItems(options.items, options.files, converter, output, kCommand);
+	return Finish(output, status, converter.AnyFailed());
 }

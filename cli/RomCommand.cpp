@@ -1,5 +1,7 @@
 #include "RomCommand.h"
 
+#include "CommandRun.h"
+
 namespace {
 
 rom::SnesMapping MappingOf(const RomOptions& options)
@@ -89,16 +91,5 @@ void RomItemVisitor::RefusePart(const RomPart& part, std::string reason)
 
 ExitStatus RomItemVisitor::ReadItems(const RomOptions& options, std::string_view command)
 {
-	ReadItemArguments(options.items, *this);
-	std::vector<std::string> files = options.files;
-	if (options.items.empty() && files.empty())
-		files.push_back("-");
-	ExitStatus status = kAllGood;
-	for (const std::string& file : files) {
-		if (std::optional<std::string> error = ReadItemFile(file, *this)) {
-			fOutput.Flush();
-			status = UsageError(*error, command);
-		}
-	}
-	return status;
+	return ::ReadItems(options.items, options.files, *this, fOutput, command);
 }

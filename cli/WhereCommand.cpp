@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "CommandRun.h"
 #include "RomEdits.h"
 
 namespace {
@@ -80,12 +81,6 @@ int RunWhere(const RomOptions& options)
 		return status;
 	Output output(STDOUT_FILENO);
 	WhereLines lines(rom, output);
-	ExitStatus status = lines.ReadItems(options, kCommand);
-	if (!output.Flush()) {
-		Complain("cannot write standard output: " + output.Error());
-		return kUsageError;
-	}
-	if (status == kAllGood && lines.AnyFailed())
-		status = kSomeFailed;
-	return status;
+	const ExitStatus status = lines.ReadItems(options, kCommand);
+	return Finish(output, status, lines.AnyFailed());
 }

@@ -1,0 +1,24 @@
+// What every subcommand does around its own work: reading the items of its arguments and files,
+// and ending with its output written out.
+#ifndef CLI_COMMAND_RUN_H
+#define CLI_COMMAND_RUN_H
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ItemSource.h"
+#include "Messages.h"
+#include "Output.h"
+
+// Reads the items of the arguments, then of each file (standard input when neither is given). A
+// file that cannot be read is a usage error of command, told after what output holds so far; the
+// other files are still read.
+ExitStatus ReadItems(const std::vector<std::string>& items, const std::vector<std::string>& files,
+	ItemVisitor& visitor, Output& output, std::string_view command);
+
+// Writes out what output holds: a usage error when it cannot, else status, or kSomeFailed for a
+// good status when an item failed.
+ExitStatus Finish(Output& output, ExitStatus status, bool anyFailed);
+
+#endif  // CLI_COMMAND_RUN_H
