@@ -121,14 +121,6 @@ void Fill(ConvertedPart& part, Console console, FormKind given, std::string_view
 		part.compare = HexValue(compare);
 }
 
-template<size_t N>
-void Copy(std::string_view text, ShortText<N>& copy)
-{
-	text = text.substr(0, N);
-	std::copy(text.begin(), text.end(), copy.Data());
-	copy.SetLength(text.size());
-}
-
 }  // namespace
 
 bool ConvertPart(Console console, const FormReading& form, ConvertedPart& part)
@@ -165,15 +157,4 @@ bool ConvertPart(Console console, const FormReading& form, ConvertedPart& part)
 		return false;
 	Fill(part, console, FormKind::Patch, code.String(), address, compare, value);
 	return true;
-}
-
-bool ConvertPart(Console console, const PrintedForm& form, ConvertedPart& part)
-{
-	FormReading reading;
-	reading.kind = form.kind;
-	Copy(form.letters, reading.letters);
-	Copy(form.address, reading.address);
-	Copy(form.compare, reading.compare);
-	Copy(form.value, reading.value);
-	return ConvertPart(console, reading, part);
 }

@@ -21,10 +21,8 @@ struct ConvertedPart {
 	std::optional<uint32_t> compare;
 };
 
-// Converts a form that ReadForm read as a code or a patch into part, whose buffers are reused;
-// false when the library gives its error result.
+// Converts a form that ReadForm read, or that was made, as a code or a patch into part, whose
+// buffers are reused; false when the library gives its error result.
 bool ConvertPart(Console console, const FormReading& form, ConvertedPart& part);
-// The same for a form that ReadPrintedForm gave as a code or a patch, or that was made as one.
-bool ConvertPart(Console console, const PrintedForm& form, ConvertedPart& part);
 
 #endif  // CLI_PART_CONVERSION_H

@@ -20,6 +20,12 @@ public:
 	// say how many it was given.
 	void SetLength(size_t length) { fLength = length; }
 	void Clear() { fLength = 0; }
+	// Holds text, or its first N characters, with its whole length given.
+	void Assign(std::string_view text)
+	{
+		std::copy_n(text.begin(), std::min(text.size(), N), fText.begin());
+		fLength = text.size();
+	}
 
 	size_t Length() const { return fLength; }
 	bool Empty() const { return fLength == 0; }

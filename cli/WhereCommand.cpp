@@ -43,16 +43,16 @@ private:
 	std::string_view CodeComparingWith(const rom::RomPatch& patch, uint8_t compare)
 	{
 		fForm.kind = FormKind::Patch;
-		fForm.address = rom::HexText(patch.address & 0xFFFF, 4);
-		fForm.compare = rom::HexText(compare, 2);
-		fForm.value = rom::HexText(patch.value & 0xFF, 2);
+		fForm.address.Assign(rom::HexText(patch.address & 0xFFFF, 4));
+		fForm.compare.Assign(rom::HexText(compare, 2));
+		fForm.value.Assign(rom::HexText(patch.value & 0xFF, 2));
 		if (!ConvertPart(fRom.console, fForm, fSafer))
 			return {};
 		return fSafer.code;
 	}
 
 	std::string fLine;
-	PrintedForm fForm;
+	FormReading fForm;
 	ConvertedPart fSafer;
 };
 
