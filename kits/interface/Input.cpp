@@ -60,8 +60,7 @@ std::optional<std::string> TextPasted(WindowCore& window, std::string text)
 		return std::move(spread.text);
 	for (auto& [control, fieldText] : spread.fields) {
 		TextCore& field = Access::CoreAs<TextCore>(*control->TextView());
-		if (fieldText.size() > static_cast<std::size_t>(field.maxBytes))
-			fieldText.resize(static_cast<std::size_t>(field.maxBytes));
+		fieldText.resize(CutPoint(fieldText, field.maxBytes));
 		TextTyped(field, std::move(fieldText));
 	}
 	window.RequestSync();

@@ -9,21 +9,6 @@
 
 using kit::StateChange;
 
-namespace {
-
-// The longest prefix of text of at most max bytes that does not split a UTF-8 sequence.
-std::size_t CutPoint(const std::string& text, int32 max)
-{
-	std::size_t cut = static_cast<std::size_t>(std::max<int32>(max, 0));
-	if (cut >= text.size())
-		return text.size();
-	while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-		cut--;
-	return cut;
-}
-
-}  // namespace
-
 BTextView::BTextView(BRect frame, const char* name, BRect textRect, uint32 resizingMode,
 	uint32 flags) :
 	BView(
@@ -75,7 +60,7 @@ void BTextView::SetMaxBytes(int32 max)
 	StateChange change(*this);
 	kit::TextCore& state = State();
 	state.maxBytes = std::max<int32>(max, 0);
-	const std::size_t keep = CutPoint(state.text, state.maxBytes);
+	const std::size_t keep = kit::CutPoint(state.text, state.maxBytes);
 	if (keep < state.text.size()) {
 		state.text.resize(keep);
 		state.generation++;

@@ -227,6 +227,27 @@ TEST_F(TypingTest, NulCharactersNeverEnterAText)
 	}
 }
 
+// A paste that the window's reader spreads over its fields is cut to each field's limit without
+// splitting a character: a field of three bytes keeps the first of two two-byte letters.
+TEST_F(TypingTest, APasteSpreadOverFieldsIsCutBetweenCharacters)
+{
+	BTextControl* field = AddField(BRect(10, 10, 200, 30), kChanged);
+	Locked([&] {
+		field->TextView()->SetMaxBytes(3);
+		window->SetPasteReader([field](std::string_view) {
+			return PasteSpread{{{field, "\u00e9\u00e9"}}, ""};
+		});
+	});
+	ASSERT_TRUE(Settle());
+	QTest::mouseClick(LineEditOf(field), Qt::LeftButton);
+	QApplication::clipboard()->setText(QStringLiteral("anything"));
+	QTest::keyClick(LineEditOf(field), Qt::Key_V, Qt::ControlModifier);
+	ASSERT_TRUE(Settle());
+
+	EXPECT_EQ(TextOf(field), "\u00e9");
+	EXPECT_EQ(LineEditOf(field)->text(), QString::fromUtf8("\u00e9"));
+}
+
 TEST_F(TypingTest, AFocusMoveRequestedByAHandlerLandsOnItsField)
 {
 	BTextControl* first = AddField(BRect(10, 10, 100, 30), kChanged);
