@@ -227,9 +227,9 @@ TextControlWidget::TextControlWidget(QWidget* parent, MirrorLink link) :
 void TextControlWidget::SyncOwnState()
 {
 	const TextControlCore& core = ViewAs<TextControlCore>();
-	QLabel& label = fLabel;
-	SetIfChanged(label.text(), ToQString(core.label), [&](const QString& t) { label.setText(t); });
-	label.setGeometry(0, 0, static_cast<int>(core.divider), height());
+	SetIfChanged(fLabel.text(), ToQString(core.label),
+		[&](const QString& t) { fLabel.setText(t); });
+	fLabel.setGeometry(0, 0, static_cast<int>(core.divider), height());
 }
 
 QValidator::State ByteLimit::validate(QString& input, int&) const
