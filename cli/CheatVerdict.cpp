@@ -1,17 +1,12 @@
 #include "CheatVerdict.h"
 
 #include "ItemConversion.h"
+#include "TextScan.h"
 
 namespace {
 
 constexpr std::string_view kPlaceholders = "#*?";
 constexpr std::string_view kFillLetters = "XYZ";
-constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-
-char UpperCase(char c)
-{
-	return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 bool Holds(std::string_view set, char c)
 {

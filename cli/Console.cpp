@@ -13,8 +13,6 @@ struct ConsoleFacts {
 	std::string_view dashPlaces;
 };
 
-constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-
 constexpr std::array kConsoles = {
 	ConsoleFacts{Console::Nes, "nes", "NES", "APZLGITYEOXUKSVN", {6, 8}, ""},
 	ConsoleFacts{Console::Snes, "snes", "SNES", "DF4709156BC8A23E", {8, 0}, "\4"},

@@ -9,6 +9,10 @@
 
 enum class Console { Nes, Snes, Genesis, GameBoy, GameGear };
 
+// The digits of a patch in the order of their values, upper case: also the letters of a Game Boy
+// and a Game Gear code.
+inline constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+
 // The console of a command-line name ("nes", "snes", "genesis", "gb", "gg"), or none.
 std::optional<Console> ConsoleNamed(std::string_view name);
 // "nes", "snes", "genesis", "gb", "gg".

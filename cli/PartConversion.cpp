@@ -86,7 +86,7 @@ uint32_t HexValue(std::string_view digits)
 	static constexpr std::array<uint8_t, 256> kValues = [] {
 		std::array<uint8_t, 256> values{};
 		for (int i = 0; i < 16; i++)
-			values[static_cast<unsigned char>("0123456789ABCDEF"[i])] = static_cast<uint8_t>(i);
+			values[static_cast<unsigned char>(kHexDigits[i])] = static_cast<uint8_t>(i);
 		return values;
 	}();
 	uint32_t value = 0;

@@ -4,10 +4,9 @@
 #include <array>
 
 #include "ShortCopy.h"
+#include "TextScan.h"
 
 namespace {
-
-constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
 bool IsHexDigit(char c)
 {
@@ -22,11 +21,6 @@ bool IsNes(Console console)
 bool IsGameBoyFamily(Console console)
 {
 	return console == Console::GameBoy || console == Console::GameGear;
-}
-
-char UpperCase(char c)
-{
-	return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 std::string Upper(std::string_view text)

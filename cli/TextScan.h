@@ -1,4 +1,4 @@
-// Blanks and trimming for reading lines, without a search of a character set per character.
+// Blanks, trimming and case for reading lines, without a search of a character set per character.
 #ifndef CLI_TEXT_SCAN_H
 #define CLI_TEXT_SCAN_H
 
@@ -9,6 +9,12 @@
 inline bool IsBlank(char c)
 {
 	return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// The upper-case letter of a lower-case ASCII letter; any other character as it is.
+inline char UpperCase(char c)
+{
+	return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 inline std::string_view Trimmed(std::string_view text)

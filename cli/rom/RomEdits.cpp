@@ -8,9 +8,8 @@ namespace {
 
 void AppendHexByte(std::string& out, uint8_t byte)
 {
-	static constexpr char kDigits[] = "0123456789ABCDEF";
-	out += kDigits[byte >> 4];
-	out += kDigits[byte & 0xF];
+	out += kHexDigits[byte >> 4];
+	out += kHexDigits[byte & 0xF];
 }
 
 }  // namespace

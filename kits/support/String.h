@@ -101,9 +101,8 @@ private:
 	}
 
 	// The length of the inline text up to its first NUL, at most maxLength. The buffer is always
-	// there to be read, so every character is looked at without stopping early. For a fixed
-	// length, as the conversions' results have, the loop unrolls and the compiler sees the
-	// characters just written into the buffer: the test is made on them, with no branch between.
+	// there to be read, so every character is looked at without stopping early: for a length
+	// known at compile time the loop unrolls with no branch between.
 	int32 InlineLength(int32 maxLength) const
 	{
 		int32 length = maxLength;
