@@ -327,7 +327,11 @@ TEST_F(TypingTest, InputReachesAWindowThatNeverRests)
 		window->onMessage = [&](uint32 what) {
 			if (what != kAct || !busy)
 				return;
+			// Busy without the lock, so that the GUI thread is never starved of it: only the
+			// valve can let the keys in.
+			window->Unlock();
 			std::this_thread::sleep_for(std::chrono::milliseconds(1));
+			window->Lock();
 			window->PostMessage(kAct);
 		};
 	});
