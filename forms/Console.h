@@ -1,7 +1,7 @@
 // The five consoles of a Game Genie and what their printed codes are made of: the name the
 // command takes, the name people read, and the letters of a code.
-#ifndef CLI_CONSOLE_H
-#define CLI_CONSOLE_H
+#ifndef FORMS_CONSOLE_H
+#define FORMS_CONSOLE_H
 
 #include <array>
 #include <optional>
@@ -59,4 +59,4 @@ inline std::string_view DashPlaces(Console console)
 	return kDashPlaceTables[static_cast<size_t>(console)];
 }
 
-#endif  // CLI_CONSOLE_H
+#endif  // FORMS_CONSOLE_H
