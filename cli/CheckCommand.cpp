@@ -113,8 +113,7 @@ public:
 			if (line.tooLong) {
 				fTally.entries++;
 				Report(line.number,
-					"the line is longer than " + std::to_string(LineReader::kLongestLine) +
-						" characters");
+					LineReader::TooLongReason());
 			} else if (std::optional<Item> item = ItemOfLine(line.text)) {
 				Judge(line.number, "", item->text, item->description);
 			}
