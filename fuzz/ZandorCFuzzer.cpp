@@ -35,7 +35,10 @@ void ExpectKnown(int error, const std::string& call)
 
 // A buffer of kRoom bytes with guard bytes after the first size.
 struct Guarded {
-	explicit Guarded(size_t size) : size(size) { std::fill(std::begin(bytes), std::end(bytes), kGuard); }
+	explicit Guarded(size_t size) : size(size)
+	{
+		std::fill(std::begin(bytes), std::end(bytes), kGuard);
+	}
 	void Expect(const std::string& call) const
 	{
 		if (std::any_of(bytes + size, bytes + kRoom, [](char c) { return c != kGuard; }))
@@ -60,7 +63,8 @@ void CheckText(zandor_console console, const char* text, size_t size)
 	ExpectKnown(decoded, Call("zandor_decode", console, shown));
 
 	Guarded code(size), printed(kRoom - 1), message(size);
-	int converted = zandor_convert(console, text, code.bytes, code.size, printed.bytes, printed.size);
+	int converted =
+		zandor_convert(console, text, code.bytes, code.size, printed.bytes, printed.size);
 	code.Expect(Call("zandor_convert", console, shown));
 	printed.Expect(Call("zandor_convert", console, shown));
 	if (converted != decoded && !(decoded == ZANDOR_OK && converted == ZANDOR_ERROR_SIZE))

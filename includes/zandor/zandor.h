@@ -51,40 +51,39 @@ enum {
 };
 
 /* The console of a name as the command takes it: "nes", "snes", "genesis", "gb", "gg". */
-ZANDOR_C_EXPORT int zandor_console_from_name(const char *name, zandor_console *out);
+ZANDOR_C_EXPORT int zandor_console_from_name(const char* name, zandor_console* out);
 
 /* The patch of a code, or of a raw patch, as code lists print them: "SXIOPO", "dd62-6dad",
    "00A-17B-C49", "91D9:AD", "AAAA?CC:VV"; any case, the dashes between groups optional (but for
    eight SNES letters), blanks around ignored. */
-ZANDOR_C_EXPORT int zandor_decode(zandor_console c, const char *code, zandor_patch *out);
+ZANDOR_C_EXPORT int zandor_decode(zandor_console c, const char* code, zandor_patch* out);
 
 /* The printed code of a patch ("AEKPTZGE", "DD62-6DAD", "00A-17B-C49") into code, which has
    room for size bytes (ZANDOR_TEXT_SIZE is enough). */
-ZANDOR_C_EXPORT int zandor_encode(zandor_console c, const zandor_patch *p, char *code, size_t size);
+ZANDOR_C_EXPORT int zandor_encode(zandor_console c, const zandor_patch* p, char* code, size_t size);
 
 /* A code or a patch (as zandor_decode reads it) to both printed forms, the code's and the
    patch's ("C5AE-1D6D" and "80C1F2:A7"). */
-ZANDOR_C_EXPORT int zandor_convert(zandor_console c, const char *item, char *code,
-	size_t code_size, char *patch, size_t patch_size);
+ZANDOR_C_EXPORT int zandor_convert(zandor_console c, const char* item, char* code, size_t code_size,
+	char* patch, size_t patch_size);
 
 /* The patch as the command reads and prints it ("92C6?04:08"), with each field in as many
    hexadecimal digits as its number needs and no fewer than the console's patches have; the
    fields are not checked (27 bytes hold any). */
-ZANDOR_C_EXPORT int zandor_print_patch(zandor_console c, const zandor_patch *p, char *text,
+ZANDOR_C_EXPORT int zandor_print_patch(zandor_console c, const zandor_patch* p, char* text,
 	size_t size);
 
 /* Why the command refuses a code or a patch, as it says it: "'SXIOPB': 'B' (position 6) is not a
    NES code letter; they are ...", cut to size and terminated; the empty text for a good one, and
    zandor_error_message's text where the command has no words (a null pointer, memory running
    out). Returns the error that zandor_decode gives for it. */
-ZANDOR_C_EXPORT int zandor_explain(zandor_console c, const char *item, char *message,
-	size_t size);
+ZANDOR_C_EXPORT int zandor_explain(zandor_console c, const char* item, char* message, size_t size);
 
 /* A static text for every error value, never NULL. */
-ZANDOR_C_EXPORT const char *zandor_error_message(int error);
+ZANDOR_C_EXPORT const char* zandor_error_message(int error);
 
 /* The library's version, "MAJOR.MINOR.PATCH": ZANDOR_VERSION_STRING of its build. */
-ZANDOR_C_EXPORT const char *zandor_version(void);
+ZANDOR_C_EXPORT const char* zandor_version(void);
 
 #ifdef __cplusplus
 }

@@ -46,7 +46,9 @@ public:
 	// the text, so reading never leaves the buffer.
 	char operator[](std::int32_t index) const
 	{
-		return static_cast<std::uint32_t>(index) < static_cast<std::uint32_t>(fLength) ? Data()[index] : '\0';
+		return static_cast<std::uint32_t>(index) < static_cast<std::uint32_t>(fLength)
+			? Data()[index]
+			: '\0';
 	}
 
 	BString& operator<<(const BString& text);

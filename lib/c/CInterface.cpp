@@ -90,8 +90,8 @@ std::string PatchText(Console console, const zandor_patch& patch)
 {
 	const PatchShape& shape = FactsOf(console).patch;
 	char text[64];
-	int length = std::snprintf(text, sizeof text, "%0*" PRIX32, static_cast<int>(shape.addressDigits),
-		patch.address);
+	int length = std::snprintf(text, sizeof text, "%0*" PRIX32,
+		static_cast<int>(shape.addressDigits), patch.address);
 	if (patch.compare >= 0)
 		length += std::snprintf(text + length, sizeof text - static_cast<size_t>(length),
 			"?%02" PRIX32, static_cast<uint32_t>(patch.compare));
@@ -213,7 +213,8 @@ const char* zandor_error_message(int error)
 		case ZANDOR_ERROR_FORM:
 			return "not a code or a patch of the console";
 		case ZANDOR_ERROR_AMBIGUOUS:
-			return "eight SNES letters without a dash may be a code or a patch: write DDDD-DDDD for "
+			return "eight SNES letters without a dash may be a code or a patch: write DDDD-DDDD "
+			       "for "
 				   "the code, or AAAAAA:VV for the patch";
 		case ZANDOR_ERROR_NOT_ROM:
 			return "a Game Genie code only patches ROM, at 8000-FFFF on the NES";

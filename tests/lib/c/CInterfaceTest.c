@@ -8,18 +8,18 @@
 
 static int failures;
 
-static void fail(const char *what, const char *text, const char *detail)
+static void fail(const char* what, const char* text, const char* detail)
 {
 	fprintf(stderr, "FAILED: %s '%s': %s\n", what, text, detail);
 	failures++;
 }
 
 struct good_code {
-	const char *console;
-	const char *given; /* as a code list prints it, any case */
+	const char* console;
+	const char* given; /* as a code list prints it, any case */
 	zandor_patch patch;
-	const char *code; /* printed */
-	const char *printed_patch;
+	const char* code; /* printed */
+	const char* printed_patch;
 };
 
 static const struct good_code good_codes[] = {
@@ -40,7 +40,7 @@ static const struct good_code good_codes[] = {
 #define GUARD 0x5A
 #define ROOM 64
 
-static int guard_intact(const char *buffer, size_t size)
+static int guard_intact(const char* buffer, size_t size)
 {
 	size_t i;
 	for (i = size; i < ROOM; i++) {
@@ -50,7 +50,7 @@ static int guard_intact(const char *buffer, size_t size)
 	return 1;
 }
 
-static zandor_console console_of(const char *name)
+static zandor_console console_of(const char* name)
 {
 	zandor_console console = ZANDOR_NES;
 	if (zandor_console_from_name(name, &console) != ZANDOR_OK)
@@ -62,7 +62,7 @@ static void check_good_codes(void)
 {
 	size_t i;
 	for (i = 0; i < sizeof good_codes / sizeof good_codes[0]; i++) {
-		const struct good_code *row = &good_codes[i];
+		const struct good_code* row = &good_codes[i];
 		zandor_console console = console_of(row->console);
 		zandor_patch patch = {0, 0, 0};
 		char code[ZANDOR_TEXT_SIZE];
@@ -90,9 +90,9 @@ static void check_good_codes(void)
 
 struct bad_text {
 	zandor_console console;
-	const char *text;
+	const char* text;
 	int error;
-	const char *message; /* the command's, or zandor_error_message's where it has none */
+	const char* message; /* the command's, or zandor_error_message's where it has none */
 };
 
 static const struct bad_text bad_texts[] = {
@@ -117,7 +117,7 @@ static void check_bad_texts(void)
 {
 	size_t i;
 	for (i = 0; i < sizeof bad_texts / sizeof bad_texts[0]; i++) {
-		const struct bad_text *row = &bad_texts[i];
+		const struct bad_text* row = &bad_texts[i];
 		zandor_patch patch = {1, 2, 3};
 		char code[ZANDOR_TEXT_SIZE];
 		char printed[ZANDOR_TEXT_SIZE];
@@ -139,7 +139,7 @@ struct bad_patch {
 	zandor_console console;
 	zandor_patch patch;
 	int error;
-	const char *message;
+	const char* message;
 };
 
 static const struct bad_patch bad_patches[] = {
@@ -163,7 +163,7 @@ static void check_bad_patches(void)
 {
 	size_t i;
 	for (i = 0; i < sizeof bad_patches / sizeof bad_patches[0]; i++) {
-		const struct bad_patch *row = &bad_patches[i];
+		const struct bad_patch* row = &bad_patches[i];
 		char code[ZANDOR_TEXT_SIZE];
 		char printed[32];
 		char message[256];
@@ -205,7 +205,7 @@ static void check_null_arguments(void)
 static void check_sizes(void)
 {
 	const zandor_patch patch = {0xABCD, 0x12, 0x34};
-	const char *message_text = "'SXIOPB': 'B' (position 6) is not a NES code letter";
+	const char* message_text = "'SXIOPB': 'B' (position 6) is not a NES code letter";
 	size_t size;
 	for (size = 0; size <= ZANDOR_TEXT_SIZE; size++) {
 		char code[ROOM];
@@ -215,7 +215,8 @@ static void check_sizes(void)
 		memset(code, GUARD, sizeof code);
 		memset(printed, GUARD, sizeof printed);
 		memset(message, GUARD, sizeof message);
-		if (zandor_encode(ZANDOR_GG, &patch, code, size) != (fits ? ZANDOR_OK : ZANDOR_ERROR_SIZE) ||
+		if (zandor_encode(ZANDOR_GG, &patch, code, size) !=
+				(fits ? ZANDOR_OK : ZANDOR_ERROR_SIZE) ||
 			!guard_intact(code, size) || (size > 0 && !fits && code[0] != '\0'))
 			fail("encode into a short buffer", "34B-CD5-AA2", "wrong error or written past size");
 		if (zandor_convert(ZANDOR_GG, "34B-CD5-AA2", code, size, printed, sizeof printed) !=
@@ -233,7 +234,7 @@ static void check_messages(void)
 {
 	int error;
 	for (error = -1; error <= ZANDOR_ERROR_MEMORY + 1; error++) {
-		const char *message = zandor_error_message(error);
+		const char* message = zandor_error_message(error);
 		if (message == NULL || message[0] == '\0')
 			fail("error_message", "", "NULL or empty");
 	}
