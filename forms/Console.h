@@ -132,4 +132,11 @@ inline std::string_view DashPlaces(Console console)
 	return FactsOf(console).dashPlaces;
 }
 
+// Whether a code is printed in three groups ("00A-17B-C49"), which code lists are known to join
+// with '+' or blanks by mistake.
+inline bool HasThreeCodeGroups(Console console)
+{
+	return DashPlaces(console).size() > 1;
+}
+
 #endif  // FORMS_CONSOLE_H
