@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "FontMetrics.h"
-#include "Platform.h"
+#include "InterfacePlatform.h"
 #include "StateChange.h"
 
 using kit::StateChange;

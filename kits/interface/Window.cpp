@@ -32,7 +32,7 @@ BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
 BWindow::BWindow(std::shared_ptr<kit::WindowCore> core) : BLooper(core), fCore(std::move(core))
 {
 	fCore->window = this;
-	TheApp().AddWindow(fCore);
+	TheApp().AddWindow(this, fCore);
 }
 
 BWindow::~BWindow()
@@ -111,7 +111,7 @@ void BWindow::Quit()
 {
 	std::shared_ptr<kit::WindowCore> core = fCore;
 	core->lock.Lock();
-	if (core->loopStarted && core->loopThread == std::this_thread::get_id()) {
+	if (core->OnLoopThread()) {
 		core->lock.Unlock();
 		throw kit::LooperQuit{};
 	}

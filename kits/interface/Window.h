@@ -32,7 +32,8 @@ using PasteReader = std::function<PasteSpread(std::string_view pasted)>;
 
 namespace kit {
 class WindowCore;
-}
+struct Access;
+}  // namespace kit
 
 class BWindow : public BLooper {
 public:

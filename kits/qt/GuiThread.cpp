@@ -9,7 +9,7 @@
 #include <mutex>
 
 #include "Activity.h"
-#include "Platform.h"
+#include "AppPlatform.h"
 
 namespace kit {
 namespace {
@@ -76,7 +76,7 @@ bool GuiThread::event(QEvent* event)
 	return true;
 }
 
-GuiThreadHold::GuiThreadHold(WindowCore& window) : fLock(window.lock)
+GuiThreadHold::GuiThreadHold(LooperCore& window) : fLock(window.lock)
 {
 	assert(GuiThread::IsCurrent());
 	fLock.Lock();

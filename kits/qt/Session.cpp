@@ -16,10 +16,12 @@
 #include <vector>
 
 #include "AppCore.h"
+#include "AppPlatform.h"
 #include "AppResources.h"
 #include "FontMetrics.h"
 #include "GuiThread.h"
-#include "Platform.h"
+#include "InterfacePlatform.h"
+#include "KitAccess.h"
 #include "QuitSignals.h"
 #include "SingleLaunch.h"
 #include "WindowMirror.h"
@@ -146,10 +148,12 @@ FontMetrics Measure(const QFont& font)
 
 void BringWindowsToFront(AppCore& app)
 {
-	for (const std::shared_ptr<WindowCore>& window : app.Windows()) {
-		GuiThreadHold hold(*window);
-		if (window->mirror != nullptr)
-			window->mirror->BringToFront();
+	for (const AppCore::Window& window : app.Windows()) {
+		GuiThreadHold hold(*window.core);
+		if (window.core->looper == nullptr)
+			continue;
+		if (WindowMirror* mirror = Access::Core(*window.window)->mirror)
+			mirror->BringToFront();
 	}
 }
 

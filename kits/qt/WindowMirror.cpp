@@ -11,7 +11,7 @@
 #include "GuiThread.h"
 #include "Input.h"
 #include "KitAccess.h"
-#include "Platform.h"
+#include "InterfacePlatform.h"
 #include "ViewSync.h"
 #include "ViewWidgets.h"
 
