@@ -10,9 +10,9 @@
 #include "Conversions.h"
 #include "GuiThread.h"
 #include "Input.h"
-#include "KitAccess.h"
 #include "InterfacePlatform.h"
-#include "ViewSync.h"
+#include "KitAccess.h"
+#include "PeerFactory.h"
 #include "ViewWidgets.h"
 
 namespace kit {
