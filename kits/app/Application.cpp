@@ -4,6 +4,7 @@
 #include <Autolock.h>
 #include <Message.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -49,7 +50,8 @@ BApplication::BApplication(std::shared_ptr<kit::AppCore> core) :
 	fCore(std::move(core))
 {
 	if (be_app != nullptr) {
-		std::fputs("Varkel kits: there can be only one BApplication.\n", stderr);
+		std::fprintf(stderr, "%s: there can be only one BApplication.\n",
+			program_invocation_short_name);
 		std::abort();
 	}
 	be_app = this;

@@ -5,6 +5,7 @@
 #include <Message.h>
 #include <View.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,7 +17,8 @@ namespace {
 kit::AppCore& TheApp()
 {
 	if (be_app == nullptr) {
-		std::fputs("Varkel kits: a window needs the BApplication object.\n", stderr);
+		std::fprintf(stderr, "%s: a window needs the BApplication object.\n",
+			program_invocation_short_name);
 		std::abort();
 	}
 	return *kit::Access::Core(*be_app);

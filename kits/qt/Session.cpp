@@ -10,6 +10,7 @@
 #include <QSessionManager>
 #include <QStyleFactory>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -29,8 +30,6 @@
 namespace kit {
 namespace {
 
-constexpr const char* kNoDisplay =
-	"Varkel: cannot open a display; set DISPLAY or run it in a desktop session.\n";
 constexpr int kFontPixelSize = 10;
 
 struct Session {
@@ -46,7 +45,9 @@ FontMetrics sPlainFont;
 
 [[noreturn]] void ExitWithoutDisplay()
 {
-	std::fputs(kNoDisplay, stderr);
+	// The program is named as it was started, like every command's messages.
+	std::fprintf(stderr, "%s: cannot open a display; set DISPLAY or run it in a desktop session.\n",
+		program_invocation_short_name);
 	std::_Exit(EXIT_FAILURE);
 }
 
