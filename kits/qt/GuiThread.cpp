@@ -14,8 +14,9 @@
 namespace kit {
 namespace {
 
-// Posting: lock, append, unlock, and wake the GUI thread with one event when the queue was
-// empty. The work travels in the kit's own queue, not in the event.
+// Posting: lock, append, wake the GUI thread with one event when the queue was empty, unlock.
+// The wake is posted under the lock, which the GUI thread takes before it reads the event. The
+// work travels in the kit's own queue, not in the event.
 const QEvent::Type kWakeEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 std::atomic<GuiThread*> sGuiThread{nullptr};
