@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "Console.h"
 #include "PartConversion.h"
@@ -25,14 +26,16 @@ static_assert(static_cast<int>(Console::Nes) == ZANDOR_NES &&
 
 namespace {
 
-bool IsConsole(zandor_console c)
+// The console of the caller's value, or none. C lets a caller pass any number as a
+// zandor_console, which C++ may not load as the enumeration: its bytes are read instead.
+std::optional<Console> ConsoleOf(const zandor_console& c)
 {
-	return static_cast<int>(c) >= ZANDOR_NES && static_cast<int>(c) <= ZANDOR_GG;
-}
-
-Console ConsoleOf(zandor_console c)
-{
-	return static_cast<Console>(c);
+	std::underlying_type_t<zandor_console> number;
+	std::memcpy(&number, &c, sizeof number);
+	// A negative number, where the type is signed, is as far out as a large one.
+	if (static_cast<std::make_unsigned_t<decltype(number)>>(number) > ZANDOR_GG)
+		return std::nullopt;
+	return static_cast<Console>(number);
 }
 
 // One code or patch read and converted, with the command's reason when it is refused.
@@ -128,11 +131,12 @@ int zandor_console_from_name(const char* name, zandor_console* out)
 
 int zandor_decode(zandor_console c, const char* code, zandor_patch* out)
 {
-	if (!IsConsole(c) || code == nullptr || out == nullptr)
+	std::optional<Console> console = ConsoleOf(c);
+	if (!console || code == nullptr || out == nullptr)
 		return ZANDOR_ERROR_ARGUMENT;
 	return Guarded([&] {
 		Reading reading;
-		int error = Read(ConsoleOf(c), code, reading);
+		int error = Read(*console, code, reading);
 		if (error != ZANDOR_OK)
 			return error;
 		const ConvertedPart& part = reading.part;
@@ -144,11 +148,12 @@ int zandor_decode(zandor_console c, const char* code, zandor_patch* out)
 int zandor_encode(zandor_console c, const zandor_patch* p, char* code, size_t size)
 {
 	CopyCut("", code, size);
-	if (!IsConsole(c) || p == nullptr || code == nullptr || p->compare < -1)
+	std::optional<Console> console = ConsoleOf(c);
+	if (!console || p == nullptr || code == nullptr || p->compare < -1)
 		return ZANDOR_ERROR_ARGUMENT;
 	return Guarded([&] {
 		Reading reading;
-		int error = Read(ConsoleOf(c), PatchText(ConsoleOf(c), *p), reading);
+		int error = Read(*console, PatchText(*console, *p), reading);
 		if (error != ZANDOR_OK)
 			return error;
 		return CopyOut(reading.part.code, code, size);
@@ -160,11 +165,12 @@ int zandor_convert(zandor_console c, const char* item, char* code, size_t code_s
 {
 	CopyCut("", code, code_size);
 	CopyCut("", patch, patch_size);
-	if (!IsConsole(c) || item == nullptr || code == nullptr || patch == nullptr)
+	std::optional<Console> console = ConsoleOf(c);
+	if (!console || item == nullptr || code == nullptr || patch == nullptr)
 		return ZANDOR_ERROR_ARGUMENT;
 	return Guarded([&] {
 		Reading reading;
-		int error = Read(ConsoleOf(c), item, reading);
+		int error = Read(*console, item, reading);
 		if (error == ZANDOR_OK)
 			error = CopyOut(reading.part.code, code, code_size);
 		if (error == ZANDOR_OK)
@@ -178,19 +184,21 @@ int zandor_convert(zandor_console c, const char* item, char* code, size_t code_s
 int zandor_print_patch(zandor_console c, const zandor_patch* p, char* text, size_t size)
 {
 	CopyCut("", text, size);
-	if (!IsConsole(c) || p == nullptr || text == nullptr || p->compare < -1)
+	std::optional<Console> console = ConsoleOf(c);
+	if (!console || p == nullptr || text == nullptr || p->compare < -1)
 		return ZANDOR_ERROR_ARGUMENT;
-	return Guarded([&] { return CopyOut(PatchText(ConsoleOf(c), *p), text, size); });
+	return Guarded([&] { return CopyOut(PatchText(*console, *p), text, size); });
 }
 
 int zandor_explain(zandor_console c, const char* item, char* message, size_t size)
 {
 	CopyCut("", message, size);
+	std::optional<Console> console = ConsoleOf(c);
 	int error = ZANDOR_ERROR_ARGUMENT;
-	if (IsConsole(c) && item != nullptr && message != nullptr) {
+	if (console && item != nullptr && message != nullptr) {
 		error = Guarded([&] {
 			Reading reading;
-			int refused = Read(ConsoleOf(c), item, reading);
+			int refused = Read(*console, item, reading);
 			if (refused != ZANDOR_OK)
 				CopyCut("'" + std::string(item) + "': " + reading.reason, message, size);
 			return refused;
