@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSessionManager>
-#include <QStyleFactory>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +16,7 @@
 
 #include "AppCore.h"
 #include "AppResources.h"
+#include "DesktopLook.h"
 #include "FontMetrics.h"
 #include "GuiThread.h"
 #include "Platform.h"
@@ -29,7 +29,6 @@ namespace {
 
 constexpr const char* kNoDisplay =
 	"Varkel: cannot open a display; set DISPLAY or run it in a desktop session.\n";
-constexpr int kFontPixelSize = 10;
 
 struct Session {
 	std::unique_ptr<QApplication> application;
@@ -112,21 +111,6 @@ QApplication* StartApplication()
 	return new QApplication(argc, argv);
 }
 
-void SetLook(QApplication& application)
-{
-	application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-	// The condensed face: the windows' frames are fixed, and their widest texts fit them in it.
-	QFont font(QStringLiteral("DejaVu Sans Condensed"));
-	font.setPixelSize(kFontPixelSize);
-	application.setFont(font);
-	QPalette palette = application.palette();
-	const QColor panel(216, 216, 216);
-	palette.setColor(QPalette::Window, panel);
-	palette.setColor(QPalette::Button, panel);
-	application.setPalette(palette);
-	application.setQuitOnLastWindowClosed(false);
-}
-
 FontMetrics Measure(const QFont& font)
 {
 	FontMetrics measures;
@@ -139,8 +123,12 @@ FontMetrics Measure(const QFont& font)
 			static_cast<float>(metrics.horizontalAdvance(QLatin1Char(static_cast<char>(c))));
 	}
 	measures.otherAdvance = static_cast<float>(metrics.averageCharWidth());
-	measures.fieldHeight = QLineEdit().sizeHint().height();
-	measures.buttonHeight = QPushButton(QStringLiteral("X")).sizeHint().height();
+	QLineEdit field;
+	field.setFont(font);
+	measures.fieldHeight = field.sizeHint().height();
+	QPushButton button(QStringLiteral("X"));
+	button.setFont(font);
+	measures.buttonHeight = button.sizeHint().height();
 	return measures;
 }
 
@@ -176,7 +164,8 @@ void OpenSession(AppCore& app)
 {
 	auto session = std::make_unique<Session>();
 	session->application.reset(StartApplication());
-	SetLook(*session->application);
+	AdoptDesktopLook(*session->application);
+	session->application->setQuitOnLastWindowClosed(false);
 	GuiThread::Start();
 
 	const AppResources resources = ReadAppResources();
@@ -191,7 +180,8 @@ void OpenSession(AppCore& app)
 		}
 	}
 
-	sPlainFont = Measure(QApplication::font());
+	// In kit coordinates: the font the frames are laid out for.
+	sPlainFont = Measure(BaseFont());
 	session->quitSignals = std::make_unique<QuitSignals>([&app] { PostQuitRequest(app); });
 	QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp,
 		[&app](QSessionManager&) { PostQuitRequest(app); });

@@ -1,6 +1,7 @@
 #include "ViewSync.h"
 
 #include "Conversions.h"
+#include "SystemColors.h"
 #include "ViewWidgets.h"
 
 namespace kit {
@@ -16,6 +17,10 @@ void SyncBackground(QWidget& widget, const ViewCore& view)
 	QPalette palette = widget.palette();
 	palette.setColor(QPalette::Window, color);
 	palette.setColor(QPalette::Base, color);
+	// A text on a colour of the view's own must read on it too.
+	const QColor text = ToQColor(TextColorOn(view.viewColor));
+	palette.setColor(QPalette::WindowText, text);
+	palette.setColor(QPalette::Text, text);
 	widget.setPalette(palette);
 	widget.setAutoFillBackground(true);
 }

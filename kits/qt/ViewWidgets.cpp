@@ -229,7 +229,7 @@ void TextControlWidget::SyncOwnState()
 	const TextControlCore& core = ViewAs<TextControlCore>();
 	SetIfChanged(fLabel.text(), ToQString(core.label),
 		[&](const QString& t) { fLabel.setText(t); });
-	fLabel.setGeometry(0, 0, static_cast<int>(core.divider), height());
+	fLabel.setGeometry(0, 0, conversions::ToQt(core.divider), height());
 }
 
 QValidator::State ByteLimit::validate(QString& input, int&) const
