@@ -68,6 +68,7 @@ struct TextCore : ViewCore {
 	int32 maxBytes = INT32_MAX;
 	bool editable = true;
 	bool selectable = true;
+	bool upperCase = false;  // letters typed or pasted go in upper case
 	BRect textRect;
 };
 

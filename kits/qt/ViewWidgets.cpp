@@ -232,8 +232,14 @@ void TextControlWidget::SyncOwnState()
 	fLabel.setGeometry(0, 0, conversions::ToQt(core.divider), height());
 }
 
-QValidator::State ByteLimit::validate(QString& input, int&) const
+QValidator::State FieldRule::validate(QString& input, int&) const
 {
+	if (upperCase) {
+		for (QChar& c : input) {
+			if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+				c = c.toUpper();
+		}
+	}
 	return input.toUtf8().size() <= max ? Acceptable : Invalid;
 }
 
@@ -313,9 +319,9 @@ template class TypingWidget<QPlainTextEdit>;
 
 FieldEdit::FieldEdit(QWidget* parent, MirrorLink link) :
 	TypingWidget(parent, std::move(link)),
-	fLimit(this)
+	fRule(this)
 {
-	setValidator(&fLimit);
+	setValidator(&fRule);
 	// Qt keeps two pixels between the frame and the text; one is enough, and the widest text of
 	// the narrowest field needs the other.
 	setTextMargins(-1, 0, -1, 0);
@@ -329,7 +335,8 @@ FieldEdit::FieldEdit(QWidget* parent, MirrorLink link) :
 void FieldEdit::SyncOwnState()
 {
 	const TextCore& core = ViewAs<TextCore>();
-	fLimit.max = core.maxBytes;
+	fRule.max = core.maxBytes;
+	fRule.upperCase = core.upperCase;
 	setReadOnly(!core.editable);
 	setFocusPolicy(TextFocus(core));
 	CatchUp();
@@ -428,7 +435,7 @@ void FieldEdit::focusInEvent(QFocusEvent* event)
 
 bool FieldEdit::Full() const
 {
-	return text().toUtf8().size() >= fLimit.max;
+	return text().toUtf8().size() >= fRule.max;
 }
 
 void FieldEdit::Paste(const QString& pasted)
@@ -445,7 +452,7 @@ void FieldEdit::Paste(const QString& pasted)
 	if (!own || own->empty())
 		return;
 	const int kept = static_cast<int>(text().toUtf8().size() - selectedText().toUtf8().size());
-	insert(CutToBytes(ToQString(*own), fLimit.max - kept));
+	insert(CutToBytes(ToQString(*own), fRule.max - kept));
 	StoreEdit();
 }
 

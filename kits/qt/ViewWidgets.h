@@ -110,13 +110,15 @@ private:
 	QLabel fLabel;
 };
 
-// Refuses an edit that would make a text longer than a byte limit.
-class ByteLimit : public QValidator {
+// What a field takes of an edit: its letters in upper case where it asks for that, and nothing
+// that would make its text longer than its byte limit.
+class FieldRule : public QValidator {
 public:
-	explicit ByteLimit(QObject* parent) : QValidator(parent) {}
+	explicit FieldRule(QObject* parent) : QValidator(parent) {}
 	State validate(QString& input, int& position) const override;
 
 	int32 max = INT32_MAX;
+	bool upperCase = false;
 };
 
 // The typing path of the text widgets. Every key and input-method event takes the window's lock,
@@ -163,7 +165,7 @@ private:
 	void Paste(const QString& pasted);
 	void AddFieldCommands(QMenu& menu);
 
-	ByteLimit fLimit;
+	FieldRule fRule;
 };
 
 // A text view of its own.

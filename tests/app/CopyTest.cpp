@@ -40,7 +40,7 @@ const CopyCase kCases[] = {
 	{"NesFromThePatch", Makes<Nes>(kFrame), {{"hc1", "1234"}, {"hc3", "56"}}, "TILPGZ = 9234:56"},
 	{"NesIncompleteCode", Makes<Nes>(kFrame), {{"gg1", "TILPG"}}, kUntouched},
 	{"NesDashes", Makes<Nes>(kFrame), {{"gg1", "TILPGB"}}, kUntouched},
-	{"NesLowerCaseHex", Makes<Nes>(kFrame), {{"hc1", "1234"}, {"hc3", "5e"}}, kUntouched},
+	{"NesLowerCaseHex", Makes<Nes>(kFrame), {{"hc1", "1234"}, {"hc3", "5e"}}, "TILPGX = 9234:5E"},
 	{"Snes", Makes<Snes>(kSnesFrame), {{"gg1", "C5AE"}, {"gg2", "1D6D"}}, "C5AE-1D6D = 80C1F2:A7"},
 	{"SnesWithTheOtherLayoutShown", Makes<Snes>(kSnesFrame),
 		{{"gg1", "C5AE"}, {"gg2", "1D6D"}, {nullptr, "Show 64k"}},
