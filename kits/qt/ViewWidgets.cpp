@@ -45,6 +45,13 @@ bool PlacesCaret(QEvent::Type type)
 	}
 }
 
+// Return and Enter press a focused button as Space does.
+bool Presses(const QKeyEvent& event)
+{
+	return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
+		(event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 void ReportClick(MirrorLink& link)
 {
 	GuiThreadHold hold(link.Window());
@@ -173,6 +180,14 @@ void ButtonWidget::focusInEvent(QFocusEvent* event)
 	QPushButton::focusInEvent(event);
 }
 
+void ButtonWidget::keyPressEvent(QKeyEvent* event)
+{
+	if (Presses(*event))
+		click();
+	else
+		QPushButton::keyPressEvent(event);
+}
+
 RadioWidget::RadioWidget(QWidget* parent, MirrorLink link) :
 	QRadioButton(parent),
 	ViewPeer(std::move(link))
@@ -213,6 +228,14 @@ void RadioWidget::focusInEvent(QFocusEvent* event)
 {
 	FocusTaken(event);
 	QRadioButton::focusInEvent(event);
+}
+
+void RadioWidget::keyPressEvent(QKeyEvent* event)
+{
+	if (Presses(*event))
+		click();
+	else
+		QRadioButton::keyPressEvent(event);
 }
 
 TextControlWidget::TextControlWidget(QWidget* parent, MirrorLink link) :

@@ -80,6 +80,7 @@ protected:
 	void SyncOwnState() override;
 	void paintEvent(QPaintEvent* event) override;
 	void focusInEvent(QFocusEvent* event) override;
+	void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Drawn at the top of its frame, which may be taller than the button; a click anywhere in the
@@ -95,6 +96,7 @@ protected:
 	bool hitButton(const QPoint& position) const override;
 	void nextCheckState() override;
 	void focusInEvent(QFocusEvent* event) override;
+	void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A text control: its label; the field is a child widget of its own (FieldEdit).

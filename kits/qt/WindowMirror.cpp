@@ -188,6 +188,9 @@ void WindowMirror::BringToFront()
 {
 	if (fWidget->isHidden())
 		return;
+	// A minimized window is restored first: raised as it is, it would stay out of sight.
+	if (fWidget->isMinimized())
+		fWidget->setWindowState(fWidget->windowState() & ~Qt::WindowMinimized);
 	fWidget->raise();
 	fWidget->activateWindow();
 }
