@@ -1,5 +1,6 @@
 #include "ConverterForms.h"
 
+#include <Beep.h>
 #include <Clipboard.h>
 #include <Message.h>
 
@@ -116,7 +117,11 @@ std::string ResultLine(Console console, std::string_view letters, std::string_vi
 
 void CopyLine(const std::string& line)
 {
-	if (line.empty() || !be_clipboard->Lock())
+	if (line.empty()) {
+		beep();
+		return;
+	}
+	if (!be_clipboard->Lock())
 		return;
 	be_clipboard->Clear();
 	be_clipboard->Data()->AddData("text/plain", B_MIME_TYPE, line.data(),

@@ -45,7 +45,7 @@ PasteReader FormPasteReader(std::initializer_list<Console> consoles, FormFields 
 std::string ResultLine(Console console, std::string_view letters, std::string_view address,
 	std::string_view compare, std::string_view value);
 
-// Puts a line on the system clipboard; an empty one is not copied.
+// Puts a line on the system clipboard; for an empty one, nothing is copied and the system beeps.
 void CopyLine(const std::string& line);
 
 #endif

@@ -46,6 +46,11 @@ void ReplayHeldInput(WindowCore& window);
 // Puts text on the display's clipboard, through the GUI thread; from any thread.
 void WriteClipboardText(std::string text);
 
+// Sounds the display's bell, through the GUI thread; from any thread. BeepCount() tells how many
+// it has sounded.
+void Beep();
+int BeepCount();
+
 // The plain font's measures; valid once the session is open.
 const FontMetrics& PlainFont();
 

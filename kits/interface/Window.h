@@ -60,8 +60,11 @@ public:
 	// message (owned) to target, the window itself when null.
 	void AddShortcut(uint32 key, uint32 modifiers, BMessage* message, BLooper* target = nullptr);
 	// A command of the window's text fields: a shortcut to the window that their context menu
-	// also offers under label.
-	void AddFieldCommand(const char* label, uint32 key, uint32 modifiers, BMessage* message);
+	// also offers under label, and shows disabled while available says it has nothing to do.
+	// available runs on the GUI thread with the window locked, so it reads nothing but the
+	// window's views.
+	void AddFieldCommand(const char* label, uint32 key, uint32 modifiers, BMessage* message,
+		std::function<bool()> available = {});
 
 	// Without a reader, a field takes a paste as it comes, cut to its limit.
 	void SetPasteReader(PasteReader reader);
@@ -80,7 +83,7 @@ private:
 	static void RunLoop(std::shared_ptr<kit::WindowCore> core);
 	static void Dispatch(kit::WindowCore& core, BMessage* message);
 	void AddShortcut(const char* label, uint32 key, uint32 modifiers, BMessage* message,
-		BLooper* target);
+		BLooper* target, std::function<bool()> available);
 
 	std::shared_ptr<kit::WindowCore> fCore;
 	std::vector<BView*> fChildren;

@@ -27,6 +27,7 @@ struct Shortcut {
 	std::unique_ptr<BMessage> message;
 	std::weak_ptr<LooperCore> target;
 	std::string label;  // offered in the context menu of the window's text fields when set
+	std::function<bool()> available;  // the menu's entry is disabled while this says false
 };
 
 class WindowCore : public LooperCore, public std::enable_shared_from_this<WindowCore> {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSessionManager>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -40,6 +41,7 @@ struct Session {
 Session* sSession = nullptr;
 // Written once before any window exists, then only read.
 FontMetrics sPlainFont;
+std::atomic<int> sBeeps{0};
 
 [[noreturn]] void ExitWithoutDisplay()
 {
@@ -218,6 +220,21 @@ void WriteClipboardText(std::string text)
 		if (sSession != nullptr)
 			QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 	});
+}
+
+void Beep()
+{
+	PostToGuiThread([] {
+		if (sSession == nullptr)
+			return;
+		QApplication::beep();
+		sBeeps++;
+	});
+}
+
+int BeepCount()
+{
+	return sBeeps;
 }
 
 const FontMetrics& PlainFont()

@@ -428,6 +428,7 @@ void FieldEdit::AddFieldCommands(QMenu& menu)
 		const QString keys =
 			ToQKeySequence(command.key, command.modifiers).toString(QKeySequence::NativeText);
 		QAction* action = menu.addAction(ToQString(command.label) + QLatin1Char('\t') + keys);
+		action->setEnabled(!command.available || command.available());
 		connect(action, &QAction::triggered, this, [this, index] {
 			GuiThreadHold hold(Window());
 			input::ShortcutPressed(Window(), index);

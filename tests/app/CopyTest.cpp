@@ -1,5 +1,6 @@
 // Ctrl+Shift+C in each converter window: one line with the code and the patch in their printed
-// forms on the clipboard, and nothing copied while either is incomplete or dashes.
+// forms on the clipboard, and while either is incomplete or dashes nothing copied but a beep, with
+// "Copy code and patch" disabled in the fields' context menu.
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "AppTesting.h"
+#include "Platform.h"
 #include "GBoy.h"
 #include "Genesis.h"
 #include "Nes.h"
@@ -73,13 +75,32 @@ protected:
 	}
 };
 
-TEST_P(CopyTest, CtrlShiftCCopiesCodeAndPatch)
+bool NothingToCopy(const CopyCase& copy)
+{
+	return std::string(copy.copied) == kUntouched;
+}
+
+TEST_P(CopyTest, CtrlShiftCCopiesCodeAndPatchOrBeeps)
 {
 	Perform(window, GetParam().actions);
+	const int beeps = kit::platform::BeepCount();
 
 	PressKey(window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
 
 	EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), GetParam().copied);
+	EXPECT_EQ(kit::platform::BeepCount() - beeps, NothingToCopy(GetParam()) ? 1 : 0);
+}
+
+TEST_P(CopyTest, TheMenuEntryIsDisabledWhileThereIsNothingToCopy)
+{
+	Perform(window, GetParam().actions);
+	bool enabled = false;
+
+	UseContextMenuEntry(kit_testing::LineEditOf(FieldNamed(window, "gg1")),
+		QStringLiteral("Copy code and patch"),
+		[&](QAction& entry) { enabled = entry.isEnabled(); });
+
+	EXPECT_EQ(enabled, !NothingToCopy(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CopyTest, ::testing::ValuesIn(kCases), CaseName());

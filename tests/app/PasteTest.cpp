@@ -116,32 +116,6 @@ TEST_P(PasteTest, CtrlVSpreadsPrintedFormsAndCutsTheRest)
 
 INSTANTIATE_TEST_SUITE_P(Windows, PasteTest, ::testing::ValuesIn(kCases), CaseName());
 
-// Chooses the entry of the context menu that opens next whose text starts with `entry`.
-void ChooseFromNextContextMenu(const QString& entry)
-{
-	QTimer::singleShot(0, [entry] {
-		auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-		ASSERT_NE(menu, nullptr);
-		for (QAction* action : menu->actions()) {
-			if (action->text().startsWith(entry)) {
-				menu->close();
-				action->trigger();
-				return;
-			}
-		}
-		menu->close();
-		FAIL() << "no entry " << entry.toStdString();
-	});
-}
-
-void OpenContextMenu(QWidget* widget)
-{
-	QContextMenuEvent event(QContextMenuEvent::Mouse, widget->rect().center(),
-		widget->mapToGlobal(widget->rect().center()));
-	QApplication::sendEvent(widget, &event);
-	ASSERT_TRUE(kit_testing::Settle());
-}
-
 struct PasteWay {
 	const char* name;
 	void (*paste)(QLineEdit* field, const QString& text);
@@ -162,8 +136,7 @@ const PasteWay kPasteWays[] = {
 	{"ContextMenu",
 		[](QLineEdit* field, const QString& text) {
 			QGuiApplication::clipboard()->setText(text);
-			ChooseFromNextContextMenu(QStringLiteral("&Paste"));
-			OpenContextMenu(field);
+			ChooseFromContextMenu(field, QStringLiteral("&Paste"));
 		}},
 	{"Drop",
 		[](QLineEdit* field, const QString& text) {
@@ -217,8 +190,8 @@ TEST_F(FieldMenuTest, CopyCodeAndPatchEntryCopiesTheWholeResult)
 	TypeKeys(FieldNamed(window, "gg1"), "TIUPGXAY");
 	QGuiApplication::clipboard()->clear();
 
-	ChooseFromNextContextMenu(QStringLiteral("Copy code and patch"));
-	OpenContextMenu(kit_testing::LineEditOf(FieldNamed(window, "hc2")));
+	ChooseFromContextMenu(kit_testing::LineEditOf(FieldNamed(window, "hc2")),
+		QStringLiteral("Copy code and patch"));
 
 	EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "TIUPGXAY = 9234?78:56");
 }
