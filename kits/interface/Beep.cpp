@@ -1,6 +1,6 @@
 #include "Beep.h"
 
-#include "Platform.h"
+#include "InterfacePlatform.h"
 
 status_t beep()
 {

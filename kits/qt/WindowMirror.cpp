@@ -11,9 +11,9 @@
 #include "DesktopLook.h"
 #include "GuiThread.h"
 #include "Input.h"
+#include "InterfacePlatform.h"
 #include "KitAccess.h"
-#include "Platform.h"
-#include "ViewSync.h"
+#include "PeerFactory.h"
 #include "ViewWidgets.h"
 
 namespace kit {

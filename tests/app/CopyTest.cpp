@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "AppTesting.h"
-#include "Platform.h"
+#include "InterfacePlatform.h"
 #include "GBoy.h"
 #include "Genesis.h"
 #include "Nes.h"
