@@ -27,9 +27,9 @@ struct PasteSpread {
 	std::string text;
 };
 
-// Kit addition: reads a pasted text for the window. It runs on the GUI thread with the window
-// locked, so it reads nothing but its argument and the window's views.
-using PasteReader = std::function<PasteSpread(std::string_view pasted)>;
+// Kit addition: reads a text pasted into the window's text control `into`. It runs on the GUI
+// thread with the window locked, so it reads nothing but its arguments and the window's views.
+using PasteReader = std::function<PasteSpread(std::string_view pasted, BTextControl* into)>;
 
 namespace kit {
 class WindowCore;

@@ -48,7 +48,7 @@ public:
 	std::vector<Shortcut> shortcuts;
 	PasteReader pasteReader;
 	ViewCore* focus = nullptr;
-	uint64 focusRequests = 0;              // counts MakeFocus() calls: the mirror applies each once
+	uint64 focusRequests = 0;  // counts MakeFocus() calls: the mirror applies each once
 
 	// Asks the GUI thread, without waiting, to let the input events that wait for the window to
 	// come to rest meet it, if any wait: the window's loop asks when it has handled every message

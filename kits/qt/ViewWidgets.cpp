@@ -493,7 +493,7 @@ void FieldEdit::Paste(const QString& pasted)
 	CatchUp();
 	const int kept = static_cast<int>(text().toUtf8().size() - selectedText().toUtf8().size());
 	const std::optional<std::string> own =
-		input::TextPasted(Window(), ToStdString(pasted), fRule.max - kept);
+		input::TextPasted(Window(), ViewAs<TextCore>(), ToStdString(pasted), fRule.max - kept);
 	// Spread over the window's fields, which catch up with the next sync; or nothing to paste,
 	// and the selection stays.
 	if (!own || own->empty())
