@@ -18,8 +18,9 @@ std::optional<PartEffect> PatchOfText(Console console, std::string_view text)
 	size_t question = head.find('?');
 	std::optional<uint32_t> address = HexNumber(head.substr(0, question));
 	std::optional<uint32_t> value = HexNumber(text.substr(colon + 1));
+	size_t addressLength = question == std::string_view::npos ? head.size() : question;
 	if (!address || !value || text.size() - colon - 1 != static_cast<size_t>(ValueDigits(console)) ||
-		question > static_cast<size_t>(AddressDigits(console)))
+		addressLength > static_cast<size_t>(AddressDigits(console)))
 		return std::nullopt;
 	PartEffect effect{*address, std::nullopt, *value, false};
 	if (question != std::string_view::npos) {
