@@ -185,6 +185,8 @@ void WriteBmlCheats(const CheatFile& file, CheatFormat format, std::string_view 
 	std::vector<Console> consoles, std::string& out, std::vector<CheatLoss>& losses)
 {
 	bool sameFormat = file.format == format;
+	size_t start = out.size();
+	bool wroteCheat = false;
 	for (size_t i = 0; i < file.entries.size(); i++) {
 		const CheatEntry& entry = file.entries[i];
 		EntryLosses entryLosses(losses, i);
@@ -192,6 +194,7 @@ void WriteBmlCheats(const CheatFile& file, CheatFormat format, std::string_view 
 			out += entry.leading;
 		if (KeepsSource(file, entry, format, static_cast<long>(i))) {
 			AppendSource(out, entry.source);
+			wroteCheat = true;
 			continue;
 		}
 		std::optional<Console> console = ConsoleToConvert(file, entryLosses);
@@ -212,13 +215,20 @@ void WriteBmlCheats(const CheatFile& file, CheatFormat format, std::string_view 
 				code += '+';
 			code += DecodedCode(*console, effect);
 		}
+		std::string_view name = Trimmed(entry.description);
+		if (name.size() != entry.description.size())
+			entryLosses.Note("its description loses the blanks at its ends, which BML trims");
 		out += "cheat\n  name: ";
-		out += Carried(Trimmed(entry.description), "", ' ', "its description", formatName, entryLosses);
+		out += Carried(name, "", ' ', "its description", formatName, entryLosses);
 		out += "\n  code: " + code + "\n";
 		if (entry.enabled)
 			out += "  enable\n";
 		out += "\n";
+		wroteCheat = true;
 	}
 	if (sameFormat)
 		out += file.trailing;
+	// Both emulators remove a file of no cheats; what is left of one is no cheat list.
+	if (!wroteCheat)
+		out.resize(start);
 }

@@ -8,11 +8,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
-TextLines::TextLines(std::string_view text) : fText(text)
-{
-	if (fText.starts_with(kByteOrderMark))
-		fAt = kByteOrderMark.size();
-}
+TextLines::TextLines(std::string_view text) : fText(text) {}
 
 bool TextLines::Next(TextLine& line)
 {
@@ -27,6 +23,8 @@ bool TextLines::Next(TextLine& line)
 	line.text = fText.substr(start, textEnd - start);
 	line.bytes = fText.substr(start, next - start);
 	line.number = ++fNumber;
+	if (line.number == 1 && line.text.starts_with(kByteOrderMark))
+		line.text.remove_prefix(kByteOrderMark.size());
 	fAt = next;
 	return true;
 }

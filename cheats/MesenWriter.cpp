@@ -18,8 +18,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::string_view kName = "Mesen";
-
 struct TypedCode {
 	std::string_view type;
 	std::string code;
@@ -120,7 +118,7 @@ void AddEntry(const CheatFile& file, const CheatEntry& entry, Json& cheats, Entr
 	std::vector<std::pair<std::string_view, std::string>> groups;  // codes by type, in order
 	for (const std::string& part : entry.parts) {
 		std::optional<TypedCode> code = TypedPart(*console, part, keptType);
-		if (!code) {
+		if (!code || !IsUtf8(code->code)) {
 			losses.LeaveOut("'" + part + "' is no code Mesen takes for " + std::string(ConsoleTitle(*console)));
 			return;
 		}
@@ -147,5 +145,6 @@ void WriteMesen(const CheatFile& file, std::string& out, std::vector<CheatLoss>&
 	}
 	Json document = Json::object();
 	document["Cheats"] = std::move(cheats);
-	out += document.dump(2);
+	// Every text was checked to be UTF-8, which the library's writing needs.
+	out += document.dump(2, ' ', false, Json::error_handler_t::replace);
 }

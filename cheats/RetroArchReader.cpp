@@ -1,7 +1,8 @@
 // RetroArch's .cht, as cheat_manager_load reads it: "cheats = N", then for each cheat its
 // cheatN_desc, cheatN_code ('+' between parts), cheatN_enable ("true" or "1") and the fields of
 // its own cheat engine (handler, address, value, memory_search_size, cheat_type, ...), which are
-// kept for the writer. A key given twice counts once, its first time.
+// kept for the writer. A field given twice counts once, its first time, as RetroArch's lookup
+// holds it; the later line stays in the entry's source.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -40,10 +41,6 @@ public:
 
 	void TakeCheat(const TextLine& line, const RetroArchSetting& setting, const CheatKey& key)
 	{
-		if (!fSeen.insert(std::string(setting.key)).second) {
-			fPending += line.bytes;
-			return;
-		}
 		auto [at, added] = fIndexOf.try_emplace(key.index, fFile.entries.size());
 		if (added) {
 			CloseRun();
@@ -64,7 +61,8 @@ public:
 		entry.source += fPending;
 		fPending.clear();
 		entry.source += line.bytes;
-		Take(entry, key.field, setting.value);
+		if (fSeen.emplace(key.index, std::string(key.field)).second)
+			Take(entry, key.field, setting.value);
 	}
 
 	void Finish()
@@ -94,7 +92,7 @@ private:
 
 	CheatFile& fFile;
 	std::map<long, size_t> fIndexOf;
-	std::set<std::string> fSeen;
+	std::set<std::pair<long, std::string>> fSeen;
 	std::set<size_t> fBroken;
 	std::string fPending;
 	size_t fRun = 0;

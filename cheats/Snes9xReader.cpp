@@ -80,10 +80,13 @@ bool ReadSnes9x(std::string_view bytes, CheatFile& file, std::string& error)
 {
 	file.format = CheatFormat::Snes9x;
 	file.console = Console::Snes;
-	if (!StartsWithBmlCheat(bytes))
+	// As Snes9x: BML that holds a cheat, else the records.
+	std::string bmlError;
+	if (!ReadBmlCheats(bytes, file, bmlError) || file.entries.empty()) {
+		file.entries.clear();
+		file.trailing.clear();
 		return ReadRecords(bytes, file, error);
-	if (!ReadBmlCheats(bytes, file, error))
-		return false;
+	}
 	for (CheatEntry& entry : file.entries)
 		std::transform(entry.parts.begin(), entry.parts.end(), entry.parts.begin(), NormalisedPart);
 	return true;
