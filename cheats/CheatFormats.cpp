@@ -16,6 +16,7 @@ const std::array kFormats = {
 	CHEATS_FORMAT(Snes9x, "snes9x", "Snes9x .cht", false),
 	CHEATS_FORMAT(Fceux, "fceux", "FCEUX .cht", false),
 	CHEATS_FORMAT(Mesen, "mesen", "Mesen .json", false),
+	CHEATS_FORMAT(Nestopia, "nestopia", "Nestopia .xml", false),
 	CHEATS_FORMAT(List, "list", "plain list", false),
 };
 

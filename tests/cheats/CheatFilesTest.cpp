@@ -77,6 +77,22 @@ const std::vector<Fixture> kFixtures = {
 		"    }\n"
 		"  ]\n"
 		"}"},
+	{"nestopia", Console::Nes,
+		"<?xml version=\"1.0\"?>\n"
+		"<cheats version=\"1.0\">\n"
+		"\t<cheat enabled=\"1\" game=\"0x3337EC46\">\n"
+		"\t\t<genie>SXIOPO</genie>\n"
+		"\t\t<address>0x91D9</address>\n"
+		"\t\t<value>0xAD</value>\n"
+		"\t\t<description>Vies infinies \xC3\xA9</description>\n"
+		"\t</cheat>\n"
+		"\t<cheat enabled=\"0\">\n"
+		"\t\t<address>0x0075</address>\n"
+		"\t\t<value>0x09</value>\n"
+		"\t\t<compare>0x04</compare>\n"
+		"\t\t<description>RAM &amp; compare</description>\n"
+		"\t</cheat>\n"
+		"</cheats>\n"},
 	{"list", Console::Genesis,
 		"# Genesis codes\n"
 		"RFAA-A6VR+AJBA-AA2T\tVies infinies \xC3\xA9\n"

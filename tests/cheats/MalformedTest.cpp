@@ -30,6 +30,8 @@ const Malformed kMalformed[] = {
 	{"mesen", "{\"Cheats\": [{\"Type\": \"PceRaw\"}]}", "cheat 1: a PceRaw cheat is for a console this does not convert", "a PC Engine cheat"},
 	{"mesen", "{\"Cheats\": [{\"Description\": 5}]}", "cheat 1: its Description is not a text", "a number for a text"},
 	{"mesen", "{\"Cheats\": [{\"Codes\": \"\xFF\"}]}", "not JSON", "a text that is not UTF-8"},
+	{"nestopia", "<cheats><cheat>", "not XML", "cut short"},
+	{"nestopia", "<codes/>", "no <cheats> element", "XML of another kind"},
 	{"list", "SXIOPO " + std::string(10 * 1024 * 1024, 'x') + "\n", "line 1: the line is longer", "a 10 MB description"},
 };
 
