@@ -36,12 +36,12 @@ std::optional<PartEffect> PatchOfText(Console console, std::string_view text)
 
 int AddressDigits(Console console)
 {
-	return console == Console::Snes || console == Console::Genesis ? 6 : 4;
+	return static_cast<int>(FactsOf(console).patch.addressDigits);
 }
 
 int ValueDigits(Console console)
 {
-	return console == Console::Genesis ? 4 : 2;
+	return static_cast<int>(FactsOf(console).patch.valueDigits);
 }
 
 std::optional<PartEffect> EffectOfPart(Console console, std::string_view part)
