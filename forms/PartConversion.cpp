@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ConverterCore.h"
+#include "TextScan.h"
 
 namespace {
 
@@ -18,22 +19,6 @@ CString TextOf(std::string_view text)
 bool IsErrorResult(const CString& text)
 {
 	return text.GetLength() == 0 || text[0] == '-';
-}
-
-// The value of digits that the library wrote or that reading the form checked: upper-case
-// hexadecimal only. A table, since a branch per random digit costs more than the rest of a line.
-uint32_t HexValue(std::string_view digits)
-{
-	static constexpr std::array<uint8_t, 256> kValues = [] {
-		std::array<uint8_t, 256> values{};
-		for (int i = 0; i < 16; i++)
-			values[static_cast<unsigned char>(kHexDigits[i])] = static_cast<uint8_t>(i);
-		return values;
-	}();
-	uint32_t value = 0;
-	for (char c : digits)
-		value = value * 16 + kValues[static_cast<unsigned char>(c)];
-	return value;
 }
 
 // The text's characters for writing length of them in place: line after line the printed forms
