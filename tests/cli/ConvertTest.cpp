@@ -112,8 +112,24 @@ TEST(Convert, GameBoyCodesAndPatches)
 			{"01a2b5c3d", "01A-2B5-C3D", "2A2B?C9:01"},
 			{"01A-2B5C3D", "01A-2B5-C3D", "2A2B?C9:01"},
 			{"2a2b:01", "01A-2BD", "2A2B:01"},
-			{"2A2B?C9:01", "01A-2BD-CCD", "2A2B?C9:01"},
+			{"2A2B?C9:01", "01A-2BD-C4D", "2A2B?C9:01"},
 		});
+}
+
+// Real lists print nine-letter codes whose seventh and eighth letters differ by 8: the code of a
+// patch has that eighth letter, so a listed code comes back from its patch as printed.
+TEST(Convert, ListedNineLetterCodesComeBackFromTheirPatches)
+{
+	for (const char* console : {"gb", "gg"}) {
+		for (const char* code : {"01A-2BD-C4D", "00A-17B-C49", "FA0-999-4C1", "3E2-A8B-E6A"}) {
+			SCOPED_TRACE(std::string(console) + " " + code);
+			ZandorRun decoded = RunZandor({"convert", console, code});
+			ASSERT_EQ(decoded.status, 0);
+			const std::string patch = LinesOf(decoded.out).at(0).substr(12);
+			ZandorRun encoded = RunZandor({"convert", console, patch});
+			EXPECT_EQ(encoded.out, std::string(code) + "\t" + patch + "\n");
+		}
+	}
 }
 
 TEST(Convert, GameGearCodesAndPatches)

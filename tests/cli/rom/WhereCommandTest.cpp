@@ -49,7 +49,7 @@ std::string NesEightLetters(const Bytes& rom, size_t offset)
 std::string GameBoyNineLetters(const Bytes& rom, const char* address, size_t offset, bool gameGear)
 {
 	const std::string code =
-		GB9HextoGG(CString((address + Hex(rom[offset], 2) + "0AB").c_str()), gameGear).String();
+		GB9HextoGG(CString((address + Hex(rom[offset], 2) + "8AB").c_str()), gameGear).String();
 	return code.substr(0, 3) + "-" + code.substr(3, 3) + "-" + code.substr(6, 3);
 }
 
