@@ -112,8 +112,7 @@ public:
 		while (reader.Next(line)) {
 			if (line.tooLong) {
 				fTally.entries++;
-				Report(line.number,
-					LineReader::TooLongReason());
+				Report(line.number, LineReader::TooLongReason());
 			} else if (std::optional<Item> item = ItemOfLine(line.text)) {
 				Judge(line.number, "", item->text, item->description);
 			}
@@ -228,8 +227,9 @@ CommandRunner DeclareCheck(Arguments& arguments)
 				 .typeName = "CONSOLE"},
 			options->console)
 		.Add({.names = "FILE",
-				 .help = "A .cht file, a code list (one item a line), or a directory to walk for .cht "
-						 "files",
+				 .help =
+					 "A .cht file, a code list (one item a line), or a directory to walk for .cht "
+					 "files",
 				 .required = true},
 			options->paths)
 		.Footer("Each fault is reported as FILE:LINE: cheatN 'DESC': 'CODE': reason, and each file "

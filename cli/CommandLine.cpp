@@ -56,8 +56,8 @@ int ParseFailure(CLI::App& app, const CLI::ParseError& error,
 	std::vector<std::string_view> names;
 	for (const Subcommand& subcommand : subcommands)
 		names.push_back(subcommand.name);
-	return UsageError("unknown command '" + words.front() + "' (it is " + Listed(names, " or ") + ")",
-		"");
+	return UsageError(
+		"unknown command '" + words.front() + "' (it is " + Listed(names, " or ") + ")", "");
 }
 
 }  // namespace

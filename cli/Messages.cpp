@@ -3,10 +3,13 @@
 #include <unistd.h>
 
 #include "Console.h"
+#include "Escaping.h"
 
 void Complain(std::string_view message)
 {
-	std::string line = "zandor: " + std::string(message) + "\n";
+	std::string line = "zandor: ";
+	AppendEscaped(line, message, false);
+	line += '\n';
 	// One write, so that messages of processes sharing standard error never mix within a line.
 	[[maybe_unused]] ssize_t written = write(STDERR_FILENO, line.data(), line.size());
 }
@@ -37,7 +40,7 @@ std::string ConsoleChoices()
 
 ExitStatus UnknownConsole(std::string_view name, std::string_view command)
 {
-	return UsageError(
-		"unknown console '" + std::string(name) + "' (it is one of " + Listed(ConsoleNames(), ", ") + ")",
+	return UsageError("unknown console '" + std::string(name) + "' (it is one of " +
+			Listed(ConsoleNames(), ", ") + ")",
 		command);
 }

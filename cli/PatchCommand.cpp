@@ -133,11 +133,13 @@ CommandRunner DeclarePatch(Arguments& arguments)
 				 .typeName = "OUT",
 				 .required = true},
 			options->out)
-		.Add({.names = "--all", .help = "Patch every candidate offset of a code without a compare value"},
+		.Add({.names = "--all",
+				 .help = "Patch every candidate offset of a code without a compare value"},
 			options->all)
 		.Add({.names = "--ips", .help = "Write an IPS patch to OUT instead of a copy of ROM"},
 			options->ips)
-		.Add({.names = "--keep-checksums", .help = "Leave the checksums of the ROM's header as they are"},
+		.Add({.names = "--keep-checksums",
+				 .help = "Leave the checksums of the ROM's header as they are"},
 			options->keepChecksums)
 		.Add({.names = "--force", .help = "Replace OUT if it exists"}, options->force)
 		.Footer("With no ITEM and no FILE, items are read from standard input.\n"

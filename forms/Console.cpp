@@ -21,7 +21,7 @@ constexpr PatchShape kFourDigitPatch{4, 2, true, "AAAA:VV or AAAA?CC:VV"};
 // cartridge's save RAM, and PRG ROM at 8000-FFFF.
 constexpr std::array kNesMemory = {
 	MemoryRegion{0, 0, 0x0000, 0x07FF, MemoryKind::Ram, "RAM"},
-	MemoryRegion{0, 0, 0x0800, 0x1FFF, MemoryKind::Ram, "RAM (a mirror of 0000-07FF)", true},
+	MemoryRegion{0, 0, 0x0800, 0x1FFF, MemoryKind::Ram, "mirrored RAM", true},
 	MemoryRegion{0, 0, 0x2000, 0x5FFF, MemoryKind::Other, "a register", true},
 	MemoryRegion{0, 0, 0x6000, 0x7FFF, MemoryKind::Ram, "save RAM", true},
 	MemoryRegion{0, 0, 0x8000, 0xFFFF, MemoryKind::Rom, "ROM"},
@@ -31,8 +31,8 @@ constexpr std::array kNesMemory = {
 // system banks; everything else is ROM in the LoROM or the HiROM layout.
 constexpr std::array kSnesMemory = {
 	MemoryRegion{0x7E, 0x7F, 0x0000, 0xFFFF, MemoryKind::Ram, "work RAM"},
-	MemoryRegion{0x00, 0x3F, 0x0000, 0x1FFF, MemoryKind::Ram, "work RAM (its mirror)"},
-	MemoryRegion{0x80, 0xBF, 0x0000, 0x1FFF, MemoryKind::Ram, "work RAM (its mirror)"},
+	MemoryRegion{0x00, 0x3F, 0x0000, 0x1FFF, MemoryKind::Ram, "mirrored work RAM"},
+	MemoryRegion{0x80, 0xBF, 0x0000, 0x1FFF, MemoryKind::Ram, "mirrored work RAM"},
 	MemoryRegion{0x00, 0x3F, 0x2000, 0x5FFF, MemoryKind::Other, "a register"},
 	MemoryRegion{0x80, 0xBF, 0x2000, 0x5FFF, MemoryKind::Other, "a register"},
 	MemoryRegion{0x00, 0x3F, 0x6000, 0xFFFF, MemoryKind::Rom, "ROM"},

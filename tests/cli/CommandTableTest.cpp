@@ -90,7 +90,8 @@ TEST(CommandTable, TheCompletionOffersEverySubcommandWithItsOptions)
 	EXPECT_EQ(Completions({""}), top);
 	for (const std::string& subcommand : subcommands) {
 		SCOPED_TRACE(subcommand);
-		EXPECT_EQ(Completions({subcommand, "--"}), LongOptions(RunZandor({subcommand, "--help"}).out));
+		EXPECT_EQ(Completions({subcommand, "--"}),
+			LongOptions(RunZandor({subcommand, "--help"}).out));
 	}
 }
 

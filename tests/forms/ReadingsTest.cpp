@@ -159,7 +159,7 @@ TEST(MemoryMap, SaysWhatAPatchOutsideRomIs)
 			"0075 is RAM (a raw write, as a Pro Action Replay makes); a Game Genie code only "
 			"patches ROM at 8000-FFFF"},
 		{Console::Nes, "1234?56:78",
-			"1234 is RAM (a mirror of 0000-07FF) (a raw write, as a Pro Action Replay makes); a "
+			"1234 is mirrored RAM (a raw write, as a Pro Action Replay makes); a "
 			"Game Genie code only patches ROM at 8000-FFFF; did you mean '9234?56:78'?"},
 		{Console::Nes, "2002:00",
 			"2002 is a register; a Game Genie code only patches ROM at 8000-FFFF; did you mean "
