@@ -80,9 +80,9 @@ CommandRunner DeclareWhere(Arguments& arguments)
 		"With no ITEM and no FILE, items are read from standard input.\n"
 		"Output, one line per file offset: the item, the offset in the file (headers included),\n"
 		"the bytes there now and the bytes the patch writes; for a NES, Game Boy or Game Gear "
-		"code\n"
+	    "code\n"
 		"with several candidate offsets, also the longer code that reaches only that one's banks.\n"
 		"Exit status: 0 when every item has an offset, 1 when one has none, 2 for a usage "
-		"error.\n");
+	    "error.\n");
 	return [options] { return Run(*options); };
 }

@@ -10,11 +10,11 @@ CString ForConsole(CString text)
 	return Function(std::move(text), kGameGear);
 }
 
-constexpr HexLayout kNesShort{4, 0, 0, 2};
+constexpr HexLayout kFourDigitsShort{4, 0, 0, 2};
 constexpr HexLayout kNesLong{4, 2, 0, 2};
+constexpr HexLayout kGameBoyLong{4, 2, 1, 2};
 constexpr HexLayout kSnes{6, 0, 0, 2};
 constexpr HexLayout kGenesis{6, 0, 0, 4};
-constexpr HexLayout kGameBoyLong{4, 2, 1, 2};
 constexpr PatchShape kFourDigitPatch{4, 2, true, "AAAA:VV or AAAA?CC:VV"};
 
 // The memory maps. NES: 2 KiB of RAM and its mirrors, the PPU, APU and expansion registers, the
@@ -68,97 +68,93 @@ constexpr std::array kGameGearMemory = {
 };
 
 constexpr std::array<ConsoleFacts, 5> kConsoles = {
-	ConsoleFacts{.console = Console::Nes,
+	ConsoleFacts{
+		.console = Console::Nes,
 		.name = "nes",
 		.title = "NES",
+		.libretroSystems = {"Nintendo - Nintendo Entertainment System"},
 		.alphabet = "APZLGITYEOXUKSVN",
 		.lengths = {6, 8},
 		.dashPlaces = "",
 		.patch = kFourDigitPatch,
-		.lastAddress = "",
-		.sixthLettersBeyondLast = "",
 		.printedAddressBits = 0x8000,
 		.memory = kNesMemory,
 		.romAddresses = "at 8000-FFFF",
 		.ramWriter = "Pro Action Replay",
 		.lengthLetterAt = 2,
 		.longerLengthLetters = "EOXUKSVN",
-		.hex = {kNesShort, kNesLong},
+		.hex = {kFourDigitsShort, kNesLong},
 		.codeToHex = {NES6GGtoHex, NES8GGtoHex},
-		.hexToCode = {NES6HextoGG, NES8HextoGG}},
-	ConsoleFacts{.console = Console::Snes,
+		.hexToCode = {NES6HextoGG, NES8HextoGG},
+	},
+	ConsoleFacts{
+		.console = Console::Snes,
 		.name = "snes",
 		.title = "SNES",
+		.libretroSystems = {"Nintendo - Super Nintendo Entertainment System"},
 		.alphabet = "DF4709156BC8A23E",
 		.lengths = {8, 0},
 		.dashPlaces = "\4",
 		.patch = {6, 2, false, "AAAAAA:VV"},
-		.lastAddress = "",
-		.sixthLettersBeyondLast = "",
-		.printedAddressBits = 0,
 		.memory = kSnesMemory,
 		.romAddresses = "outside 7E0000-7FFFFF and 0000-5FFF of banks 00-3F and 80-BF",
 		.ramWriter = "Pro Action Replay",
-		.lengthLetterAt = 0,
-		.longerLengthLetters = "",
 		.hex = {kSnes, kSnes},
 		.codeToHex = {SNESGGtoHex, SNESGGtoHex},
-		.hexToCode = {SNESHextoGG, SNESHextoGG}},
-	ConsoleFacts{.console = Console::Genesis,
+		.hexToCode = {SNESHextoGG, SNESHextoGG},
+	},
+	ConsoleFacts{
+		.console = Console::Genesis,
 		.name = "genesis",
 		.title = "Genesis",
+		.libretroSystems = {"Sega - Mega Drive - Genesis"},
 		.alphabet = "ABCDEFGHJKLMNPRSTVWXYZ0123456789",
 		.lengths = {8, 0},
 		.dashPlaces = "\4",
 		.patch = {6, 4, false, "AAAAAA:VVVV"},
-		.lastAddress = "",
-		.sixthLettersBeyondLast = "",
-		.printedAddressBits = 0,
 		.memory = kGenesisMemory,
 		.romAddresses = "at 000000-3FFFFF",
 		.ramWriter = "Pro Action Replay",
-		.lengthLetterAt = 0,
-		.longerLengthLetters = "",
 		.hex = {kGenesis, kGenesis},
 		.codeToHex = {GenGGtoHex, GenGGtoHex},
-		.hexToCode = {GenHextoGG, GenHextoGG}},
-	ConsoleFacts{.console = Console::GameBoy,
+		.hexToCode = {GenHextoGG, GenHextoGG},
+	},
+	ConsoleFacts{
+		.console = Console::GameBoy,
 		.name = "gb",
 		.title = "Game Boy",
+		.libretroSystems = {"Nintendo - Game Boy", "Nintendo - Game Boy Color"},
 		.alphabet = kHexDigits,
 		.lengths = {6, 9},
 		.dashPlaces = "\3\6",
 		.patch = kFourDigitPatch,
 		.lastAddress = "7FFF",
-		.sixthLettersBeyondLast = "",
-		.printedAddressBits = 0,
 		.memory = kGameBoyMemory,
 		.romAddresses = "at 0000-7FFF",
 		.ramWriter = "GameShark",
-		.lengthLetterAt = 0,
-		.longerLengthLetters = "",
-		.hex = {kNesShort, kGameBoyLong},
+		.hex = {kFourDigitsShort, kGameBoyLong},
 		.codeToHex = {ForConsole<GB6GGtoHex, false>, ForConsole<GB9GGtoHex, false>},
-		.hexToCode = {ForConsole<GB6HextoGG, false>, ForConsole<GB9HextoGG, false>}},
-	// The Game Gear's addresses end at BFFF: a sixth letter of 0 to 3 stands for C000 and up.
-	ConsoleFacts{.console = Console::GameGear,
+		.hexToCode = {ForConsole<GB6HextoGG, false>, ForConsole<GB9HextoGG, false>},
+	},
+	ConsoleFacts{
+		.console = Console::GameGear,
 		.name = "gg",
 		.title = "Game Gear",
+		.libretroSystems = {"Sega - Game Gear"},
 		.alphabet = kHexDigits,
 		.lengths = {6, 9},
 		.dashPlaces = "\3\6",
 		.patch = kFourDigitPatch,
 		.lastAddress = "BFFF",
+		// A sixth letter of 0 to 3 stands for C000 and up.
 		.sixthLettersBeyondLast = "0123",
-		.printedAddressBits = 0,
 		.memory = kGameGearMemory,
 		.romAddresses = "at 0000-BFFF",
 		.ramWriter = "Action Replay",
-		.lengthLetterAt = 0,
-		.longerLengthLetters = "",
-		.hex = {kNesShort, kGameBoyLong},
+		.hex = {kFourDigitsShort, kGameBoyLong},
 		.codeToHex = {ForConsole<GB6GGtoHex, true>, ForConsole<GB9GGtoHex, true>},
-		.hexToCode = {ForConsole<GB6HextoGG, true>, ForConsole<GB9HextoGG, true>}},
+		.hexToCode = {ForConsole<GB6HextoGG, true>, ForConsole<GB9HextoGG, true>},
+	},
 };
 
 constexpr std::array<std::array<char, 256>, kConsoles.size()> LetterTables()
@@ -209,6 +205,17 @@ std::span<const Console> AllConsoles()
 std::span<const std::string_view> ConsoleNames()
 {
 	return kNames;
+}
+
+std::optional<Console> ConsoleOfLibretroSystem(std::string_view system)
+{
+	for (const ConsoleFacts& facts : kConsoles) {
+		for (std::string_view name : facts.libretroSystems) {
+			if (!name.empty() && name == system)
+				return facts.console;
+		}
+	}
+	return std::nullopt;
 }
 
 std::optional<Console> ConsoleNamed(std::string_view name)

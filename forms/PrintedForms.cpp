@@ -96,11 +96,11 @@ std::string PatchText(const FormReading& reading)
 
 // The text with the typos that code lists are known for mended: the letter O for 0 and I or L
 // for 1 where the alphabet has the digits and not the letters, '+' or blanks between the groups
-// of a code of more than two groups, dashes in the wrong place.
+// of a code of three groups, dashes in the wrong place.
 std::string Mended(Console console, std::string_view upper)
 {
 	bool patch = upper.find(':') != std::string_view::npos;
-	bool groupsOfThree = DashPlaces(console).size() > 1;
+	bool groupsOfThree = HasThreeCodeGroups(console);
 	std::string mended;
 	for (char c : upper) {
 		bool isLetter = patch ? IsHexDigit(c) : IsCodeLetter(console, c);

@@ -10,9 +10,9 @@
 #include "Conversions.h"
 #include "GuiThread.h"
 #include "Input.h"
+#include "InterfacePlatform.h"
 #include "KitAccess.h"
-#include "Platform.h"
-#include "ViewSync.h"
+#include "PeerFactory.h"
 #include "ViewWidgets.h"
 
 namespace kit {
