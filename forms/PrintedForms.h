@@ -63,6 +63,9 @@ struct FormReading {
 // ReadPrintedForm into reading, which is reused; reason is set only when the part is neither a
 // code nor a patch.
 void ReadForm(Console console, std::string_view part, FormReading& reading, std::string& reason);
+// ReadForm without the reason, for a caller that tries a text on many consoles: a text that is
+// not a form of the console costs no words.
+FormKind ReadFormQuietly(Console console, std::string_view part, FormReading& reading);
 
 // The printed form of a code's letters: SNES and Genesis with a dash after four letters, Game
 // Boy and Game Gear in groups of three joined by dashes, NES as they are.
