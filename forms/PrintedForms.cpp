@@ -335,6 +335,21 @@ PrintedForm ReadPrintedForm(Console console, std::string_view part)
 	return form;
 }
 
+PrintedForm ReadPrintedFormAs(Console console, std::string_view part, FormKind meant)
+{
+	PrintedForm form = ReadPrintedForm(console, part);
+	if (form.kind != FormKind::Ambiguous)
+		return form;
+	// Without a dash or a colon, the part is the letters of a code or the digits of a patch.
+	const std::string letters = Upper(part);
+	if (meant == FormKind::Code)
+		return ReadPrintedForm(console, PrintedCode(console, letters));
+	const size_t addressDigits = FactsOf(console).patch.addressDigits;
+	return ReadPrintedForm(console,
+		PrintedPatch(console, std::string_view(letters).substr(0, addressDigits), "",
+			std::string_view(letters).substr(addressDigits)));
+}
+
 void ReadForm(Console console, std::string_view part, FormReading& reading, std::string& reason)
 {
 	Read(console, part, true, reading, &reason);

@@ -42,6 +42,9 @@ struct PrintedForm {
 
 // Reads one code or patch of the console; part holds no '+'.
 PrintedForm ReadPrintedForm(Console console, std::string_view part);
+// The same for a part that its reader knows to be a code or a patch (meant): eight SNES letters
+// without a dash are then read as that, never as Ambiguous.
+PrintedForm ReadPrintedFormAs(Console console, std::string_view part, FormKind meant);
 
 // A code's letters: nine at the most. A patch's field: six digits at the most.
 using FormLetters = ShortText<9>;
