@@ -6,10 +6,12 @@
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSessionManager>
 #include <QStyleFactory>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -30,6 +32,8 @@ namespace {
 constexpr const char* kNoDisplay =
 	"Varkel: cannot open a display; set DISPLAY or run it in a desktop session.\n";
 constexpr int kFontPixelSize = 10;
+// Room above and below a list row's text, for the caret of a cell being edited.
+constexpr int kRowPadding = 6;
 
 struct Session {
 	std::unique_ptr<QApplication> application;
@@ -141,6 +145,10 @@ FontMetrics Measure(const QFont& font)
 	measures.otherAdvance = static_cast<float>(metrics.averageCharWidth());
 	measures.fieldHeight = QLineEdit().sizeHint().height();
 	measures.buttonHeight = QPushButton(QStringLiteral("X")).sizeHint().height();
+	QMenuBar bar;
+	bar.addMenu(QStringLiteral("File"));
+	measures.menuBarHeight = bar.sizeHint().height();
+	measures.rowHeight = static_cast<int>(std::ceil(metrics.height())) + kRowPadding;
 	return measures;
 }
 

@@ -1,6 +1,9 @@
 #include "ViewSync.h"
 
 #include "Conversions.h"
+#include "ColumnListWidget.h"
+#include "InputGate.h"
+#include "MenuBarWidget.h"
 #include "ViewWidgets.h"
 
 namespace kit {
@@ -45,8 +48,17 @@ ViewPeer* CreatePeer(QWidget& parent, std::shared_ptr<WindowCore> window,
 			return new TextAreaWidget(&parent, std::move(link));
 		case ViewKind::StringView:
 			return new StringViewWidget(&parent, std::move(link));
+		case ViewKind::MenuBar:
+			return new MenuBarWidget(&parent, std::move(link));
+		case ViewKind::ColumnListView:
+			return new ColumnListWidget(&parent, std::move(link));
 	}
 	return nullptr;
+}
+
+void ViewPeer::WatchInputWith(InputGate& gate)
+{
+	gate.WatchWidget(Widget());
 }
 
 void ViewPeer::Sync()

@@ -134,7 +134,7 @@ void WindowMirror::SyncViews(QWidget& parent, const std::vector<BView*>& views)
 		if (core->peer == nullptr) {
 			core->peer = CreatePeer(parent, fCore, core);
 			core->peer->Widget().show();
-			fGate.WatchWidget(core->peer->Widget());
+			core->peer->WatchInputWith(fGate);
 			fViews.push_back(core);
 		}
 		core->peer->Sync();
