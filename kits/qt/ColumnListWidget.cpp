@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <utility>
 
 #include "Conversions.h"
 #include "FontMetrics.h"
@@ -25,6 +26,11 @@ Qt::Alignment ToQAlignment(alignment align)
 			break;
 	}
 	return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+bool IsEnter(const QKeyEvent& key)
+{
+	return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
 }  // namespace
@@ -204,6 +210,12 @@ bool CellEdit::event(QEvent* event)
 	const bool handled = QLineEdit::event(event);
 	fInKeyEvent = false;
 	StoreEdit();
+	// Enter ends the edit (the delegate saw it first); it goes no further, to the list, which
+	// would take it for the start of another.
+	if (event->type() == QEvent::KeyPress && IsEnter(*static_cast<QKeyEvent*>(event))) {
+		event->accept();
+		return true;
+	}
 	return handled;
 }
 
@@ -313,14 +325,12 @@ void ColumnListWidget::SyncSelection(const ColumnListCore& core)
 void ColumnListWidget::SyncEdit(const ColumnListCore& core)
 {
 	if (!core.edit.active) {
-		if (fEditor != nullptr)
-			QTableView::closeEditor(fEditor, QAbstractItemDelegate::NoHint);
+		CloseEditor();
 		return;
 	}
 	if (fEditShown != core.edit.session) {
 		fEditShown = core.edit.session;
-		if (fEditor != nullptr)
-			QTableView::closeEditor(fEditor, QAbstractItemDelegate::NoHint);
+		CloseEditor();
 		const QModelIndex cell = fModel.index(core.edit.row, core.edit.column);
 		scrollTo(cell);
 		edit(cell);
@@ -333,7 +343,7 @@ void ColumnListWidget::SyncEdit(const ColumnListCore& core)
 
 void ColumnListWidget::keyPressEvent(QKeyEvent* event)
 {
-	const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+	const bool enter = IsEnter(*event);
 	if ((event->key() == Qt::Key_F2 || enter) && event->modifiers() == Qt::NoModifier) {
 		const QModelIndex current = currentIndex();
 		if (current.isValid()) {
@@ -371,7 +381,15 @@ void ColumnListWidget::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEd
 		if (core.view != nullptr && core.edit.active && core.edit.session == fEditShown)
 			input::CellEditEnded(Window(), core, hint != QAbstractItemDelegate::RevertModelCache);
 	}
+	if (editor == fEditor)
+		fEditor = nullptr;
 	QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void ColumnListWidget::CloseEditor()
+{
+	if (fEditor != nullptr)
+		QTableView::closeEditor(std::exchange(fEditor, nullptr), QAbstractItemDelegate::NoHint);
 }
 
 void ColumnListWidget::focusInEvent(QFocusEvent* event)

@@ -103,6 +103,7 @@ protected:
 private:
 	void SyncSelection(const ColumnListCore& core);
 	void SyncEdit(const ColumnListCore& core);
+	void CloseEditor();
 	void ReportSelection();
 	void ReportCurrent(const QModelIndex& current);
 	void ReportInvoked(const QModelIndex& index);

@@ -41,6 +41,7 @@ public:
 
 	// Read and written with the window locked.
 	std::vector<Handled> handled;
+	std::vector<BMessage> messages;  // a copy of each
 	std::function<void(uint32 what)> onMessage;
 };
 
@@ -64,6 +65,8 @@ protected:
 
 	// The codes handled so far, and the thread the window's handlers run on.
 	std::vector<uint32> Codes();
+	// Copies of the messages of this code handled so far.
+	std::vector<BMessage> Received(uint32 what);
 	std::thread::id WindowThread();
 
 	// The result of read(), run with the window locked.
