@@ -1,6 +1,7 @@
 #include "AppCore.h"
 
 #include <Autolock.h>
+#include <AppDefs.h>
 #include <Looper.h>
 #include <Message.h>
 
@@ -14,6 +15,16 @@ namespace kit {
 AppCore::AppCore(const char* signature) : signature(signature != nullptr ? signature : "")
 {
 	queue.Start();
+}
+
+std::unique_ptr<BMessage> AppCore::ArgvMessage(const std::string& cwd,
+	const std::vector<std::string>& arguments)
+{
+	auto message = std::make_unique<BMessage>(B_ARGV_RECEIVED);
+	message->AddString("cwd", cwd.c_str());
+	for (const std::string& argument : arguments)
+		message->AddString("argv", argument.c_str());
+	return message;
 }
 
 void AppCore::AddWindow(std::shared_ptr<WindowCore> window)
@@ -89,8 +100,11 @@ void AppCore::DispatchQueued()
 	while (std::unique_ptr<BMessage> message = queue.TakeNext()) {
 		{
 			BAutolock autolock(lock);
-			if (looper != nullptr)
+			if (looper != nullptr) {
+				current = message.get();
 				looper->DispatchMessage(message.get());
+				current = nullptr;
+			}
 		}
 		queue.Done();
 	}

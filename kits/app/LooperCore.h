@@ -97,6 +97,7 @@ public:
 	LooperLock lock;
 	MessageQueue queue;
 	BLooper* looper = nullptr;  // null once the looper is freed; written under the lock
+	BMessage* current = nullptr;  // the message being handled; under the lock
 
 protected:
 	// Called after a message arrives in an empty queue.

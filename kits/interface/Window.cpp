@@ -100,11 +100,13 @@ void BWindow::RunLoop(std::shared_ptr<kit::WindowCore> core)
 
 void BWindow::Dispatch(kit::WindowCore& core, BMessage* message)
 {
+	core.current = message;
 	try {
 		core.window->DispatchMessage(message);
 	} catch (const kit::LooperQuit&) {
 		delete core.window;
 	}
+	core.current = nullptr;
 }
 
 void BWindow::Quit()

@@ -191,8 +191,12 @@ void OpenSession(AppCore& app)
 	if (!resources.icon.isNull())
 		QApplication::setWindowIcon(resources.icon);
 	if (resources.SingleLaunch()) {
-		session->launchGate =
-			LaunchGate::Claim(app.signature, [&app] { BringWindowsToFront(app); });
+		session->launchGate = LaunchGate::Claim(
+			app.signature, LaunchArguments{app.cwd, app.arguments},
+			[&app] { BringWindowsToFront(app); },
+			[&app](LaunchArguments launch) {
+				app.Post(AppCore::ArgvMessage(launch.cwd, launch.arguments));
+			});
 		if (session->launchGate == nullptr) {
 			Close(*session);
 			std::exit(EXIT_SUCCESS);

@@ -1,11 +1,14 @@
 // A single-launch program for LaunchTest. The first instance opens a window, lets another window
 // take the front, prints "ready" and waits until its window is brought to the front again (by a
 // second start), then prints "front" and quits. A second instance never gets past BApplication.
+// A command line with arguments, its own or one a second start hands over, is printed as
+// "argv CWD ARGUMENT...".
 // With LAUNCH_PROBE_FILL_DESCRIPTORS set, once ready it uses up every descriptor it may open and
 // prints "full", and gives them back a while later ("freed"): calls that come meanwhile cannot be
 // taken.
 #include <AppDefs.h>
 #include <Application.h>
+#include <Message.h>
 #include <Window.h>
 
 #include <QApplication>
@@ -47,11 +50,27 @@ void FillDescriptorsForAWhile(QObject& context)
 	});
 }
 
+class Probe : public BApplication {
+public:
+	Probe() : BApplication("application/x-vnd.Varkel-LaunchProbe") {}
+
+	void ArgvReceived(int32 argc, char** argv) override
+	{
+		const char* cwd = "?";
+		CurrentMessage()->FindString("cwd", &cwd);
+		std::printf("argv %s", cwd);
+		for (int32 index = 1; index < argc; index++)
+			std::printf(" %s", argv[index]);
+		std::printf("\n");
+		std::fflush(stdout);
+	}
+};
+
 }  // namespace
 
 int main()
 {
-	BApplication application("application/x-vnd.Varkel-LaunchProbe");
+	Probe application;
 	std::printf("icon %s\n", QApplication::windowIcon().isNull() ? "missing" : "set");
 
 	auto* window = new BWindow(BRect(100, 100, 299, 199), "Probe", B_TITLED_WINDOW,
