@@ -2,8 +2,10 @@
 
 #include <AppDefs.h>
 #include <Control.h>
+#include <Entry.h>
 #include <MenuItem.h>
 #include <Message.h>
+#include <Path.h>
 #include <RadioButton.h>
 #include <TextControl.h>
 #include <TextView.h>
@@ -164,6 +166,19 @@ void ShortcutPressed(WindowCore& window, std::size_t index)
 	const Shortcut& shortcut = window.shortcuts[index];
 	if (std::shared_ptr<LooperCore> target = shortcut.target.lock())
 		target->Post(std::make_unique<BMessage>(*shortcut.message));
+}
+
+void FilesDropped(WindowCore& window, const std::vector<std::string>& paths)
+{
+	auto dropped = std::make_unique<BMessage>(B_SIMPLE_DATA);
+	for (const std::string& path : paths) {
+		const BPath absolute(path.c_str());
+		if (absolute.InitCheck() != B_OK)
+			continue;
+		const entry_ref ref(absolute.Path());
+		dropped->AddRef("refs", &ref);
+	}
+	window.Post(std::move(dropped));
 }
 
 void CloseRequested(WindowCore& window)

@@ -1,5 +1,6 @@
 // What the user does, as the Qt side reports it to the kits. GUI thread, with the window locked,
-// except CloseRequested(): it only posts to the window, and posting waits for no looper's lock.
+// except CloseRequested() and FilesDropped(): they only post to the window, and posting waits for
+// no looper's lock.
 #ifndef KIT_INPUT_H
 #define KIT_INPUT_H
 
@@ -52,6 +53,8 @@ void CellEditEnded(WindowCore& window, ColumnListCore& list, bool accept);
 void FocusMoved(WindowCore& window, ViewCore& view);
 // The index-th of the window's shortcuts, by its key or from a field's context menu.
 void ShortcutPressed(WindowCore& window, std::size_t index);
+// Files dropped on the window: it gets them as B_SIMPLE_DATA with their "refs".
+void FilesDropped(WindowCore& window, const std::vector<std::string>& paths);
 // The close box.
 void CloseRequested(WindowCore& window);
 // The window system moved or resized the content area; views follow by their resizing modes.

@@ -1,5 +1,6 @@
 #include "Window.h"
 
+#include <AppDefs.h>
 #include <Application.h>
 #include <Autolock.h>
 #include <Message.h>
@@ -128,6 +129,13 @@ bool BWindow::QuitRequested()
 
 void BWindow::MessageReceived(BMessage* message)
 {
+	if (message->what == B_SIMPLE_DATA && message->CountItems("refs", B_REF_TYPE) > 0 &&
+		be_app != nullptr) {
+		BMessage refs(*message);
+		refs.what = B_REFS_RECEIVED;
+		be_app->PostMessage(&refs);
+		return;
+	}
 	BLooper::MessageReceived(message);
 }
 

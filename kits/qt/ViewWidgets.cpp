@@ -15,6 +15,7 @@
 
 #include "Canvas.h"
 #include "Conversions.h"
+#include "DroppedFiles.h"
 #include "GuiThread.h"
 #include "Input.h"
 
@@ -356,6 +357,15 @@ bool FieldEdit::event(QEvent* event)
 		case QEvent::Drop: {
 			// A drag within the field is Qt's own move of its text.
 			auto* drop = static_cast<QDropEvent*>(event);
+			// Files dropped are files to open, not their addresses to paste.
+			if (const std::vector<std::string> files = DroppedFiles(*drop->mimeData());
+				!files.empty()) {
+				drop->acceptProposedAction();
+				QDragLeaveEvent dropCaretGone;
+				QLineEdit::dragLeaveEvent(&dropCaretGone);
+				input::FilesDropped(Window(), files);
+				return true;
+			}
 			if (drop->source() == this || !drop->mimeData()->hasText() || isReadOnly())
 				break;
 			drop->acceptProposedAction();

@@ -3,11 +3,14 @@
 #include <Window.h>
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QShortcut>
 
 #include <algorithm>
 
 #include "Conversions.h"
+#include "DroppedFiles.h"
 #include "GuiThread.h"
 #include "Input.h"
 #include "KitAccess.h"
@@ -51,6 +54,7 @@ WindowWidget::WindowWidget(std::shared_ptr<WindowCore> core) :
 {
 	if (fCore->type == B_MODAL_WINDOW)
 		setWindowModality(Qt::ApplicationModal);
+	setAcceptDrops(true);
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event)
@@ -70,6 +74,21 @@ void WindowWidget::resizeEvent(QResizeEvent* event)
 {
 	ReportFrame(*event);
 	QWidget::resizeEvent(event);
+}
+
+void WindowWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+	if (!DroppedFiles(*event->mimeData()).empty())
+		event->acceptProposedAction();
+}
+
+void WindowWidget::dropEvent(QDropEvent* event)
+{
+	const std::vector<std::string> files = DroppedFiles(*event->mimeData());
+	if (files.empty())
+		return;
+	event->acceptProposedAction();
+	input::FilesDropped(*fCore, files);
 }
 
 void WindowWidget::ReportFrame(const QEvent& event)

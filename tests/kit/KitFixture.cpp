@@ -15,6 +15,7 @@ void RecordingWindow::MessageReceived(BMessage* message)
 	messages.push_back(*message);
 	if (onMessage)
 		onMessage(message->what);
+	BWindow::MessageReceived(message);
 }
 
 void WindowTest::SetUp()

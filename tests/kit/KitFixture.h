@@ -32,7 +32,8 @@ struct Handled {
 	std::thread::id thread;
 };
 
-// Records every message it handles, with the thread it ran on, and runs `onMessage` for it.
+// Records every message it handles, with the thread it ran on, runs `onMessage` for it, and then
+// leaves it to BWindow.
 class RecordingWindow : public BWindow {
 public:
 	explicit RecordingWindow(BRect frame = BRect(100, 100, 399, 199), const char* title = "Kit");
