@@ -7,6 +7,7 @@
 #include "ConverterCore.h"
 #include "ConverterForms.h"
 #include "ConverterKeys.h"
+#include "GGWin.h"
 #include "PanelView.h"
 
 namespace {
@@ -73,10 +74,7 @@ void Nes::MessageReceived(BMessage* message)
 
 void Nes::Quit()
 {
-	// The closed code goes ahead of the launcher's reappearance, so the launcher has
-	// forgotten this window before the user can press one of its buttons again.
-	owner->PostMessage(closedCode);
-	owner->Show();
+	ReturnToOwner(owner, closedCode);
 	BWindow::Quit();
 }
 

@@ -11,6 +11,7 @@
 #include "ConverterCore.h"
 #include "ConverterForms.h"
 #include "ConverterKeys.h"
+#include "GGWin.h"
 #include "PanelView.h"
 
 namespace {
@@ -147,10 +148,7 @@ void Snes::MessageReceived(BMessage* message)
 
 void Snes::Quit()
 {
-	// The closed code goes ahead of the launcher's reappearance, so the launcher has
-	// forgotten this window before the user can press one of its buttons again.
-	owner->PostMessage(closedCode);
-	owner->Show();
+	ReturnToOwner(owner, closedCode);
 	BWindow::Quit();
 }
 

@@ -1,7 +1,5 @@
 #include "Message.h"
 
-#include <Entry.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -87,13 +85,6 @@ status_t BMessage::AddBool(const char* name, bool value)
 	return AddData(name, B_BOOL_TYPE, &value, sizeof value);
 }
 
-status_t BMessage::AddRef(const char* name, const entry_ref* ref)
-{
-	if (ref == nullptr)
-		return B_ERROR;
-	return AddData(name, B_REF_TYPE, ref->path.c_str(), static_cast<ssize_t>(ref->path.size()));
-}
-
 status_t BMessage::FindString(const char* name, int32 index, const char** string) const
 {
 	const void* data = nullptr;
@@ -133,19 +124,4 @@ status_t BMessage::FindInt32(const char* name, int32* value) const
 status_t BMessage::FindBool(const char* name, bool* value) const
 {
 	return FindValue(name, B_BOOL_TYPE, 0, value);
-}
-
-status_t BMessage::FindRef(const char* name, int32 index, entry_ref* ref) const
-{
-	const void* data = nullptr;
-	ssize_t size = 0;
-	if (FindData(name, B_REF_TYPE, index, &data, &size) != B_OK)
-		return B_ERROR;
-	*ref = entry_ref(std::string(static_cast<const char*>(data), static_cast<std::size_t>(size)));
-	return B_OK;
-}
-
-status_t BMessage::FindRef(const char* name, entry_ref* ref) const
-{
-	return FindRef(name, 0, ref);
 }

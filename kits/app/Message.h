@@ -42,6 +42,7 @@ public:
 	status_t AddString(const char* name, const char* string);
 	status_t AddInt32(const char* name, int32 value);
 	status_t AddBool(const char* name, bool value);
+	// Refs are the Storage Kit's, and so are these two.
 	status_t AddRef(const char* name, const entry_ref* ref);
 	status_t FindString(const char* name, int32 index, const char** string) const;
 	status_t FindString(const char* name, const char** string) const;

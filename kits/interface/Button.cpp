@@ -1,7 +1,7 @@
 #include "Button.h"
 
 #include "FontMetrics.h"
-#include "Platform.h"
+#include "InterfacePlatform.h"
 #include "KitAccess.h"
 
 namespace {

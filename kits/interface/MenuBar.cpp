@@ -4,7 +4,7 @@
 
 #include "FontMetrics.h"
 #include "MenuChange.h"
-#include "Platform.h"
+#include "InterfacePlatform.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <Message.h>
 #include <View.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,7 +18,8 @@ namespace {
 kit::AppCore& TheApp()
 {
 	if (be_app == nullptr) {
-		std::fputs("Varkel kits: a window needs the BApplication object.\n", stderr);
+		std::fprintf(stderr, "%s: a window needs the BApplication object.\n",
+			program_invocation_short_name);
 		std::abort();
 	}
 	return *kit::Access::Core(*be_app);
@@ -33,7 +35,7 @@ BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
 BWindow::BWindow(std::shared_ptr<kit::WindowCore> core) : BLooper(core), fCore(std::move(core))
 {
 	fCore->window = this;
-	TheApp().AddWindow(fCore);
+	TheApp().AddWindow(this, fCore);
 }
 
 BWindow::~BWindow()
@@ -114,7 +116,7 @@ void BWindow::Quit()
 {
 	std::shared_ptr<kit::WindowCore> core = fCore;
 	core->lock.Lock();
-	if (core->loopStarted && core->loopThread == std::this_thread::get_id()) {
+	if (core->OnLoopThread()) {
 		core->lock.Unlock();
 		throw kit::LooperQuit{};
 	}

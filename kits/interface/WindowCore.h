@@ -48,8 +48,6 @@ public:
 	PasteReader pasteReader;
 	ViewCore* focus = nullptr;
 	uint64 focusRequests = 0;              // counts MakeFocus() calls: the mirror applies each once
-	std::atomic<bool> loopStarted{false};  // set once, with the lock held
-	std::thread::id loopThread;
 
 	// Asks the GUI thread, without waiting, to let the input events that wait for the window to
 	// come to rest meet it, if any wait: the window's loop asks when it has handled every message

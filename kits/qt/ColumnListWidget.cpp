@@ -10,7 +10,7 @@
 #include "FontMetrics.h"
 #include "GuiThread.h"
 #include "Input.h"
-#include "Platform.h"
+#include "InterfacePlatform.h"
 
 namespace kit {
 namespace {

@@ -4,7 +4,7 @@
 #include "Canvas.h"
 #include "Conversions.h"
 #include "GuiThread.h"
-#include "Platform.h"
+#include "InterfacePlatform.h"
 #include "ViewWidgets.h"
 
 namespace kit {

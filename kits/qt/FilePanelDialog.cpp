@@ -8,7 +8,7 @@
 #include "Conversions.h"
 #include "GuiThread.h"
 #include "LooperCore.h"
-#include "Platform.h"
+#include "AppPlatform.h"
 
 namespace kit {
 namespace {

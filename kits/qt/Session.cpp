@@ -11,6 +11,7 @@
 #include <QSessionManager>
 #include <QStyleFactory>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,10 +19,12 @@
 #include <vector>
 
 #include "AppCore.h"
+#include "AppPlatform.h"
 #include "AppResources.h"
 #include "FontMetrics.h"
 #include "GuiThread.h"
-#include "Platform.h"
+#include "InterfacePlatform.h"
+#include "KitAccess.h"
 #include "QuitSignals.h"
 #include "SingleLaunch.h"
 #include "WindowMirror.h"
@@ -29,8 +32,6 @@
 namespace kit {
 namespace {
 
-constexpr const char* kNoDisplay =
-	"Varkel: cannot open a display; set DISPLAY or run it in a desktop session.\n";
 constexpr int kFontPixelSize = 10;
 // Room above and below a list row's text, for the caret of a cell being edited.
 constexpr int kRowPadding = 6;
@@ -48,7 +49,9 @@ FontMetrics sPlainFont;
 
 [[noreturn]] void ExitWithoutDisplay()
 {
-	std::fputs(kNoDisplay, stderr);
+	// The program is named as it was started, like every command's messages.
+	std::fprintf(stderr, "%s: cannot open a display; set DISPLAY or run it in a desktop session.\n",
+		program_invocation_short_name);
 	std::_Exit(EXIT_FAILURE);
 }
 
@@ -154,10 +157,12 @@ FontMetrics Measure(const QFont& font)
 
 void BringWindowsToFront(AppCore& app)
 {
-	for (const std::shared_ptr<WindowCore>& window : app.Windows()) {
-		GuiThreadHold hold(*window);
-		if (window->mirror != nullptr)
-			window->mirror->BringToFront();
+	for (const AppCore::Window& window : app.Windows()) {
+		GuiThreadHold hold(*window.core);
+		if (window.core->looper == nullptr)
+			continue;
+		if (WindowMirror* mirror = Access::Core(*window.window)->mirror)
+			mirror->BringToFront();
 	}
 }
 

@@ -72,7 +72,8 @@ Descriptor StreamSocket(int flags)
 
 void Complain(const std::string& why)
 {
-	std::fprintf(stderr, "Varkel: cannot guard against a second instance: %s\n", why.c_str());
+	std::fprintf(stderr, "%s: cannot guard against a second instance: %s\n",
+		program_invocation_short_name, why.c_str());
 }
 
 // Whether the process at the other end of a connection is this user's.
@@ -255,8 +256,8 @@ std::unique_ptr<LaunchGate> LaunchGate::Claim(const std::string& signature,
 	flock(turn.Get(), LOCK_EX);
 	const std::string request = RequestFor(launch);
 	if (request.size() > kLongestRequest + kLongestArguments) {
-		std::fputs("Varkel: the command line is too long to hand to the running instance.\n",
-			stderr);
+		std::fprintf(stderr, "%s: the command line is too long to hand to the running instance\n",
+			program_invocation_short_name);
 		std::exit(kUsageError);
 	}
 	if (AskRunningInstance(folder, name, address, request))

@@ -18,6 +18,7 @@
 #include "DroppedFiles.h"
 #include "GuiThread.h"
 #include "Input.h"
+#include "InputGate.h"
 
 namespace kit {
 namespace {
@@ -86,19 +87,6 @@ QString TextOf(const QPlainTextEdit& edit)
 	return edit.toPlainText();
 }
 
-// The longest start of text that takes at most `bytes` bytes in UTF-8.
-QString CutToBytes(const QString& text, int bytes)
-{
-	QString cut;
-	for (const QChar c : text) {
-		const QString next = cut + c;
-		if (next.toUtf8().size() > bytes)
-			break;
-		cut = next;
-	}
-	return cut;
-}
-
 // The standard context menu's paste entry; Qt gives its actions no names of their own.
 QAction* PasteAction(const QMenu& menu)
 {
@@ -121,6 +109,20 @@ void ShowText(QPlainTextEdit& edit, const QString& text)
 	edit.moveCursor(QTextCursor::End);
 }
 
+void SyncBackground(QWidget& widget, const ViewCore& view)
+{
+	if (!view.FillsBackground())
+		return;
+	const QColor color = ToQColor(view.viewColor);
+	if (widget.autoFillBackground() && widget.palette().color(QPalette::Window) == color)
+		return;
+	QPalette palette = widget.palette();
+	palette.setColor(QPalette::Window, color);
+	palette.setColor(QPalette::Base, color);
+	widget.setPalette(palette);
+	widget.setAutoFillBackground(true);
+}
+
 }  // namespace
 
 void MirrorLink::FocusTaken(QFocusEvent*)
@@ -129,6 +131,26 @@ void MirrorLink::FocusTaken(QFocusEvent*)
 		return;
 	GuiThreadHold hold(*fWindow);
 	input::FocusMoved(*fWindow, *fView);
+}
+
+void ViewPeer::WatchInputWith(InputGate& gate)
+{
+	gate.WatchWidget(Widget());
+}
+
+void ViewPeer::Sync()
+{
+	QWidget& widget = Widget();
+	ViewCore& view = View();
+	const QRect geometry = ToQRect(view.frame);
+	if (widget.geometry() != geometry)
+		widget.setGeometry(geometry);
+	SyncBackground(widget, view);
+	SyncOwnState();
+	if (view.invalid) {
+		widget.update(ToQRect(*view.invalid));
+		view.invalid.reset();
+	}
 }
 
 PlainViewWidget::PlainViewWidget(QWidget* parent, MirrorLink link) :
@@ -449,13 +471,14 @@ void FieldEdit::Paste(const QString& pasted)
 	if (View().view == nullptr)
 		return;
 	CatchUp();
-	const std::optional<std::string> own = input::TextPasted(Window(), ToStdString(pasted));
+	const int kept = static_cast<int>(text().toUtf8().size() - selectedText().toUtf8().size());
+	const std::optional<std::string> own =
+		input::TextPasted(Window(), ToStdString(pasted), fLimit.max - kept);
 	// Spread over the window's fields, which catch up with the next sync; or nothing to paste,
 	// and the selection stays.
 	if (!own || own->empty())
 		return;
-	const int kept = static_cast<int>(text().toUtf8().size() - selectedText().toUtf8().size());
-	insert(CutToBytes(ToQString(*own), fLimit.max - kept));
+	insert(ToQString(*own));
 	StoreEdit();
 }
 

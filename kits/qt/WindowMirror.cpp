@@ -13,9 +13,9 @@
 #include "DroppedFiles.h"
 #include "GuiThread.h"
 #include "Input.h"
+#include "InterfacePlatform.h"
 #include "KitAccess.h"
-#include "Platform.h"
-#include "ViewSync.h"
+#include "PeerFactory.h"
 #include "ViewWidgets.h"
 
 namespace kit {

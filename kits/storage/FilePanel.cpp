@@ -6,7 +6,7 @@
 #include <Path.h>
 
 #include "FilePanelCore.h"
-#include "KitAccess.h"
+#include "AppAccess.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ std::weak_ptr<kit::LooperCore> TargetCore(BLooper* target)
 {
 	if (target == nullptr)
 		target = be_app;
-	return target != nullptr ? kit::Access::LooperCoreOf(*target) : nullptr;
+	return target != nullptr ? kit::AppAccess::LooperCoreOf(*target) : nullptr;
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -55,6 +57,31 @@ void ClickCloseBox(BWindow* window);
 // Quits every window left open, most recent first, directly: no quit request reaches the
 // application.
 void QuitAllWindows();
+
+// The launcher's views in the order they were added, read under its lock: 'I' and its frame for
+// an image, 'B' for a button.
+std::string LauncherLayout(BWindow* launcher);
+
+// A 24-bit BMP file of width by height pixels whose headers are true but for the size of its
+// pixel data, which is pixelBytes, all of them 0x7F.
+std::vector<unsigned char> BmpFile(int32 width, int32 height, std::size_t pixelBytes);
+// The pixel data of a 24-bit BMP of that size: rows padded to four bytes.
+std::size_t BmpPixelBytes(int32 width, int32 height);
+void WriteFile(const std::filesystem::path& path, const std::vector<unsigned char>& bytes);
+
+// A working directory of the test's own while it lives: made in the temporary folder, entered,
+// then left and removed with what it holds.
+class WorkingFolder {
+public:
+	explicit WorkingFolder(const std::string& name);
+	~WorkingFolder();
+	WorkingFolder(const WorkingFolder&) = delete;
+	WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+	std::filesystem::path fPrevious;
+	std::filesystem::path fFolder;
+};
 
 // Kit state, read under the window's lock.
 std::string TextOf(BTextControl* field);

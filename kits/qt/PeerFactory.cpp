@@ -1,29 +1,10 @@
-#include "ViewSync.h"
+#include "PeerFactory.h"
 
-#include "Conversions.h"
 #include "ColumnListWidget.h"
-#include "InputGate.h"
 #include "MenuBarWidget.h"
 #include "ViewWidgets.h"
 
 namespace kit {
-namespace {
-
-void SyncBackground(QWidget& widget, const ViewCore& view)
-{
-	if (!view.FillsBackground())
-		return;
-	const QColor color = ToQColor(view.viewColor);
-	if (widget.autoFillBackground() && widget.palette().color(QPalette::Window) == color)
-		return;
-	QPalette palette = widget.palette();
-	palette.setColor(QPalette::Window, color);
-	palette.setColor(QPalette::Base, color);
-	widget.setPalette(palette);
-	widget.setAutoFillBackground(true);
-}
-
-}  // namespace
 
 ViewPeer* CreatePeer(QWidget& parent, std::shared_ptr<WindowCore> window,
 	std::shared_ptr<ViewCore> view)
@@ -54,26 +35,6 @@ ViewPeer* CreatePeer(QWidget& parent, std::shared_ptr<WindowCore> window,
 			return new ColumnListWidget(&parent, std::move(link));
 	}
 	return nullptr;
-}
-
-void ViewPeer::WatchInputWith(InputGate& gate)
-{
-	gate.WatchWidget(Widget());
-}
-
-void ViewPeer::Sync()
-{
-	QWidget& widget = Widget();
-	ViewCore& view = View();
-	const QRect geometry = ToQRect(view.frame);
-	if (widget.geometry() != geometry)
-		widget.setGeometry(geometry);
-	SyncBackground(widget, view);
-	SyncOwnState();
-	if (view.invalid) {
-		widget.update(ToQRect(*view.invalid));
-		view.invalid.reset();
-	}
 }
 
 }  // namespace kit

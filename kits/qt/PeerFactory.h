@@ -1,6 +1,6 @@
 // Creating a view's peer, the widget that mirrors it. GUI thread, window locked.
-#ifndef KIT_VIEW_SYNC_H
-#define KIT_VIEW_SYNC_H
+#ifndef KIT_PEER_FACTORY_H
+#define KIT_PEER_FACTORY_H
 
 #include <QWidget>
 
@@ -16,4 +16,4 @@ ViewPeer* CreatePeer(QWidget& parent, std::shared_ptr<WindowCore> window,
 
 }  // namespace kit
 
-#endif  // KIT_VIEW_SYNC_H
+#endif  // KIT_PEER_FACTORY_H
