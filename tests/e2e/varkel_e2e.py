@@ -44,6 +44,8 @@ EMPTY_CLIPBOARD = "<clipboard not written>"
 
 LAUNCHER = "Varkel"
 LAUNCHER_QUIT = (310, 40)
+LAUNCHER_BLANK = (4, 76)  # below the images and buttons
+OPEN_DIALOG = "Open"  # the file dialog of Ctrl+O
 RES = Path(__file__).resolve().parents[2] / "res"
 LAUNCHER_IMAGES = {"nes.bmp": (9, 9), "snes.bmp": (69, 9), "gen.bmp": (129, 9),
                    "gboy.bmp": (189, 9), "ggear.bmp": (219, 9), "quit.bmp": (269, 9)}
@@ -643,6 +645,19 @@ def run_single_launch(program_path):
             raise Failure(f"the first instance ended too, with status {first.process.returncode}")
         if len(desktop.visible(LAUNCHER)) != 1:
             raise Failure("there is not exactly one launcher on the display")
+        step("a second start with a file hands it over and exits with status 0")
+        with tempfile.NamedTemporaryFile(suffix=".cht") as cheats:
+            with Program(program_path, server.env, "the second Varkel",
+                         arguments=[cheats.name]) as second:
+                expect_status(second, 0)
+        if first.process.poll() is not None:
+            raise Failure(f"the first instance ended, with status {first.process.returncode}")
+        step("Ctrl+O in the launcher opens a file dialog, and Escape closes it")
+        desktop.click(launcher, LAUNCHER_BLANK)
+        desktop.key("ctrl+o")
+        desktop.window(OPEN_DIALOG)
+        desktop.key("Escape")
+        desktop.gone(OPEN_DIALOG)
         step("the launcher's close box ends the program with status 0")
         desktop.request_close(launcher)
         expect_status(first, 0)
@@ -669,7 +684,7 @@ def run_options(program_path):
             if text not in program.stdout() or program.stderr():
                 raise Failure(f"stdout should hold \"{text}\" and stderr nothing, not:\n"
                               f"{program.stdout()}{program.stderr()}")
-    for arguments in (["--bogus"], ["codes.txt"], ["--version", "-x"], ["--help=0"]):
+    for arguments in (["--bogus"], ["codes.txt"], ["--version", "-x"], ["--help=0"], ["/"]):
         step(f"{' '.join(arguments)} is one line on stderr and status 2")
         with Program(program_path, client_environment(), arguments=arguments) as program:
             expect_status(program, 2)
