@@ -35,6 +35,22 @@ void Describe(CLI::App& command, Options& options)
 	command.add_flag("--version", options.version, "Print the version and exit")
 		->disable_flag_override();
 	command.add_option("FILE", options.files, "Cheat files to open");
+	// Extras are kept to be named in the order given: CLI11's own message names them last first.
+	command.allow_extras();
+}
+
+// The arguments the command does not take; "--", which ends the options, is not one of them.
+std::vector<std::string> Extras(const CLI::App& command)
+{
+	std::vector<std::string> extras = command.remaining();
+	std::erase(extras, "--");
+	return extras;
+}
+
+int UsageError(const std::string& message)
+{
+	std::cerr << "Varkel: " << message << " (see Varkel --help)" << std::endl;
+	return kUsageError;
 }
 
 // Why a file cannot be read, or nothing when it can.
@@ -61,8 +77,12 @@ std::optional<int> RunProgramOptions(int argc, char** argv)
 	try {
 		command.parse(argc, argv);
 	} catch (const CLI::ParseError& error) {
-		std::cerr << "Varkel: " << error.what() << " (see Varkel --help)" << std::endl;
-		return kUsageError;
+		return UsageError(error.what());
+	}
+	if (const std::vector<std::string> extras = Extras(command); !extras.empty()) {
+		return UsageError(extras.size() > 1
+				? "The following arguments were not expected: " + CLI::detail::join(extras, " ")
+				: "The following argument was not expected: " + extras.front());
 	}
 	if (options.help) {
 		std::cout << command.help();
@@ -94,5 +114,7 @@ std::vector<std::string> FilesNamed(int argc, char** argv)
 	} catch (const CLI::ParseError&) {
 		return {};
 	}
+	if (!Extras(command).empty())
+		return {};
 	return options.files;
 }

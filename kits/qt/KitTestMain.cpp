@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "KitTesting.h"
+#include "TestDesktop.h"
 
 namespace {
 
@@ -39,6 +41,8 @@ int main(int argc, char** argv)
 	// Offscreen unless the environment chose a platform, so that listing the tests needs no display.
 	setenv("QT_QPA_PLATFORM", "offscreen", 0);
 	testing::InitGoogleTest(&argc, argv);
+	const std::optional<kit_testing::TestDesktop> desktop =
+		kit_testing::TestDesktop::FromEnvironment();
 	int result;
 	{
 		TestApplication application;

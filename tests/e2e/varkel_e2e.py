@@ -691,6 +691,23 @@ def run_options(program_path):
             lines = program.stderr().strip().splitlines()
             if len(lines) != 1 or not lines[0].startswith("Varkel: ") or program.stdout():
                 raise Failure(f"stderr should be one line and stdout nothing, not: {lines}")
+    step("bad options are named in the order given")
+    with Program(program_path, client_environment(), arguments=["--one", "-x", "--3"]) as program:
+        expect_status(program, 2)
+        if "--one -x --3" not in program.stderr():
+            raise Failure(f"stderr should name --one -x --3 in order, not: {program.stderr()}")
+    step("files that cannot be read are named, one line each, and give status 2")
+    with tempfile.TemporaryDirectory() as folder:
+        readable = Path(folder, "-readable.cht")
+        readable.write_text("cheats = 0\n")
+        arguments = ["--", str(readable), str(Path(folder, "missing.cht")), folder]
+        with Program(program_path, client_environment(), arguments=arguments) as program:
+            expect_status(program, 2)
+            lines = program.stderr().strip().splitlines()
+            expected = [f"Varkel: {folder}/missing.cht: No such file or directory",
+                        f"Varkel: {folder}: not a file"]
+            if lines != expected or program.stdout():
+                raise Failure(f"stderr should be {expected}, not: {lines}")
 
 
 def expect_status(program, status):

@@ -42,6 +42,13 @@ TEST_F(LaunchTest, ACommandLineReachesTheInstanceItStartsAndTheOneRunning)
 	EXPECT_EQ(first.exitCode(), 0);
 }
 
+TEST_F(LaunchTest, ASecondStartRestoresAMinimizedWindow)
+{
+	QProcessEnvironment environment = Offscreen();
+	environment.insert(QStringLiteral("LAUNCH_PROBE_MINIMIZE"), QStringLiteral("1"));
+	ExpectASecondStartToBringItForward(StartFirst(environment), environment);
+}
+
 TEST_F(LaunchTest, AStartAfterAnInstanceThatWasKilledTakesItsPlace)
 {
 	QProcess& killed = StartFirst();
