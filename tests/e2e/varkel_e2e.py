@@ -47,6 +47,8 @@ EMPTY_CLIPBOARD = "<clipboard not written>"
 
 LAUNCHER = "Varkel"
 LAUNCHER_QUIT = (310, 40)
+LAUNCHER_BLANK = (4, 76)  # below the images and buttons
+OPEN_DIALOG = "Open"  # the file dialog of Ctrl+O
 RES = Path(__file__).resolve().parents[2] / "res"
 LAUNCHER_IMAGES = {"nes.bmp": (9, 9), "snes.bmp": (69, 9), "gen.bmp": (129, 9),
                    "gboy.bmp": (189, 9), "ggear.bmp": (219, 9), "quit.bmp": (269, 9)}
@@ -776,6 +778,19 @@ def run_single_launch(program_path):
             raise Failure(f"the first instance ended too, with status {first.process.returncode}")
         if len(desktop.visible(LAUNCHER)) != 1:
             raise Failure("there is not exactly one launcher on the display")
+        step("a second start with a file hands it over and exits with status 0")
+        with tempfile.NamedTemporaryFile(suffix=".cht") as cheats:
+            with Program(program_path, server.env, "the second Varkel",
+                         arguments=[cheats.name]) as second:
+                expect_status(second, 0)
+        if first.process.poll() is not None:
+            raise Failure(f"the first instance ended, with status {first.process.returncode}")
+        step("Ctrl+O in the launcher opens a file dialog, and Escape closes it")
+        desktop.click(launcher, LAUNCHER_BLANK)
+        desktop.key("ctrl+o")
+        desktop.window(OPEN_DIALOG)
+        desktop.key("Escape")
+        desktop.gone(OPEN_DIALOG)
         step("the launcher's close box ends the program with status 0")
         desktop.request_close(launcher)
         expect_status(first, 0)
@@ -802,7 +817,7 @@ def run_options(program_path):
             if text not in program.stdout() or program.stderr():
                 raise Failure(f"stdout should hold \"{text}\" and stderr nothing, not:\n"
                               f"{program.stdout()}{program.stderr()}")
-    for arguments in (["--bogus"], ["codes.txt"], ["--version", "-x"], ["--help=0"]):
+    for arguments in (["--bogus"], ["codes.txt"], ["--version", "-x"], ["--help=0"], ["/"]):
         step(f"{' '.join(arguments)} is one line on stderr and status 2")
         with Program(program_path, client_environment(), arguments=arguments) as program:
             expect_status(program, 2)
@@ -810,10 +825,22 @@ def run_options(program_path):
             if len(lines) != 1 or not lines[0].startswith("Varkel: ") or program.stdout():
                 raise Failure(f"stderr should be one line and stdout nothing, not: {lines}")
     step("bad options are named in the order given")
-    with Program(program_path, client_environment(), arguments=["--one", "two", "-3"]) as program:
+    with Program(program_path, client_environment(), arguments=["--one", "-x", "--3"]) as program:
         expect_status(program, 2)
-        if "--one two -3" not in program.stderr():
-            raise Failure(f"stderr should name --one two -3 in order, not: {program.stderr()}")
+        if "--one -x --3" not in program.stderr():
+            raise Failure(f"stderr should name --one -x --3 in order, not: {program.stderr()}")
+    step("files that cannot be read are named, one line each, and give status 2")
+    with tempfile.TemporaryDirectory() as folder:
+        readable = Path(folder, "-readable.cht")
+        readable.write_text("cheats = 0\n")
+        arguments = ["--", str(readable), str(Path(folder, "missing.cht")), folder]
+        with Program(program_path, client_environment(), arguments=arguments) as program:
+            expect_status(program, 2)
+            lines = program.stderr().strip().splitlines()
+            expected = [f"Varkel: {folder}/missing.cht: No such file or directory",
+                        f"Varkel: {folder}: not a file"]
+            if lines != expected or program.stdout():
+                raise Failure(f"stderr should be {expected}, not: {lines}")
 
 
 def expect_status(program, status):
