@@ -1,5 +1,6 @@
 #include "Window.h"
 
+#include <AppDefs.h>
 #include <Application.h>
 #include <Autolock.h>
 #include <Message.h>
@@ -102,11 +103,13 @@ void BWindow::RunLoop(std::shared_ptr<kit::WindowCore> core)
 
 void BWindow::Dispatch(kit::WindowCore& core, BMessage* message)
 {
+	core.current = message;
 	try {
 		core.window->DispatchMessage(message);
 	} catch (const kit::LooperQuit&) {
 		delete core.window;
 	}
+	core.current = nullptr;
 }
 
 void BWindow::Quit()
@@ -128,6 +131,13 @@ bool BWindow::QuitRequested()
 
 void BWindow::MessageReceived(BMessage* message)
 {
+	if (message->what == B_SIMPLE_DATA && message->CountItems("refs", B_REF_TYPE) > 0 &&
+		be_app != nullptr) {
+		BMessage refs(*message);
+		refs.what = B_REFS_RECEIVED;
+		be_app->PostMessage(&refs);
+		return;
+	}
 	BLooper::MessageReceived(message);
 }
 
@@ -164,23 +174,25 @@ BView* BWindow::FindView(const char* name) const
 
 void BWindow::AddShortcut(uint32 key, uint32 modifiers, BMessage* message, BLooper* target)
 {
-	AddShortcut("", key, modifiers, message, target);
+	AddShortcut("", key, modifiers, message, target, {});
 }
 
-void BWindow::AddFieldCommand(const char* label, uint32 key, uint32 modifiers, BMessage* message)
+void BWindow::AddFieldCommand(const char* label, uint32 key, uint32 modifiers, BMessage* message,
+	std::function<bool()> available)
 {
-	AddShortcut(label, key, modifiers, message, nullptr);
+	AddShortcut(label, key, modifiers, message, nullptr, std::move(available));
 }
 
 void BWindow::AddShortcut(const char* label, uint32 key, uint32 modifiers, BMessage* message,
-	BLooper* target)
+	BLooper* target, std::function<bool()> available)
 {
 	std::unique_ptr<BMessage> owned(message);
 	if (owned == nullptr)
 		return;
 	BAutolock autolock(fCore->lock);
 	fCore->shortcuts.push_back({key, modifiers, std::move(owned),
-		kit::Access::LooperCoreOf(target != nullptr ? *target : *this), label});
+		kit::Access::LooperCoreOf(target != nullptr ? *target : *this), label,
+		std::move(available)});
 	fCore->RequestSync();
 }
 
