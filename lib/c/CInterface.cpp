@@ -3,40 +3,20 @@
 // caller but an error value: memory running out inside is ZANDOR_ERROR_MEMORY.
 #include <zandor/zandor.h>
 
-#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
+#include "Boundary.h"
 #include "Console.h"
+#include "MemoryMap.h"
 #include "PartConversion.h"
 #include "PrintedForms.h"
 #include "TextScan.h"
 
-static_assert(static_cast<int>(Console::Nes) == ZANDOR_NES &&
-		static_cast<int>(Console::Snes) == ZANDOR_SNES &&
-		static_cast<int>(Console::Genesis) == ZANDOR_GENESIS &&
-		static_cast<int>(Console::GameBoy) == ZANDOR_GB &&
-		static_cast<int>(Console::GameGear) == ZANDOR_GG,
-	"zandor_console names the consoles in the table's order");
-
 namespace {
-
-// The console of the caller's value, or none. C lets a caller pass any number as a
-// zandor_console, which C++ may not load as the enumeration: its bytes are read instead.
-std::optional<Console> ConsoleOf(const zandor_console& c)
-{
-	std::underlying_type_t<zandor_console> number;
-	std::memcpy(&number, &c, sizeof number);
-	// A negative number, where the type is signed, is as far out as a large one.
-	if (static_cast<std::make_unsigned_t<decltype(number)>>(number) > ZANDOR_GG)
-		return std::nullopt;
-	return static_cast<Console>(number);
-}
 
 // One code or patch read and converted, with the command's reason when it is refused.
 struct Reading {
@@ -52,39 +32,17 @@ int Read(Console console, std::string_view item, Reading& reading)
 		return ZANDOR_ERROR_FORM;
 	if (reading.form.kind == FormKind::Ambiguous)
 		return ZANDOR_ERROR_AMBIGUOUS;
+	// As the command refuses it: a patch that no Game Genie code makes.
+	if (reading.form.kind == FormKind::Patch &&
+		MemoryKindAt(console, PrintedAddressOf(reading.form)) != MemoryKind::Rom) {
+		reading.reason = NotRomReason(console, reading.form);
+		return ZANDOR_ERROR_NOT_ROM;
+	}
 	if (!ConvertPart(console, reading.form, reading.part)) {
 		reading.reason = "the library cannot convert it";
 		return ZANDOR_ERROR_LIBRARY;
 	}
-	// A printed NES patch below 8000 names RAM or registers, not the cartridge's ROM, which
-	// starts there; the library would patch the ROM byte 8000 above it instead.
-	if (console == Console::Nes && reading.form.kind == FormKind::Patch &&
-		reading.form.address.View() < std::string_view("8000")) {
-		reading.reason = std::string(reading.form.address.View()) +
-			" is not in the cartridge's ROM; a Game Genie code only patches ROM at 8000-FFFF";
-		return ZANDOR_ERROR_NOT_ROM;
-	}
 	return ZANDOR_OK;
-}
-
-// Copies text and its terminator into out, or gives ZANDOR_ERROR_SIZE.
-int CopyOut(std::string_view text, char* out, size_t size)
-{
-	if (text.size() >= size)
-		return ZANDOR_ERROR_SIZE;
-	std::memcpy(out, text.data(), text.size());
-	out[text.size()] = '\0';
-	return ZANDOR_OK;
-}
-
-// Copies as much of text as fits, always terminated.
-void CopyCut(std::string_view text, char* out, size_t size)
-{
-	if (out == nullptr || size == 0)
-		return;
-	size_t length = std::min(text.size(), size - 1);
-	std::memcpy(out, text.data(), length);
-	out[length] = '\0';
 }
 
 // The patch as text, each field in at least the digits of the console's patches: what the
@@ -103,17 +61,6 @@ std::string PatchText(Console console, const zandor_patch& patch)
 	return text;
 }
 
-// Runs body, turning memory running out into an error value.
-template<typename Body>
-int Guarded(Body body) noexcept
-{
-	try {
-		return body();
-	} catch (...) {
-		return ZANDOR_ERROR_MEMORY;
-	}
-}
-
 }  // namespace
 
 extern "C" {
@@ -127,6 +74,13 @@ int zandor_console_from_name(const char* name, zandor_console* out)
 		return ZANDOR_ERROR_CONSOLE;
 	*out = static_cast<zandor_console>(*console);
 	return ZANDOR_OK;
+}
+
+// The names are string literals, so their views end at a terminator.
+const char* zandor_console_name(zandor_console c)
+{
+	std::optional<Console> console = ConsoleOf(c);
+	return console ? ConsoleName(*console).data() : nullptr;
 }
 
 int zandor_decode(zandor_console c, const char* code, zandor_patch* out)
@@ -222,16 +176,18 @@ const char* zandor_error_message(int error)
 			return "not a code or a patch of the console";
 		case ZANDOR_ERROR_AMBIGUOUS:
 			return "eight SNES letters without a dash may be a code or a patch: write DDDD-DDDD "
-			       "for "
+				   "for "
 				   "the code, or AAAAAA:VV for the patch";
 		case ZANDOR_ERROR_NOT_ROM:
-			return "a Game Genie code only patches ROM, at 8000-FFFF on the NES";
+			return "a Game Genie code only patches the console's ROM";
 		case ZANDOR_ERROR_LIBRARY:
 			return "the library cannot convert it";
 		case ZANDOR_ERROR_SIZE:
 			return "the result does not fit the buffer";
 		case ZANDOR_ERROR_MEMORY:
 			return "out of memory";
+		case ZANDOR_ERROR_NO_READING:
+			return "no device's code or patch has this form";
 		default:
 			return "unknown error";
 	}
