@@ -1,5 +1,7 @@
 #include "Varkel.h"
 
+#include <QtOptions.h>
+
 #include "GGWin.h"
 #include "ProgramOptions.h"
 
@@ -14,6 +16,8 @@ Varkel::~Varkel() = default;
 
 int main(int argc, char** argv)
 {
+	// Qt's options first, as every Qt application takes them; the rest are ours.
+	argc = kit::TakeQtOptions(argc, argv);
 	if (const std::optional<int> status = RunProgramOptions(argc, argv))
 		return *status;
 	Varkel varkel;

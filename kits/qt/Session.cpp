@@ -20,6 +20,7 @@
 #include "FontMetrics.h"
 #include "GuiThread.h"
 #include "Platform.h"
+#include "QtOptions.h"
 #include "QuitSignals.h"
 #include "SingleLaunch.h"
 #include "WindowMirror.h"
@@ -54,11 +55,18 @@ bool IsSet(const char* variable)
 	return value != nullptr && *value != '\0';
 }
 
-// Whether Qt's platform, as the environment chooses it, finds a display to open. Platforms
-// that need none (offscreen, vnc...) always do.
+// The platform Qt is asked for: the -platform option, else QT_QPA_PLATFORM; null for none.
+const char* RequestedPlatform()
+{
+	const char* option = TakenQtOptionValue("platform");
+	return option != nullptr ? option : std::getenv("QT_QPA_PLATFORM");
+}
+
+// Whether Qt's platform, as the options or the environment choose it, finds a display to open.
+// Platforms that need none (offscreen, vnc...) always do.
 bool DisplayNamed()
 {
-	const char* requested = std::getenv("QT_QPA_PLATFORM");
+	const char* requested = RequestedPlatform();
 	if (requested == nullptr || *requested == '\0')
 		return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
 	// A list like "wayland;xcb" is tried in order.
@@ -105,16 +113,24 @@ QApplication* StartApplication()
 {
 	if (!DisplayNamed())
 		ExitWithoutDisplay();
-	// QApplication keeps references to both for its whole life.
-	static int argc = 1;
-	static char* argv[] = {program_invocation_short_name, nullptr};
+	// QApplication keeps references to both for its whole life, and takes Qt's options from them.
+	static std::vector<char*> argv = [] {
+		std::vector<char*> arguments{program_invocation_short_name};
+		const std::vector<char*>& options = TakenQtOptions();
+		arguments.insert(arguments.end(), options.begin(), options.end());
+		arguments.push_back(nullptr);
+		return arguments;
+	}();
+	static int argc = static_cast<int>(argv.size()) - 1;
 	PlatformStartWatch watch;
-	return new QApplication(argc, argv);
+	return new QApplication(argc, argv.data());
 }
 
 void SetLook(QApplication& application)
 {
-	application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+	// Fusion, unless the user chose a style with Qt's -style option.
+	if (TakenQtOptionValue("style") == nullptr)
+		application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 	// The condensed face: the windows' frames are fixed, and their widest texts fit them in it.
 	QFont font(QStringLiteral("DejaVu Sans Condensed"));
 	font.setPixelSize(kFontPixelSize);
@@ -182,6 +198,8 @@ void OpenSession(AppCore& app)
 	const AppResources resources = ReadAppResources();
 	if (!resources.icon.isNull())
 		QApplication::setWindowIcon(resources.icon);
+	if (!resources.desktopEntry.empty())
+		QGuiApplication::setDesktopFileName(QString::fromStdString(resources.desktopEntry));
 	if (resources.SingleLaunch()) {
 		session->launchGate =
 			LaunchGate::Claim(app.signature, [&app] { BringWindowsToFront(app); });
