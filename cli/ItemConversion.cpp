@@ -8,11 +8,6 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t";
 
-bool IsGameBoyFamily(Console console)
-{
-	return console == Console::GameBoy || console == Console::GameGear;
-}
-
 bool HasHint(const std::string& reason)
 {
 	return reason.find("did you mean") != std::string::npos;
@@ -106,7 +101,7 @@ void ConvertItem(Console console, std::string_view item, std::string_view follow
 		start = plus + 1;
 	}
 	result.parts.resize(converted);
-	if (result.Converted() || !IsGameBoyFamily(console))
+	if (result.Converted() || !HasThreeCodeGroups(console))
 		return;
 	if (index > 0 && ExplainPlusJoin(console, item, result))
 		return;

@@ -1,11 +1,16 @@
-// The five consoles of a Game Genie and what their printed codes are made of: the name the
-// command takes, the name people read, and the letters of a code.
+// The five consoles of a Game Genie and every fact of theirs that reading, printing and converting
+// their codes and patches needs, in one table: a new console is a new row.
 #ifndef FORMS_CONSOLE_H
 #define FORMS_CONSOLE_H
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
+
+#include "ConverterCore.h"
 
 enum class Console { Nes, Snes, Genesis, GameBoy, GameGear };
 
@@ -13,14 +18,94 @@ enum class Console { Nes, Snes, Genesis, GameBoy, GameGear };
 // and a Game Gear code.
 inline constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
-// The console of a command-line name ("nes", "snes", "genesis", "gb", "gg"), or none.
-std::optional<Console> ConsoleNamed(std::string_view name);
+// The console's code lengths in letters: NES 6 or 8, SNES and Genesis 8, Game Boy and Game Gear
+// 6 or 9. The second is 0 where there is one length.
+struct CodeLengths {
+	int shorter;
+	int longer;
+};
+
+// A patch as code lists print it: the digits of its address and its value, and whether it may
+// have a compare value ("AAAA?CC:VV").
+struct PatchShape {
+	size_t addressDigits;
+	size_t valueDigits;
+	bool compare;
+	std::string_view written;  // "AAAA:VV or AAAA?CC:VV"
+};
+
+// Where the library's hexadecimal text of one code length holds the address, the compare value,
+// the XOR digit (the Game Boy's, which keeps a nine-letter code's eighth letter) and the value.
+struct HexLayout {
+	size_t addressDigits;
+	size_t compareDigits;
+	size_t xorDigits;
+	size_t valueDigits;
+};
+
+// One conversion of the library, bound to the console.
+using Conversion = CString (*)(CString text);
+
+struct ConsoleFacts {
+	Console console;
+	std::string_view name;   // on the command line: "nes"
+	std::string_view title;  // for people: "NES"
+	// The systems of the libretro database whose cheats are this console's, as its folders are
+	// named: "Nintendo - Nintendo Entertainment System".
+	std::array<std::string_view, 2> libretroSystems;
+	std::string_view alphabet;  // the code letters in the order of their values
+	CodeLengths lengths;
+	// The letter counts after which a printed code has a dash, as characters: "\4" for SNES and
+	// Genesis, "\3\6" for the Game Boy and the Game Gear (a six-letter code ends at the second).
+	std::string_view dashPlaces;
+	PatchShape patch;
+	// The highest address a patch may name, where the console limits it, else empty.
+	std::string_view lastAddress = {};
+	// The letters that a code's sixth letter may not be, as they stand for an address above
+	// lastAddress.
+	std::string_view sixthLettersBeyondLast = {};
+	// The address bits that a printed patch sets on the library's address: the NES's cartridge
+	// space is 8000-FFFF, which the library names without bit 15.
+	uint32_t printedAddressBits = 0;
+	// Indexed by "the code has the longer length" (or the patch a compare value).
+	std::array<HexLayout, 2> hex;
+	std::array<Conversion, 2> codeToHex;
+	std::array<Conversion, 2> hexToCode;
+};
+
+// The table, in the order of Console's values; read for every item, so looked up inline.
+extern const std::array<ConsoleFacts, 5> kConsoleTable;
+
+inline const ConsoleFacts& FactsOf(Console console)
+{
+	return kConsoleTable[static_cast<size_t>(console)];
+}
+
+// Every console, in the table's order.
+std::span<const Console> AllConsoles();
 // "nes", "snes", "genesis", "gb", "gg".
-std::string_view ConsoleName(Console console);
-// "NES", "SNES", "Genesis", "Game Boy", "Game Gear".
-std::string_view ConsoleTitle(Console console);
-// The letters of the console's codes in the order of their values.
-std::string_view CodeAlphabet(Console console);
+std::span<const std::string_view> ConsoleNames();
+
+// The console of a command-line name, or none.
+std::optional<Console> ConsoleNamed(std::string_view name);
+// The console of a libretro database system name, or none.
+std::optional<Console> ConsoleOfLibretroSystem(std::string_view system);
+
+inline std::string_view ConsoleName(Console console)
+{
+	return FactsOf(console).name;
+}
+
+inline std::string_view ConsoleTitle(Console console)
+{
+	return FactsOf(console).title;
+}
+
+inline std::string_view CodeAlphabet(Console console)
+{
+	return FactsOf(console).alphabet;
+}
+
 // For each console and character, the code letter that the character stands for in either case,
 // or 0; read once per character of every item, so looked up inline.
 extern const std::array<std::array<char, 256>, 5> kCodeLetterTables;
@@ -36,27 +121,22 @@ inline bool IsCodeLetter(Console console, char c)
 {
 	return c != '\0' && CodeLetterOf(console, c) == c;
 }
-// The console's code lengths in letters: NES 6 or 8, SNES and Genesis 8, Game Boy and Game Gear
-// 6 or 9. The second is 0 where there is one length.
-struct CodeLengths {
-	int shorter;
-	int longer;
-};
-// The lengths and the dash places of each console, looked up several times for every item, so
-// inline.
-extern const std::array<CodeLengths, 5> kCodeLengthTables;
-extern const std::array<std::string_view, 5> kDashPlaceTables;
 
 inline CodeLengths CodeLengthsOf(Console console)
 {
-	return kCodeLengthTables[static_cast<size_t>(console)];
+	return FactsOf(console).lengths;
 }
-// The letter counts after which a printed code has a dash, as characters: "\4" for SNES and
-// Genesis, "\3\6" for the Game Boy and the Game Gear (a six-letter code ends at the second),
-// none for NES.
+
 inline std::string_view DashPlaces(Console console)
 {
-	return kDashPlaceTables[static_cast<size_t>(console)];
+	return FactsOf(console).dashPlaces;
+}
+
+// Whether a code is printed in three groups ("00A-17B-C49"), which code lists are known to join
+// with '+' or blanks by mistake.
+inline bool HasThreeCodeGroups(Console console)
+{
+	return DashPlaces(console).size() > 1;
 }
 
 #endif  // FORMS_CONSOLE_H

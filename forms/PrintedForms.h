@@ -78,4 +78,7 @@ size_t PrintPatch(Console console, std::string_view address, std::string_view co
 size_t PrintedPatchLength(std::string_view address, std::string_view compare,
 	std::string_view value);
 
+// The address of a printed patch as the library takes it: a NES address without bit 15.
+std::string LibraryAddress(Console console, std::string_view printed);
+
 #endif  // FORMS_PRINTED_FORMS_H
