@@ -31,7 +31,7 @@ build: deps
 
 run: run-deps
 	cmake --preset plain $(RUN_CONFIG) $(CMAKE_FLAGS)
-	cmake --build --preset plain -j $(JOBS) --target Varkel zandor_command
+	cmake --build --preset plain -j $(JOBS) --target programs
 	build/app/Varkel $(ARGS)
 
 test: test-main test-asan test-tsan test-fuzz
