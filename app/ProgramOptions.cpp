@@ -16,10 +16,9 @@ std::optional<int> RunProgramOptions(int argc, char** argv)
 		"Varkel converts Game Genie codes and the hexadecimal patches they stand for,\n"
 		"for the NES, SNES, Genesis, Game Boy and Game Gear.",
 		"Varkel");
-	options.footer(
-		"Without options, Varkel opens its launcher: pick a console there.\n"
-		"Qt's own options are accepted too, before or among these: for example\n"
-		"-platform offscreen, -style fusion, -reverse and -session NAME.");
+	options.footer("Without options, Varkel opens its launcher: pick a console there.\n"
+				   "Qt's own options are accepted too, before or among these: for example\n"
+				   "-platform offscreen, -style fusion, -reverse and -session NAME.");
 	// Read as plain flags, so that an unknown option is an error wherever it stands.
 	bool help = false;
 	bool version = false;

@@ -92,7 +92,7 @@ const char* TakenQtOptionValue(std::string_view name)
 		const std::string_view option = OptionName(sTaken[i]);
 		const std::size_t equals = option.find('=');
 		if (option.substr(0, equals) == name) {
-			value = length == 2 ? sTaken[i + 1]
+			value = length == 2                    ? sTaken[i + 1]
 				: equals != std::string_view::npos ? option.data() + equals + 1
 												   : sTaken[i];
 		}

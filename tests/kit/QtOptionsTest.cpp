@@ -69,7 +69,8 @@ TEST(QtOptionsTest, TakesQtsOptionsAndKeepsTheRestInOrder)
 const Arguments kEveryQtOption = {"-platform", "offscreen", "-platformpluginpath", "/nonexistent",
 	"-platformtheme", "none", "-plugin", "none", "-qwindowgeometry", "100x100", "-qwindowicon",
 	"none", "-qwindowtitle", "Title", "-session", "s1", "-style", "fusion", "-stylesheet",
-	"/nonexistent.qss", "-reverse", "-widgetcount", "-style=fusion", "-stylesheet=/nonexistent.qss"};
+	"/nonexistent.qss", "-reverse", "-widgetcount", "-style=fusion",
+	"-stylesheet=/nonexistent.qss"};
 
 Arguments WithDashes(const std::string& dashes)
 {
