@@ -137,3 +137,11 @@ bool GGWin::QuitRequested()
 	be_app->PostMessage(B_QUIT_REQUESTED);
 	return true;
 }
+
+void ReturnToOwner(BWindow* owner, uint32 closedCode)
+{
+	// The closed code goes ahead of the launcher's reappearance, so the launcher has
+	// forgotten the window before the user can press one of its buttons again.
+	owner->PostMessage(closedCode);
+	owner->Show();
+}

@@ -69,14 +69,22 @@ function(varkel_debian_changelog package output)
   file(WRITE ${output} "${text}")
 endfunction()
 
-# varkel_debian_package(<component> <package> SECTION <section> MULTI_ARCH same|foreign
-#                       [DEPENDS <component>...] [BUNDLES <notice>...]
+# varkel_debian_package(<component> <package> SECTION <section> [MULTI_ARCH same|foreign]
+#                       [ARCHITECTURE all] [SHARED_LIBRARY <target>] [DEPENDS <component>...]
+#                       [REQUIRES <Debian package>...] [BUNDLES <notice>...]
 #                       SUMMARY <line> DESCRIPTION <text>)
 # Packages an install component, if the build has one, with its copyright, changelog and the
-# README in its doc folder, and adds the package to VARKEL_PACKAGES.
+# README in its doc folder, and adds the package to VARKEL_PACKAGES. DEPENDS names the components
+# it needs, REQUIRES other Debian packages beyond those dpkg-shlibdeps finds, BUNDLES the notices
+# of what is compiled into it from elsewhere (cmake/debian/bundled/<notice>). A package with a
+# SHARED_LIBRARY tells the packages that link it what to depend on (its shlibs file) and has dpkg
+# run ldconfig through a trigger. CPack would call ldconfig from maintainer scripts wherever it
+# scans a package for libraries, so such a package is not scanned: its own dependencies are found
+# by dpkg-shlibdeps when the packages are made (cmake/CPackProject.cmake.in).
 function(varkel_debian_package component package)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "SECTION;MULTI_ARCH;SUMMARY;DESCRIPTION"
-    "DEPENDS;BUNDLES")
+  cmake_parse_arguments(PARSE_ARGV 2 arg ""
+    "SECTION;MULTI_ARCH;ARCHITECTURE;SHARED_LIBRARY;SUMMARY;DESCRIPTION"
+    "DEPENDS;REQUIRES;BUNDLES")
   get_cmake_property(installed_components COMPONENTS)
   if(NOT component IN_LIST installed_components)
     return()
@@ -86,13 +94,37 @@ function(varkel_debian_package component package)
   set_property(GLOBAL APPEND PROPERTY VARKEL_PACKAGE_COMPONENTS ${component})
   set_property(GLOBAL PROPERTY VARKEL_PACKAGE_DEPENDS_${component} ${arg_DEPENDS})
   string(TOUPPER ${component} COMPONENT)
-  set(CPACK_DEBIAN_${COMPONENT}_PACKAGE_NAME ${package} PARENT_SCOPE)
+  set(prefix CPACK_DEBIAN_${COMPONENT})
+  set(${prefix}_PACKAGE_NAME ${package} PARENT_SCOPE)
   # CPack 3.25 has no setting for Multi-Arch; the field follows the section on its own line.
-  set(CPACK_DEBIAN_${COMPONENT}_PACKAGE_SECTION "${arg_SECTION}\nMulti-Arch: ${arg_MULTI_ARCH}"
-    PARENT_SCOPE)
-  set(CPACK_DEBIAN_${COMPONENT}_DESCRIPTION "${arg_SUMMARY}\n${arg_DESCRIPTION}" PARENT_SCOPE)
+  set(section ${arg_SECTION})
+  if(arg_MULTI_ARCH)
+    string(APPEND section "\nMulti-Arch: ${arg_MULTI_ARCH}")
+  endif()
+  set(${prefix}_PACKAGE_SECTION "${section}" PARENT_SCOPE)
+  set(${prefix}_DESCRIPTION "${arg_SUMMARY}\n${arg_DESCRIPTION}" PARENT_SCOPE)
+  if(arg_ARCHITECTURE)
+    set(${prefix}_PACKAGE_ARCHITECTURE ${arg_ARCHITECTURE} PARENT_SCOPE)
+  endif()
+  if(arg_REQUIRES)
+    list(JOIN arg_REQUIRES ", " requires)
+    set(${prefix}_PACKAGE_DEPENDS "${requires}" PARENT_SCOPE)
+  endif()
 
   set(doc_dir ${PROJECT_BINARY_DIR}/debian/${package})
+  if(arg_SHARED_LIBRARY)
+    get_target_property(name ${arg_SHARED_LIBRARY} OUTPUT_NAME)
+    if(NOT name)
+      set(name ${arg_SHARED_LIBRARY})
+    endif()
+    get_target_property(soversion ${arg_SHARED_LIBRARY} SOVERSION)
+    file(WRITE ${doc_dir}/shlibs "lib${name} ${soversion} ${package} (>= ${PROJECT_VERSION})\n")
+    set(${prefix}_PACKAGE_SHLIBDEPS OFF PARENT_SCOPE)
+    set(${prefix}_PACKAGE_CONTROL_EXTRA
+      ${PROJECT_SOURCE_DIR}/cmake/debian/triggers ${doc_dir}/shlibs PARENT_SCOPE)
+    set_property(GLOBAL APPEND PROPERTY VARKEL_SHARED_LIBRARIES
+      "${COMPONENT}=$<TARGET_FILE:${arg_SHARED_LIBRARY}>")
+  endif()
   varkel_debian_copyright(${doc_dir}/copyright ${arg_BUNDLES})
   varkel_debian_changelog(${package} ${doc_dir}/changelog)
   add_custom_command(OUTPUT ${doc_dir}/changelog.gz
@@ -107,15 +139,28 @@ endfunction()
 set(CPACK_COMPONENTS_ALL "")
 set(VARKEL_PACKAGES "")
 set_property(GLOBAL PROPERTY VARKEL_PACKAGE_COMPONENTS "")
-varkel_debian_package(library libzandor1 SECTION libs MULTI_ARCH same
+set_property(GLOBAL PROPERTY VARKEL_SHARED_LIBRARIES "")
+varkel_debian_package(library libzandor1 SECTION libs MULTI_ARCH same SHARED_LIBRARY zandor
   SUMMARY "Game Genie code conversions (shared library)"
   DESCRIPTION "The zandor library converts Game Genie cheat codes to hexadecimal patches\n\
 and back for the NES, SNES, Genesis, Game Boy and Game Gear.")
+varkel_debian_package(c-library libzandor-c1 SECTION libs MULTI_ARCH same
+  SHARED_LIBRARY zandor_c DEPENDS library
+  SUMMARY "Game Genie code conversions (C interface)"
+  DESCRIPTION "The zandor C library reads and prints Game Genie cheat codes and patches\n\
+as code lists print them, for the NES, SNES, Genesis, Game Boy and Game Gear.")
 varkel_debian_package(development libzandor-dev SECTION libdevel MULTI_ARCH same
-  DEPENDS library
+  DEPENDS library c-library
   SUMMARY "Game Genie code conversions (development files)"
-  DESCRIPTION "Headers, pkg-config file, CMake package and the string classes' archive\n\
-for building programs against the zandor library.")
+  DESCRIPTION "Headers, pkg-config files, CMake package and the string classes' archive\n\
+for building programs against the zandor libraries.")
+# Python code, the same on every architecture; it loads the C library by its soname.
+varkel_debian_package(python python3-zandor SECTION python ARCHITECTURE all
+  DEPENDS c-library REQUIRES python3
+  SUMMARY "Game Genie code conversions (Python 3 module)"
+  DESCRIPTION "The zandor module reads and prints Game Genie cheat codes and patches\n\
+as code lists print them, for the NES, SNES, Genesis, Game Boy and Game Gear,\n\
+through the zandor C library.")
 varkel_debian_package(varkel varkel SECTION utils MULTI_ARCH foreign
   DEPENDS library BUNDLES CLI11
   SUMMARY "Game Genie code converter for the desktop"
@@ -127,15 +172,7 @@ varkel_debian_package(zandor zandor SECTION utils MULTI_ARCH foreign
   DESCRIPTION "The zandor command converts Game Genie cheat codes to hexadecimal patches\n\
 and back for the NES, SNES, Genesis, Game Boy and Game Gear.")
 
-# The library's package: dpkg runs ldconfig through the trigger, and other packages learn what
-# to depend on from its shlibs file. CPack would call ldconfig from maintainer scripts wherever it
-# scans a package for libraries, so it does not scan this one: its own dependencies are found by
-# dpkg-shlibdeps when the packages are made (cmake/CPackProject.cmake).
-set(CPACK_DEBIAN_LIBRARY_PACKAGE_SHLIBDEPS OFF)
-set(shlibs ${PROJECT_BINARY_DIR}/debian/libzandor1/shlibs)
-file(WRITE ${shlibs} "libzandor 1 libzandor1 (>= ${PROJECT_VERSION})\n")
-set(CPACK_DEBIAN_LIBRARY_PACKAGE_CONTROL_EXTRA
-  ${PROJECT_SOURCE_DIR}/cmake/debian/triggers ${shlibs})
+get_property(VARKEL_SHARED_LIBRARIES GLOBAL PROPERTY VARKEL_SHARED_LIBRARIES)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/CPackProject.cmake.in
   ${PROJECT_BINARY_DIR}/CPackProject.cmake.in @ONLY)
 file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/CPackProject.cmake

@@ -6,8 +6,7 @@
 
 #include <algorithm>
 
-#include "Platform.h"
-#include "WindowCore.h"
+#include "AppPlatform.h"
 
 namespace kit {
 
@@ -16,19 +15,19 @@ AppCore::AppCore(const char* signature) : signature(signature != nullptr ? signa
 	queue.Start();
 }
 
-void AppCore::AddWindow(std::shared_ptr<WindowCore> window)
+void AppCore::AddWindow(BWindow* window, std::shared_ptr<LooperCore> core)
 {
 	std::lock_guard hold(fMutex);
-	fWindows.push_back(std::move(window));
+	fWindows.push_back({window, std::move(core)});
 }
 
-void AppCore::RemoveWindow(const WindowCore* window)
+void AppCore::RemoveWindow(const LooperCore* core)
 {
 	std::lock_guard hold(fMutex);
-	std::erase_if(fWindows, [&](const auto& entry) { return entry.get() == window; });
+	std::erase_if(fWindows, [&](const Window& entry) { return entry.core.get() == core; });
 }
 
-std::vector<std::shared_ptr<WindowCore>> AppCore::Windows()
+std::vector<AppCore::Window> AppCore::Windows()
 {
 	std::lock_guard hold(fMutex);
 	return fWindows;
@@ -45,10 +44,10 @@ BWindow* AppCore::WindowAt(int32 index)
 	std::lock_guard hold(fMutex);
 	if (index < 0 || index >= static_cast<int32>(fWindows.size()))
 		return nullptr;
-	return fWindows[static_cast<std::size_t>(index)]->window;
+	return fWindows[static_cast<std::size_t>(index)].window;
 }
 
-void AppCore::AdoptLoopThread(std::thread thread, std::shared_ptr<WindowCore> window)
+void AppCore::AdoptLoopThread(std::thread thread, std::shared_ptr<LooperCore> window)
 {
 	std::vector<LoopThread> ended;
 	{

@@ -3,14 +3,14 @@
 #include <AppDefs.h>
 #include <Autolock.h>
 #include <Message.h>
-#include <Window.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
-#include "KitAccess.h"
-#include "Platform.h"
+#include "AppCore.h"
+#include "AppPlatform.h"
 
 BApplication* be_app = nullptr;
 
@@ -18,18 +18,18 @@ namespace {
 
 // Asks one window to quit and waits for its answer: true once it has quit. Called on the GUI
 // thread, which may wait for a window; the window's thread never waits for it.
-bool AskToQuit(kit::WindowCore& window)
+bool AskToQuit(kit::LooperCore& window)
 {
 	uint32 refusals = 0;
 	{
 		BAutolock autolock(window.lock);
-		if (window.window == nullptr)
+		if (window.looper == nullptr)
 			return true;
 		if (!window.loopStarted) {
 			// No loop to ask yet: ask here, with the window locked. Quit() takes the lock along.
-			if (!window.window->QuitRequested())
+			if (!window.looper->QuitRequested())
 				return false;
-			window.window->Quit();
+			window.looper->Quit();
 			return true;
 		}
 		refusals = window.QuitRefusals();
@@ -41,11 +41,17 @@ bool AskToQuit(kit::WindowCore& window)
 }  // namespace
 
 BApplication::BApplication(const char* signature) :
-	BLooper(std::make_shared<kit::AppCore>(signature)),
-	fCore(std::static_pointer_cast<kit::AppCore>(kit::Access::LooperCoreOf(*this)))
+	BApplication(std::make_shared<kit::AppCore>(signature))
+{
+}
+
+BApplication::BApplication(std::shared_ptr<kit::AppCore> core) :
+	BLooper(core),
+	fCore(std::move(core))
 {
 	if (be_app != nullptr) {
-		std::fputs("Varkel kits: there can be only one BApplication.\n", stderr);
+		std::fprintf(stderr, "%s: there can be only one BApplication.\n",
+			program_invocation_short_name);
 		std::abort();
 	}
 	be_app = this;
@@ -55,10 +61,10 @@ BApplication::BApplication(const char* signature) :
 BApplication::~BApplication()
 {
 	// Windows still open go without being asked, most recent first, each with its lock.
-	std::vector<std::shared_ptr<kit::WindowCore>> windows = fCore->Windows();
+	std::vector<kit::AppCore::Window> windows = fCore->Windows();
 	for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
-		BAutolock autolock((*window)->lock);
-		delete (*window)->window;
+		BAutolock autolock(window->core->lock);
+		delete window->core->looper;
 	}
 	fCore->JoinLoopThreads();
 	kit::platform::CloseSession();
@@ -80,9 +86,9 @@ void BApplication::Quit()
 
 bool BApplication::QuitRequested()
 {
-	std::vector<std::shared_ptr<kit::WindowCore>> windows = fCore->Windows();
+	std::vector<kit::AppCore::Window> windows = fCore->Windows();
 	for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
-		if (!AskToQuit(**window))
+		if (!AskToQuit(*window->core))
 			return false;
 	}
 	return true;

@@ -10,7 +10,8 @@ class BWindow;
 
 namespace kit {
 class AppCore;
-}
+struct AppAccess;
+}  // namespace kit
 
 class BApplication : public BLooper {
 public:
@@ -29,7 +30,9 @@ public:
 	BWindow* WindowAt(int32 index) const;
 
 private:
-	friend struct kit::Access;
+	friend struct kit::AppAccess;
+
+	explicit BApplication(std::shared_ptr<kit::AppCore> core);
 
 	std::shared_ptr<kit::AppCore> fCore;
 };

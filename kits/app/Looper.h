@@ -11,7 +11,7 @@ class BMessage;
 
 namespace kit {
 class LooperCore;
-struct Access;
+struct AppAccess;
 }  // namespace kit
 
 class BLooper {
@@ -40,7 +40,7 @@ protected:
 	explicit BLooper(std::shared_ptr<kit::LooperCore> core);
 
 private:
-	friend struct kit::Access;
+	friend struct kit::AppAccess;
 
 	std::shared_ptr<kit::LooperCore> fLooperCore;
 };

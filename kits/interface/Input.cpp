@@ -38,6 +38,17 @@ void FollowParent(BView& view, float dw, float dh)
 		FollowParent(*child, grownWidth, grownHeight);
 }
 
+// Each field takes its part as if typed there, cut to its limit.
+void SpreadOver(WindowCore& window, PasteSpread::Fields fields)
+{
+	for (auto& [control, fieldText] : fields) {
+		TextCore& field = Access::CoreAs<TextCore>(*control->TextView());
+		fieldText.resize(CutPoint(fieldText, field.maxBytes));
+		TextTyped(field, std::move(fieldText));
+	}
+	window.RequestSync();
+}
+
 }  // namespace
 
 void TextTyped(TextCore& textView, std::string text)
@@ -51,20 +62,22 @@ void TextTyped(TextCore& textView, std::string text)
 	Access::TextChanged(*static_cast<BTextView*>(textView.view));
 }
 
-std::optional<std::string> TextPasted(WindowCore& window, std::string text)
+std::optional<std::string> TextPasted(WindowCore& window, TextCore& field, std::string text,
+	int32 room)
 {
-	if (window.window == nullptr || !window.pasteReader)
-		return text;
-	PasteSpread spread = window.pasteReader(text);
-	if (spread.fields.empty())
-		return std::move(spread.text);
-	for (auto& [control, fieldText] : spread.fields) {
-		TextCore& field = Access::CoreAs<TextCore>(*control->TextView());
-		fieldText.resize(CutPoint(fieldText, field.maxBytes));
-		TextTyped(field, std::move(fieldText));
+	// Gone before anything counts it, as the field would not take it.
+	std::erase(text, '\0');
+	if (window.window != nullptr && window.pasteReader && field.view != nullptr) {
+		auto* into = static_cast<BTextControl*>(field.view->Parent());
+		PasteSpread spread = window.pasteReader(text, into);
+		if (!spread.fields.empty()) {
+			SpreadOver(window, std::move(spread.fields));
+			return std::nullopt;
+		}
+		text = std::move(spread.text);
 	}
-	window.RequestSync();
-	return std::nullopt;
+	text.resize(CutPoint(text, room));
+	return text;
 }
 
 void FieldEntered(TextCore& field)

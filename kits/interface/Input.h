@@ -4,6 +4,7 @@
 #define KIT_INPUT_H
 
 #include <Rect.h>
+#include <SupportDefs.h>
 
 #include <cstddef>
 #include <optional>
@@ -21,10 +22,12 @@ namespace input {
 // The user changed the text to text: it is stored without any NUL character it holds, and a
 // field's modification message is posted.
 void TextTyped(TextCore& textView, std::string text);
-// The user pasted text into the field: the window's paste reader may spread it over several
-// fields, each then changed as if typed. Otherwise the answer is what the field is to insert at
-// its selection (cut to its limit by the caller, which knows the selection).
-std::optional<std::string> TextPasted(WindowCore& window, std::string text);
+// The user pasted text into a field that has room for `room` more bytes at its selection (the
+// caller knows the selection): the window's paste reader may spread it over several fields, each
+// then changed as if typed. Otherwise the answer is what the field is to insert at its
+// selection, cut to the room it has.
+std::optional<std::string> TextPasted(WindowCore& window, TextCore& field, std::string text,
+	int32 room);
 // Enter in a text control's field.
 void FieldEntered(TextCore& field);
 // A click on a button or a radio button.

@@ -5,6 +5,7 @@
 #include <Message.h>
 #include <View.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,7 +17,8 @@ namespace {
 kit::AppCore& TheApp()
 {
 	if (be_app == nullptr) {
-		std::fputs("Varkel kits: a window needs the BApplication object.\n", stderr);
+		std::fprintf(stderr, "%s: a window needs the BApplication object.\n",
+			program_invocation_short_name);
 		std::abort();
 	}
 	return *kit::Access::Core(*be_app);
@@ -32,7 +34,7 @@ BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
 BWindow::BWindow(std::shared_ptr<kit::WindowCore> core) : BLooper(core), fCore(std::move(core))
 {
 	fCore->window = this;
-	TheApp().AddWindow(fCore);
+	TheApp().AddWindow(this, fCore);
 }
 
 BWindow::~BWindow()
@@ -111,7 +113,7 @@ void BWindow::Quit()
 {
 	std::shared_ptr<kit::WindowCore> core = fCore;
 	core->lock.Lock();
-	if (core->loopStarted && core->loopThread == std::this_thread::get_id()) {
+	if (core->OnLoopThread()) {
 		core->lock.Unlock();
 		throw kit::LooperQuit{};
 	}
@@ -162,23 +164,25 @@ BView* BWindow::FindView(const char* name) const
 
 void BWindow::AddShortcut(uint32 key, uint32 modifiers, BMessage* message, BLooper* target)
 {
-	AddShortcut("", key, modifiers, message, target);
+	AddShortcut("", key, modifiers, message, target, {});
 }
 
-void BWindow::AddFieldCommand(const char* label, uint32 key, uint32 modifiers, BMessage* message)
+void BWindow::AddFieldCommand(const char* label, uint32 key, uint32 modifiers, BMessage* message,
+	std::function<bool()> available)
 {
-	AddShortcut(label, key, modifiers, message, nullptr);
+	AddShortcut(label, key, modifiers, message, nullptr, std::move(available));
 }
 
 void BWindow::AddShortcut(const char* label, uint32 key, uint32 modifiers, BMessage* message,
-	BLooper* target)
+	BLooper* target, std::function<bool()> available)
 {
 	std::unique_ptr<BMessage> owned(message);
 	if (owned == nullptr)
 		return;
 	BAutolock autolock(fCore->lock);
 	fCore->shortcuts.push_back({key, modifiers, std::move(owned),
-		kit::Access::LooperCoreOf(target != nullptr ? *target : *this), label});
+		kit::Access::LooperCoreOf(target != nullptr ? *target : *this), label,
+		std::move(available)});
 	fCore->RequestSync();
 }
 

@@ -8,18 +8,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSessionManager>
-#include <QStyleFactory>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 #include <vector>
 
 #include "AppCore.h"
+#include "AppPlatform.h"
 #include "AppResources.h"
+#include "DesktopLook.h"
 #include "FontMetrics.h"
 #include "GuiThread.h"
-#include "Platform.h"
+#include "InterfacePlatform.h"
+#include "KitAccess.h"
 #include "QtOptions.h"
 #include "QuitSignals.h"
 #include "SingleLaunch.h"
@@ -27,10 +31,6 @@
 
 namespace kit {
 namespace {
-
-constexpr const char* kNoDisplay =
-	"Varkel: cannot open a display; set DISPLAY or run it in a desktop session.\n";
-constexpr int kFontPixelSize = 10;
 
 struct Session {
 	std::unique_ptr<QApplication> application;
@@ -42,10 +42,13 @@ struct Session {
 Session* sSession = nullptr;
 // Written once before any window exists, then only read.
 FontMetrics sPlainFont;
+std::atomic<int> sBeeps{0};
 
 [[noreturn]] void ExitWithoutDisplay()
 {
-	std::fputs(kNoDisplay, stderr);
+	// The program is named as it was started, like every command's messages.
+	std::fprintf(stderr, "%s: cannot open a display; set DISPLAY or run it in a desktop session.\n",
+		program_invocation_short_name);
 	std::_Exit(EXIT_FAILURE);
 }
 
@@ -126,23 +129,6 @@ QApplication* StartApplication()
 	return new QApplication(argc, argv.data());
 }
 
-void SetLook(QApplication& application)
-{
-	// Fusion, unless the user chose a style with Qt's -style option.
-	if (TakenQtOptionValue("style") == nullptr)
-		application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-	// The condensed face: the windows' frames are fixed, and their widest texts fit them in it.
-	QFont font(QStringLiteral("DejaVu Sans Condensed"));
-	font.setPixelSize(kFontPixelSize);
-	application.setFont(font);
-	QPalette palette = application.palette();
-	const QColor panel(216, 216, 216);
-	palette.setColor(QPalette::Window, panel);
-	palette.setColor(QPalette::Button, panel);
-	application.setPalette(palette);
-	application.setQuitOnLastWindowClosed(false);
-}
-
 FontMetrics Measure(const QFont& font)
 {
 	FontMetrics measures;
@@ -155,17 +141,23 @@ FontMetrics Measure(const QFont& font)
 			static_cast<float>(metrics.horizontalAdvance(QLatin1Char(static_cast<char>(c))));
 	}
 	measures.otherAdvance = static_cast<float>(metrics.averageCharWidth());
-	measures.fieldHeight = QLineEdit().sizeHint().height();
-	measures.buttonHeight = QPushButton(QStringLiteral("X")).sizeHint().height();
+	QLineEdit field;
+	field.setFont(font);
+	measures.fieldHeight = field.sizeHint().height();
+	QPushButton button(QStringLiteral("X"));
+	button.setFont(font);
+	measures.buttonHeight = button.sizeHint().height();
 	return measures;
 }
 
 void BringWindowsToFront(AppCore& app)
 {
-	for (const std::shared_ptr<WindowCore>& window : app.Windows()) {
-		GuiThreadHold hold(*window);
-		if (window->mirror != nullptr)
-			window->mirror->BringToFront();
+	for (const AppCore::Window& window : app.Windows()) {
+		GuiThreadHold hold(*window.core);
+		if (window.core->looper == nullptr)
+			continue;
+		if (WindowMirror* mirror = Access::Core(*window.window)->mirror)
+			mirror->BringToFront();
 	}
 }
 
@@ -192,7 +184,8 @@ void OpenSession(AppCore& app)
 {
 	auto session = std::make_unique<Session>();
 	session->application.reset(StartApplication());
-	SetLook(*session->application);
+	AdoptDesktopLook(*session->application);
+	session->application->setQuitOnLastWindowClosed(false);
 	GuiThread::Start();
 
 	const AppResources resources = ReadAppResources();
@@ -209,7 +202,8 @@ void OpenSession(AppCore& app)
 		}
 	}
 
-	sPlainFont = Measure(QApplication::font());
+	// In kit coordinates: the font the frames are laid out for.
+	sPlainFont = Measure(BaseFont());
 	session->quitSignals = std::make_unique<QuitSignals>([&app] { PostQuitRequest(app); });
 	QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp,
 		[&app](QSessionManager&) { PostQuitRequest(app); });
@@ -246,6 +240,21 @@ void WriteClipboardText(std::string text)
 		if (sSession != nullptr)
 			QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 	});
+}
+
+void Beep()
+{
+	PostToGuiThread([] {
+		if (sSession == nullptr)
+			return;
+		QApplication::beep();
+		sBeeps++;
+	});
+}
+
+int BeepCount()
+{
+	return sBeeps;
 }
 
 const FontMetrics& PlainFont()

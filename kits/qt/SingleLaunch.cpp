@@ -64,7 +64,8 @@ Descriptor StreamSocket(int flags)
 
 void Complain(const std::string& why)
 {
-	std::fprintf(stderr, "Varkel: cannot guard against a second instance: %s\n", why.c_str());
+	std::fprintf(stderr, "%s: cannot guard against a second instance: %s\n",
+		program_invocation_short_name, why.c_str());
 }
 
 // Whether the process at the other end of a connection is this user's.

@@ -692,6 +692,11 @@ def run_options(program_path):
             pass
         program.process.terminate()
         expect_status(program, 0)
+    step("bad options are named in the order given")
+    with Program(program_path, client_environment(), arguments=["--one", "two", "-3"]) as program:
+        expect_status(program, 2)
+        if "--one two -3" not in program.stderr():
+            raise Failure(f"stderr should name --one two -3 in order, not: {program.stderr()}")
 
 
 def expect_status(program, status):

@@ -26,6 +26,12 @@ protected:
 		folder = runtime.path();
 	}
 
+	// The start of the kit's messages: the probe's name as it is started.
+	static QByteArray ProbeSays(const char* message)
+	{
+		return QFileInfo(QStringLiteral(LAUNCH_PROBE)).fileName().toLocal8Bit() + ": " + message;
+	}
+
 	QProcess* Start(const QProcessEnvironment& environment)
 	{
 		auto* probe = new QProcess;

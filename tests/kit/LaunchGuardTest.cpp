@@ -22,7 +22,7 @@
 namespace {
 
 constexpr uid_t kOtherUser = 65534;  // nobody
-constexpr const char* kUnguarded = "Varkel: cannot guard against a second instance: ";
+constexpr const char* kUnguarded = "cannot guard against a second instance: ";
 
 bool CanActAsAnotherUser()
 {
@@ -151,7 +151,7 @@ protected:
 		QProcess& probe = StartFirst(environment);
 		Stop(probe);
 		const QByteArray errors = probe.readAllStandardError();
-		EXPECT_EQ(errors.count(kUnguarded), 1) << errors.toStdString();
+		EXPECT_EQ(errors.count(ProbeSays(kUnguarded)), 1) << errors.toStdString();
 	}
 };
 

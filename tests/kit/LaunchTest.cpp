@@ -21,6 +21,13 @@ TEST_F(LaunchTest, ASecondStartBringsTheFirstToTheFrontAndExitsWithZero)
 	ExpectASecondStartToBringItForward(first);
 }
 
+TEST_F(LaunchTest, ASecondStartRestoresAMinimizedWindow)
+{
+	QProcessEnvironment environment = Offscreen();
+	environment.insert(QStringLiteral("LAUNCH_PROBE_MINIMIZE"), QStringLiteral("1"));
+	ExpectASecondStartToBringItForward(StartFirst(environment), environment);
+}
+
 TEST_F(LaunchTest, AStartAfterAnInstanceThatWasKilledTakesItsPlace)
 {
 	QProcess& killed = StartFirst();
@@ -50,8 +57,11 @@ TEST_F(LaunchTest, SighupEndsTheInstanceCleanly)
 	EXPECT_FALSE(QFileInfo::exists(SocketPath()));
 }
 
+// The line names the program as it was started.
 TEST_F(LaunchTest, WithoutADisplayItSaysSoAndExitsNonZero)
 {
+	const QByteArray said =
+		ProbeSays("cannot open a display; set DISPLAY or run it in a desktop session.\n");
 	struct Case {
 		const char* name;
 		const char* platform;  // null: the platform is left to Qt
@@ -74,9 +84,7 @@ TEST_F(LaunchTest, WithoutADisplayItSaysSoAndExitsNonZero)
 		QProcess& probe = *Start(environment);
 		Finish(probe);
 		EXPECT_NE(probe.exitCode(), 0);
-		EXPECT_EQ(probe.readAllStandardError(),
-			QByteArray(
-				"Varkel: cannot open a display; set DISPLAY or run it in a desktop session.\n"));
+		EXPECT_EQ(probe.readAllStandardError(), said);
 		EXPECT_EQ(probe.readAllStandardOutput(), QByteArray());
 	}
 }
