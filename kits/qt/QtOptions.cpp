@@ -78,6 +78,22 @@ int TakeQtOptions(int argc, char** argv)
 	return kept;
 }
 
+std::vector<std::string> WithoutQtOptions(const std::vector<std::string>& arguments)
+{
+	std::vector<char*> argv;
+	for (const std::string& argument : arguments)
+		argv.push_back(const_cast<char*>(argument.c_str()));
+	const int count = static_cast<int>(argv.size());
+	std::vector<std::string> rest;
+	for (int i = 0; i < count;) {
+		const int length = i == 0 ? 0 : QtOptionLength(i, count, argv.data());
+		if (length == 0)
+			rest.push_back(arguments[i++]);
+		i += length;
+	}
+	return rest;
+}
+
 const std::vector<char*>& TakenQtOptions()
 {
 	return sTaken;

@@ -65,6 +65,15 @@ TEST(QtOptionsTest, TakesQtsOptionsAndKeepsTheRestInOrder)
 	}
 }
 
+TEST(QtOptionsTest, TheApplicationsArgumentsAreTheRestInOrder)
+{
+	for (const TakeCase& row : kTakeCases) {
+		SCOPED_TRACE(row.why);
+		EXPECT_EQ(kit::WithoutQtOptions(row.given), row.kept);
+	}
+	EXPECT_EQ(kit::WithoutQtOptions({}), Arguments());
+}
+
 // Every option the kit takes, with a harmless value, as one dash and as two.
 const Arguments kEveryQtOption = {"-platform", "offscreen", "-platformpluginpath", "/nonexistent",
 	"-platformtheme", "none", "-plugin", "none", "-qwindowgeometry", "100x100", "-qwindowicon",

@@ -23,7 +23,7 @@ CODES = [
     ("snes", "c5ae-1d6d", zandor.Patch(0x80C1F2, None, 0xA7), "C5AE-1D6D", "80C1F2:A7"),
     ("genesis", "RFAA-A6VR", zandor.Patch(0x00402E, None, 0x4E71), "RFAA-A6VR", "00402E:4E71"),
     ("gb", "00a-17b", zandor.Patch(0x4A17, None, 0x00), "00A-17B", "4A17:00"),
-    ("gg", "34B-CD5-AA2", zandor.Patch(0xABCD, 0x12, 0x34), "34B-CD5-AA2", "ABCD?12:34"),
+    ("gg", "34B-CD5-A22", zandor.Patch(0xABCD, 0x12, 0x34), "34B-CD5-A22", "ABCD?12:34"),
 ]
 
 

@@ -4,6 +4,7 @@
 #ifndef KIT_QT_OPTIONS_H
 #define KIT_QT_OPTIONS_H
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace kit {
 // taken before) for the session's QApplication. Returns the new argc (argv[argc] is then null). Main thread, before the
 // BApplication is made.
 int TakeQtOptions(int argc, char** argv);
+
+// A command line (the program first) without Qt's options, the rest in its order: what the
+// session hands the application as the process's arguments, and a second start's.
+std::vector<std::string> WithoutQtOptions(const std::vector<std::string>& arguments);
 
 // The options taken, with a value's option before its value; for the session.
 const std::vector<char*>& TakenQtOptions();

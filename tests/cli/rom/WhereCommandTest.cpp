@@ -195,4 +195,24 @@ TEST(Where, AFileOfAnotherKindIsAUsageError)
 	EXPECT_EQ(forced.status, 0);
 }
 
+TEST(Where, JsonGivesOneObjectAnOffset)
+{
+	ScratchFolder folder;
+	const Bytes rom = GameBoyRom(48 * kKiB);
+	WriteFile(folder.Path("game"), rom);
+	const ZandorRun run =
+		RunZandor({"where", "--format", "json", "gb", folder.Path("game"), "5000:AB", "0150:00"});
+	EXPECT_EQ(run.status, 0);
+	EXPECT_EQ(run.out,
+		"{\"item\":\"5000:AB\",\"offset\":20480,\"now\":\"" + Hex(rom[0x5000], 2) +
+			"\",\"patched\":\"AB\",\"code\":\"" + GameBoyNineLetters(rom, "5000", 0x5000, false) +
+			"\"}\n"
+			"{\"item\":\"5000:AB\",\"offset\":36864,\"now\":\"" +
+			Hex(rom[0x9000], 2) + "\",\"patched\":\"AB\",\"code\":\"" +
+			GameBoyNineLetters(rom, "5000", 0x9000, false) +
+			"\"}\n"
+			"{\"item\":\"0150:00\",\"offset\":336,\"now\":\"" +
+			Hex(rom[0x150], 2) + "\",\"patched\":\"00\",\"code\":null}\n");
+}
+
 }  // namespace
