@@ -32,7 +32,7 @@ SOURCE_DIR = Path(__file__).resolve().parents[2]
 E2E_DRIVER = SOURCE_DIR / "tests" / "e2e" / "varkel_e2e.py"
 # What is compiled into our binaries from elsewhere: the Files pattern of its notice in the
 # copyright file, and bytes that its code leaves in a binary (C++ type names).
-BUNDLED = {"CLI/*": b"N3CLI"}
+BUNDLED = {"CLI/*": b"N3CLI", "nlohmann/*": b"8nlohmann"}
 
 
 class Failure(Exception):
