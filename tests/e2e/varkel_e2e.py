@@ -808,22 +808,38 @@ def run_no_display(program_path):
 
 
 def run_options(program_path):
-    """The options are read before the display is opened, so none is given."""
+    """The options are read before the display is opened, so none is given. Qt's options are
+    taken first, the rest are ours."""
     for arguments, text in ((["--help"], "Usage: Varkel"), (["-h"], "Usage: Varkel"),
-                            (["--version"], "Varkel 1.")):
+                            (["--help"], "-platform offscreen, -style fusion, -reverse"),
+                            (["--version"], "Varkel 1."),
+                            (["-platform", "offscreen", "--version"], "Varkel 1."),
+                            (["--version", "-reverse", "-session", "s1", "-style=fusion"],
+                             "Varkel 1.")):
         step(f"{' '.join(arguments)} prints its text and exits with status 0")
         with Program(program_path, client_environment(), arguments=arguments) as program:
             expect_status(program, 0)
             if text not in program.stdout() or program.stderr():
                 raise Failure(f"stdout should hold \"{text}\" and stderr nothing, not:\n"
                               f"{program.stdout()}{program.stderr()}")
-    for arguments in (["--bogus"], ["codes.txt"], ["--version", "-x"], ["--help=0"], ["/"]):
+    for arguments in (["--bogus"], ["codes.txt"], ["--version", "-x"], ["--help=0"], ["/"],
+                      ["-platform", "offscreen", "-reverse", "--bogus"], ["-session"]):
         step(f"{' '.join(arguments)} is one line on stderr and status 2")
         with Program(program_path, client_environment(), arguments=arguments) as program:
             expect_status(program, 2)
             lines = program.stderr().strip().splitlines()
             if len(lines) != 1 or not lines[0].startswith("Varkel: ") or program.stdout():
                 raise Failure(f"stderr should be one line and stdout nothing, not: {lines}")
+    step("-platform offscreen starts the program without a display; SIGTERM quits it with 0")
+    offscreen = ["-platform", "offscreen"]
+    with Program(program_path, client_environment(), arguments=offscreen) as program:
+        try:
+            program.process.wait(2)
+            raise Failure(f"it exited with status {program.process.returncode}: {program.stderr()}")
+        except subprocess.TimeoutExpired:
+            pass
+        program.process.terminate()
+        expect_status(program, 0)
     step("bad options are named in the order given")
     with Program(program_path, client_environment(), arguments=["--one", "-x", "--3"]) as program:
         expect_status(program, 2)
