@@ -57,15 +57,32 @@ std::string Described(const rom::ChecksumChange& change)
 		rom::HexText(change.after, change.digits);
 }
 
+constexpr std::string_view kStandardOutput = "-";
+
+rom::Overwrite OverwriteOf(const PatchOptions& options)
+{
+	return options.force ? rom::Overwrite::Replace : rom::Overwrite::Refuse;
+}
+
 // The checks that need neither the ROM's bytes nor the items, so that a wrong OUT is told at once.
 ExitStatus CheckOut(const PatchOptions& options)
 {
+	if (options.out == kStandardOutput)
+		return kAllGood;
 	if (rom::IsSameFile(options.rom.rom, options.out))
 		return UsageError(options.out + ": is the ROM file itself; patch never writes to ROM",
 			kCommand);
-	if (!options.force && rom::FileExists(options.out))
-		return UsageError(options.out + ": exists already; --force replaces it", kCommand);
+	const std::string refusal = rom::RefusalToWrite(options.out, OverwriteOf(options));
+	if (!refusal.empty())
+		return UsageError(options.out + ": " + refusal, kCommand);
 	return kAllGood;
+}
+
+std::string WriteOut(const PatchOptions& options, std::span<const uint8_t> bytes)
+{
+	if (options.out == kStandardOutput)
+		return rom::WriteToDescriptor(STDOUT_FILENO, bytes);
+	return rom::WriteFileAtomically(options.out, bytes, OverwriteOf(options));
 }
 
 }  // namespace
@@ -75,7 +92,9 @@ CLI::App* AddPatchCommand(CLI::App& app, PatchOptions& options)
 	CLI::App* command = app.add_subcommand(std::string(kCommand),
 		"Write a copy of a ROM file with codes or patches applied, or an IPS patch");
 	AddRomOptions(*command, options.rom);
-	command->add_option("-o,--output", options.out, "Write the patched copy to OUT")
+	command
+		->add_option("-o,--output", options.out,
+			"Write the patched copy to OUT, a new or regular file ('-': standard output)")
 		->required()
 		->type_name("OUT");
 	command->add_flag("--all", options.all,
@@ -120,9 +139,8 @@ int RunPatch(const PatchOptions& options)
 	const std::vector<rom::ChecksumChange> checksums = options.keepChecksums
 		? std::vector<rom::ChecksumChange>()
 		: rom::FixChecksums(rom.layout, patched);
-	const std::string error = rom::WriteFileAtomically(options.out,
-		options.ips ? rom::IpsPatch(rom.File(), patched) : patched,
-		options.force ? rom::Overwrite::Replace : rom::Overwrite::Refuse);
+	const std::string error =
+		WriteOut(options, options.ips ? rom::IpsPatch(rom.File(), patched) : patched);
 	if (!error.empty()) {
 		Complain(options.out + ": " + error);
 		return kSomeFailed;
