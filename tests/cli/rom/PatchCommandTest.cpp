@@ -128,6 +128,18 @@ TEST_F(Patch, KeepChecksumsChangesOnlyTheItemsBytes)
 	EXPECT_EQ(run.status, 0);
 }
 
+// With --keep-checksums a patch of the checksum bytes writes what it says.
+TEST_F(Patch, KeepChecksumsWritesTheChecksumBytesAsGiven)
+{
+	const Bytes rom = SnesRom(64 * kKiB, SnesMapping::LoRom, false);
+	const ZandorRun run =
+		PatchWith(rom, {"snes", game, "-o", out, "--keep-checksums", "80FFDC:12"});
+	Bytes expected = rom;
+	expected[0x7FDC] = 0x12;
+	EXPECT_EQ(ReadFile(out), expected);
+	EXPECT_EQ(run.status, 0);
+}
+
 TEST_F(Patch, GenesisWordAndChecksum)
 {
 	const Bytes rom = GenesisRom(64 * kKiB);
@@ -219,6 +231,21 @@ std::string WithPaths(std::string text, const std::string& game, const std::stri
 
 const char kHelp[] = "; see 'zandor patch --help'\n";
 
+// Part n of ManyParts: a patch of 8000-9FFF, which every 8 KiB bank of a large NES file may hold.
+std::string PartOf(unsigned n)
+{
+	return rom::HexText(0x8000 + n, 4) + ":EA";
+}
+
+// An item of many parts joined by '+', each reaching every bank under --all.
+std::string ManyParts(unsigned count)
+{
+	std::string item;
+	for (unsigned n = 0; n < count; ++n)
+		item += (n ? "+" : "") + PartOf(n);
+	return item;
+}
+
 std::vector<Refusal> Refusals()
 {
 	const auto snes = [] { return SnesRom(64 * kKiB, SnesMapping::LoRom, false); };
@@ -290,6 +317,32 @@ std::vector<Refusal> Refusals()
 			1},
 		{"FullDisk", snes, {"snes", "{GAME}", "-o", "{OUT}", "808000:00"},
 			"zandor: {OUT}: cannot write: File too large\n", 1, 32 * 1024},
+		{"SnesChecksumBytes", [] { return SnesRom(64 * kKiB, SnesMapping::LoRom, false); },
+			{"snes", "{GAME}", "-o", "{OUT}", "80FFDC:12"},
+			"zandor: argument 1: '80FFDC:12': writes the SNES checksum complement at 0x7FDC, "
+			"which patch rewrites; --keep-checksums writes it as given\nzandor: {OUT}: not "
+			"written\n",
+			1},
+		{"GenesisChecksumWord", [] { return GenesisRom(64 * kKiB); },
+			{"genesis", "{GAME}", "-o", "{OUT}", "000300:4E71", "00018E:ABCD"},
+			"zandor: argument 2: '00018E:ABCD': writes the Genesis checksum at 0x18E, which "
+			"patch rewrites; --keep-checksums writes it as given\nzandor: {OUT}: not written\n",
+			1},
+		{"GameBoyGlobalChecksumLowByte", [] { return GameBoyRom(32 * kKiB); },
+			{"gb", "{GAME}", "-o", "{OUT}", "014F:00"},
+			"zandor: argument 1: '014F:00': writes the Game Boy global checksum at 0x14E, which "
+			"patch rewrites; --keep-checksums writes it as given\nzandor: {OUT}: not written\n",
+			1},
+		{"AnItemThatWritesTooMuch",
+			[] {
+				Bytes b = NesRom({255, 1});
+				return b;
+			},
+			{"nes", "{GAME}", "-o", "{OUT}", "--all", ManyParts(200)},
+			"zandor: argument 1: '" + ManyParts(200) + "': part 129 '" + PartOf(128) +
+				"': writes more than 65536 bytes, the most one item may write\n"
+				"zandor: {OUT}: not written\n",
+			1},
 		{"NoItem", snes, {"snes", "{GAME}", "-o", "{OUT}", "-f", "/dev/null"},
 			"zandor: no item to patch with" + std::string(kHelp), 2},
 	};
