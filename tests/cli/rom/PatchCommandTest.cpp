@@ -335,7 +335,7 @@ std::vector<Refusal> Refusals()
 			1},
 		{"AnItemThatWritesTooMuch",
 			[] {
-				Bytes b = NesRom({255, 1});
+				Bytes b = NesRom({255, 1, false, false, 4});
 				return b;
 			},
 			{"nes", "{GAME}", "-o", "{OUT}", "--all", ManyParts(200)},

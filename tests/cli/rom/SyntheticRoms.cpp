@@ -35,16 +35,17 @@ Bytes NesRom(NesHeader header, unsigned seed)
 	Put(rom, 0, "NES\x1A");
 	rom[4] = uint8_t(header.prgBanks);
 	rom[5] = uint8_t(header.chrBanks);
-	rom[6] = header.trainer ? 0x04 : 0x00;
-	rom[7] = header.nes2 ? 0x08 : 0x00;
+	rom[6] = uint8_t((header.trainer ? 0x04 : 0x00) | (header.mapper & 0x0F) << 4);
+	rom[7] = uint8_t((header.nes2 ? 0x08 : 0x00) | (header.mapper & 0xF0));
 	std::fill(rom.begin() + 8, rom.begin() + 16, 0);
+	rom[8] = header.nes2 ? uint8_t(header.mapper >> 8) : 0;
 	rom[9] = header.nes2 ? uint8_t(header.prgBanks >> 8) : 0;
 	return rom;
 }
 
 Bytes BankedNes()
 {
-	Bytes rom = NesRom({8, 0});
+	Bytes rom = NesRom({8, 0, false, false, 4});
 	for (size_t bank = 0; bank < 16; ++bank)
 		rom[16 + bank * 0x2000 + 0x1234] = bank == 3 ? 0x42
 			: (bank == 5 || bank == 9)               ? 0x77

@@ -23,10 +23,11 @@ struct NesHeader {
 	size_t chrBanks = 1;  // of 8 KiB
 	bool trainer = false;
 	bool nes2 = false;
+	unsigned mapper = 0;
 };
 Bytes NesRom(NesHeader header, unsigned seed = 1);
-// 128 KiB of PRG ROM, sixteen 8 KiB banks. At 1234 within a bank, bank 3 holds 42, banks 5 and 9
-// hold 77, every other bank 11.
+// 128 KiB of PRG ROM for an MMC3, sixteen 8 KiB banks. At 1234 within a bank, bank 3 holds 42,
+// banks 5 and 9 hold 77, every other bank 11.
 Bytes BankedNes();
 
 // A SNES image with a valid internal header for the mapping (and an invalid one at the other

@@ -179,4 +179,44 @@ TEST(Where, AFileOfAnotherKindIsAUsageError)
 	EXPECT_EQ(forced.status, 0);
 }
 
+// A UxROM and an MMC3 file give only the banks the console can show at an address; a mapper whose
+// banks are not known here gives every 8 KiB bank, and says so.
+TEST(Where, TheMapperDecidesTheBanks)
+{
+	ScratchFolder folder;
+	const struct {
+		const char* name;
+		NesHeader header;
+		const char* item;
+		std::vector<size_t> offsets;
+		std::string note;
+	} cases[] = {
+		{"uxrom.nes", {8, 0, false, false, 2}, "C234:AD", {16 + 7 * 0x4000 + 0x234}, ""},
+		{"mmc3.nes", {8, 0, false, false, 4}, "E234:AD", {16 + 15 * 0x2000 + 0x0234}, ""},
+		{"mmc5small.nes", {2, 0, false, false, 5}, "E234:AD", {16 + 0x6234}, ""},
+		{"mmc5big.nes", {4, 0, false, false, 5}, "E234:AD",
+			{16 + 0x0234, 16 + 0x2234, 16 + 0x4234, 16 + 0x6234, 16 + 0x8234, 16 + 0xA234,
+				16 + 0xC234, 16 + 0xE234},
+			": mapper 5 is not one whose banks are known here: every 8 KiB bank of its PRG ROM is "
+			"a candidate\n"},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.name);
+		const Bytes rom = NesRom(c.header);
+		WriteFile(folder.Path(c.name), rom);
+		const ZandorRun run = RunZandor({"where", "nes", folder.Path(c.name), c.item});
+		std::string out;
+		for (size_t offset : c.offsets)
+			out += Line(c.item, offset, rom, "AD",
+				c.offsets.size() > 1
+					? NES8HextoGG(
+						  CString((std::string(c.item, 4) + Hex(rom[offset], 2) + "AD").c_str()))
+						  .String()
+					: std::string());
+		EXPECT_EQ(run.out, out);
+		EXPECT_EQ(run.err, c.note.empty() ? "" : "zandor: " + folder.Path(c.name) + c.note);
+		EXPECT_EQ(run.status, 0);
+	}
+}
+
 }  // namespace
