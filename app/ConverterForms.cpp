@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "TextScan.h"
+
 namespace {
 
 // The dashes other than '-' that text copied from a page may hold, in UTF-8: hyphen, non-breaking
@@ -13,15 +15,6 @@ namespace {
 // hyphen-minus.
 constexpr std::array<std::string_view, 10> kUnicodeDashes = {"\u2010", "\u2011", "\u2012", "\u2013",
 	"\u2014", "\u2015", "\u2212", "\uFE58", "\uFE63", "\uFF0D"};
-constexpr std::string_view kBlanks = " \t\r\n\v\f";
-
-std::string_view Trimmed(std::string_view text)
-{
-	const std::size_t first = text.find_first_not_of(kBlanks);
-	if (first == std::string_view::npos)
-		return {};
-	return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
 
 std::size_t DashAt(std::string_view text, std::size_t at)
 {
@@ -30,15 +23,6 @@ std::size_t DashAt(std::string_view text, std::size_t at)
 			return dash.size();
 	}
 	return 0;
-}
-
-// NES patches are printed with the address as the CPU sees it, 8000-FFFF; the fields hold it
-// without bit 15, as the library takes it.
-void DropBit15(std::string& address)
-{
-	constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-	if (!address.empty())
-		address[0] = kHexDigits[kHexDigits.find(address[0]) & 7];
 }
 
 PasteSpread Spread(const PrintedForm& form, const FormFields& fields)
@@ -73,8 +57,7 @@ std::string CleanedPaste(std::string_view pasted)
 			i += dash;
 			continue;
 		}
-		const char c = text[i++];
-		cleaned += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+		cleaned += UpperCase(text[i++]);
 	}
 	return cleaned;
 }
@@ -85,8 +68,9 @@ std::optional<PrintedForm> PastedForm(Console console, std::string_view cleaned)
 	PrintedForm form = ReadPrintedForm(console, first);
 	if (form.kind != FormKind::Code && form.kind != FormKind::Patch)
 		return std::nullopt;
-	if (console == Console::Nes && form.kind == FormKind::Patch)
-		DropBit15(form.address);
+	// The fields hold the address as the library takes it.
+	if (form.kind == FormKind::Patch)
+		form.address = LibraryAddress(console, form.address);
 	return form;
 }
 
@@ -105,13 +89,12 @@ PasteReader FormPasteReader(std::initializer_list<Console> consoles, FormFields 
 std::string ResultLine(Console console, std::string_view letters, std::string_view address,
 	std::string_view compare, std::string_view value)
 {
-	std::string patch = std::string(address) + (compare.empty() ? "" : "?") + std::string(compare) +
-		":" + std::string(value);
 	const std::string code = PrintedCode(console, letters);
+	const std::string patch = PrintedPatch(console, address, compare, value);
 	if (ReadPrintedForm(console, code).kind != FormKind::Code ||
 		ReadPrintedForm(console, patch).kind != FormKind::Patch)
 		return "";
-	return code + " = " + PrintedPatch(console, address, compare, value);
+	return code + " = " + patch;
 }
 
 void CopyLine(const std::string& line)

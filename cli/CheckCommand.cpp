@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <unistd.h>
 
 #include "CheatVerdict.h"
@@ -23,6 +24,11 @@ namespace {
 
 constexpr std::string_view kCommand = "check";
 constexpr std::string_view kChtExtension = ".cht";
+
+struct CheckOptions {
+	std::string console;
+	std::vector<std::string> paths;
+};
 
 // Counts by kind, in the order of CheatKind.
 struct Tally {
@@ -107,8 +113,7 @@ public:
 			if (line.tooLong) {
 				fTally.entries++;
 				Report(line.number,
-					"the line is longer than " + std::to_string(LineReader::kLongestLine) +
-						" characters");
+					LineReader::TooLongReason());
 			} else if (std::optional<Item> item = ItemOfLine(line.text)) {
 				Judge(line.number, "", item->text, item->description);
 			}
@@ -197,28 +202,7 @@ private:
 	ExitStatus fStatus = kAllGood;
 };
 
-}  // namespace
-
-CLI::App* AddCheckCommand(CLI::App& app, CheckOptions& options)
-{
-	CLI::App* command = app.add_subcommand(std::string(kCommand),
-		"Check cheat files (libretro .cht) and code lists for codes that are not what they claim");
-	command
-		->add_option("--console", options.console,
-			"nes, snes, genesis, gb or gg; else each file's folder name tells it")
-		->type_name("CONSOLE");
-	command
-		->add_option("FILE", options.paths,
-			"A .cht file, a code list (one item a line), or a directory to walk for .cht files")
-		->required();
-	command->footer(
-		"Each fault is reported as FILE:LINE: cheatN 'DESC': 'CODE': reason, and each file gets a\n"
-		"one-line summary. Templates and other devices' codes are counted and left alone.\n"
-		"Exit status: 0 when no fault was found, 1 when one was, 2 for a usage error.\n");
-	return command;
-}
-
-int RunCheck(const CheckOptions& options)
+int Run(const CheckOptions& options)
 {
 	std::optional<Console> console;
 	if (!options.console.empty()) {
@@ -231,4 +215,26 @@ int RunCheck(const CheckOptions& options)
 	for (const std::string& path : options.paths)
 		checker.CheckPath(path);
 	return Finish(output, checker.Status(), false);
+}
+
+}  // namespace
+
+CommandRunner DeclareCheck(Arguments& arguments)
+{
+	auto options = std::make_shared<CheckOptions>();
+	arguments
+		.Add({.names = "--console",
+				 .help = ConsoleChoices() + "; else each file's folder name tells it",
+				 .typeName = "CONSOLE"},
+			options->console)
+		.Add({.names = "FILE",
+				 .help = "A .cht file, a code list (one item a line), or a directory to walk for .cht "
+						 "files",
+				 .required = true},
+			options->paths)
+		.Footer("Each fault is reported as FILE:LINE: cheatN 'DESC': 'CODE': reason, and each file "
+				"gets a\n"
+				"one-line summary. Templates and other devices' codes are counted and left alone.\n"
+				"Exit status: 0 when no fault was found, 1 when one was, 2 for a usage error.\n");
+	return [options] { return Run(*options); };
 }

@@ -3,18 +3,8 @@
 #ifndef CLI_CHECK_COMMAND_H
 #define CLI_CHECK_COMMAND_H
 
-#include <string>
-#include <vector>
+#include "CommandLine.h"
 
-// CLI11 in full: its classes are defined across its headers, and each user needs them all.
-#include <CLI/CLI.hpp>
-
-struct CheckOptions {
-	std::string console;
-	std::vector<std::string> paths;
-};
-
-CLI::App* AddCheckCommand(CLI::App& app, CheckOptions& options);
-int RunCheck(const CheckOptions& options);
+CommandRunner DeclareCheck(Arguments& arguments);
 
 #endif  // CLI_CHECK_COMMAND_H

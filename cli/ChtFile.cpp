@@ -64,8 +64,7 @@ std::optional<std::string> ReadChtFile(LineReader& reader, ChtFile& file)
 		std::string_view text = Trimmed(line.text);
 		if (line.tooLong) {
 			file.faults.push_back({line.number,
-				"the line is longer than " + std::to_string(LineReader::kLongestLine) +
-					" characters"});
+				LineReader::TooLongReason()});
 			continue;
 		}
 		if (text.empty() || text.front() == '#')

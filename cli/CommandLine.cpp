@@ -1,25 +1,34 @@
 #include "CommandLine.h"
 
+#include <CLI/CLI.hpp>
+
+#include <memory>
+#include <optional>
+
 #include "Messages.h"
 
 namespace {
 
-// "convert, check, where or patch".
-std::string CommandNames(const CLI::App& app)
+std::string Text(std::string_view text)
 {
-	const std::vector<const CLI::App*> commands = app.get_subcommands({});
-	std::string names;
-	for (size_t i = 0; i < commands.size(); i++) {
-		if (i > 0)
-			names += i + 1 == commands.size() ? " or " : ", ";
-		names += commands[i]->get_name();
-	}
-	return names;
+	return std::string(text);
 }
 
-}  // namespace
+CLI::Option* Described(CLI::Option* option, const Argument& argument)
+{
+	if (!argument.typeName.empty())
+		option->type_name(Text(argument.typeName));
+	if (argument.required)
+		option->required();
+	return option;
+}
 
-void SetUpCommandLine(CLI::App& app)
+bool IsPositional(const Argument& argument)
+{
+	return !argument.names.starts_with('-');
+}
+
+void SetUpTool(CLI::App& app)
 {
 	app.name("zandor");
 	app.description(
@@ -31,11 +40,74 @@ void SetUpCommandLine(CLI::App& app)
 	app.footer("Run 'zandor COMMAND --help' for a command's options; 'man zandor' for more.\n");
 }
 
-std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv)
+// The usage error of a parse that failed, as one line that says what to do.
+int ParseFailure(CLI::App& app, const CLI::ParseError& error,
+	std::span<const Subcommand> subcommands)
 {
+	std::vector<CLI::App*> commands = app.get_subcommands();
+	if (!commands.empty())
+		return UsageError(error.what(), commands.front()->get_name());
+	// Without a subcommand CLI11 only says that one is required; the word given says more.
+	std::vector<std::string> words = app.remaining();
+	if (words.empty())
+		return UsageError(error.what(), "");
+	if (words.front().starts_with("-"))
+		return UsageError("The following argument was not expected: " + words.front(), "");
+	std::vector<std::string_view> names;
+	for (const Subcommand& subcommand : subcommands)
+		names.push_back(subcommand.name);
+	return UsageError("unknown command '" + words.front() + "' (it is " + Listed(names, " or ") + ")",
+		"");
+}
+
+}  // namespace
+
+Arguments& Arguments::Add(const Argument& argument, std::string& into)
+{
+	Described(fCommand.add_option(Text(argument.names), into, argument.help), argument);
+	return *this;
+}
+
+Arguments& Arguments::Add(const Argument& argument, std::vector<std::string>& into)
+{
+	CLI::Option* option =
+		Described(fCommand.add_option(Text(argument.names), into, argument.help), argument);
+	// An option takes one value each time, so that words after it are the positional ones.
+	if (!IsPositional(argument))
+		option->allow_extra_args(false);
+	return *this;
+}
+
+Arguments& Arguments::Add(const Argument& argument, bool& into)
+{
+	fCommand.add_flag(Text(argument.names), into, argument.help);
+	return *this;
+}
+
+Arguments& Arguments::Exclusive(std::string_view first, std::string_view second)
+{
+	fCommand.get_option(Text(first))->excludes(fCommand.get_option(Text(second)));
+	return *this;
+}
+
+Arguments& Arguments::Footer(std::string_view text)
+{
+	fCommand.footer(Text(text));
+	return *this;
+}
+
+int RunCommandLine(std::span<const Subcommand> subcommands, int argc, char** argv)
+{
+	CLI::App app;
+	SetUpTool(app);
+	std::vector<std::pair<const CLI::App*, CommandRunner>> runners;
+	for (const Subcommand& subcommand : subcommands) {
+		CLI::App* command = app.add_subcommand(Text(subcommand.name), Text(subcommand.summary));
+		Arguments arguments(*command);
+		runners.emplace_back(command, subcommand.declare(arguments));
+	}
 	try {
 		app.parse(argc, argv);
-		return std::nullopt;
 	} catch (const CLI::CallForHelp& help) {
 		return app.exit(help);
 	} catch (const CLI::CallForAllHelp& help) {
@@ -43,16 +115,11 @@ std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv)
 	} catch (const CLI::CallForVersion& version) {
 		return app.exit(version);
 	} catch (const CLI::ParseError& error) {
-		std::vector<CLI::App*> commands = app.get_subcommands();
-		if (!commands.empty())
-			return UsageError(error.what(), commands.front()->get_name());
-		// Without a subcommand CLI11 only says that one is required; the word given says more.
-		std::vector<std::string> words = app.remaining();
-		if (words.empty())
-			return UsageError(error.what(), "");
-		if (words.front().starts_with("-"))
-			return UsageError("The following argument was not expected: " + words.front(), "");
-		return UsageError(
-			"unknown command '" + words.front() + "' (it is " + CommandNames(app) + ")", "");
+		return ParseFailure(app, error, subcommands);
 	}
+	for (const auto& [command, run] : runners) {
+		if (command->parsed())
+			return run();
+	}
+	return kUsageError;
 }

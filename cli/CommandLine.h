@@ -1,18 +1,60 @@
-// The tool's own command line: its description, --help and --version, and the parsing that
-// turns CLI11's errors into one-line usage messages.
+// The tool's command line: a table of subcommands, each declaring its arguments, parsed by CLI11
+// behind this header (CommandLine.cpp is the one file that includes CLI11), with its errors as
+// one-line usage messages.
 #ifndef CLI_COMMAND_LINE_H
 #define CLI_COMMAND_LINE_H
 
-#include <optional>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
-// CLI11 in full: its classes are defined across its headers, and each user needs them all.
-#include <CLI/CLI.hpp>
+namespace CLI {
+class App;
+}
 
-// Describes the tool in app; the subcommands add themselves.
-void SetUpCommandLine(CLI::App& app);
+// One argument of a subcommand. Names that start with '-' make an option ("-o,--output"), any
+// other a positional argument ("CONSOLE").
+struct Argument {
+	std::string_view names;
+	std::string help;
+	std::string_view typeName = {};  // the value's name in --help: "FILE"
+	bool required = false;
+};
 
-// Parses the arguments; gives the exit status when there is nothing more to do (help, version,
-// a usage error), or nothing when a subcommand is to run.
-std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv);
+// The arguments of one subcommand, as it declares them.
+class Arguments {
+public:
+	explicit Arguments(CLI::App& command) : fCommand(command) {}
+
+	// One value.
+	Arguments& Add(const Argument& argument, std::string& into);
+	// Positional: every word that is left. Option: one value each time it is given.
+	Arguments& Add(const Argument& argument, std::vector<std::string>& into);
+	// A flag without a value.
+	Arguments& Add(const Argument& argument, bool& into);
+	// At most one of two options given before ("--lorom", "--hirom").
+	Arguments& Exclusive(std::string_view first, std::string_view second);
+	// Text at the end of the subcommand's --help.
+	Arguments& Footer(std::string_view text);
+
+private:
+	CLI::App& fCommand;
+};
+
+// A subcommand: what runs once its arguments are parsed, and gives the exit status.
+using CommandRunner = std::function<int()>;
+
+struct Subcommand {
+	std::string_view name;     // "convert"
+	std::string_view summary;  // its line in 'zandor --help'
+	// Declares the subcommand's arguments and gives what runs on them.
+	CommandRunner (*declare)(Arguments& arguments);
+};
+
+// Parses the arguments for one of the subcommands and runs it; gives the exit status (of help,
+// version or a usage error when nothing is to run).
+int RunCommandLine(std::span<const Subcommand> subcommands, int argc, char** argv);
 
 #endif  // CLI_COMMAND_LINE_H

@@ -2,12 +2,20 @@
 
 #include <unistd.h>
 
+#include <memory>
+
 #include "CommandRun.h"
 #include "ItemConversion.h"
 
 namespace {
 
 constexpr std::string_view kCommand = "convert";
+
+struct ConvertOptions {
+	std::string console;
+	std::vector<std::string> items;
+	std::vector<std::string> files;
+};
 
 // Writes "CODE<tab>PATCH[<tab>DESCRIPTION]" for each good item and a message for each bad one.
 class Converter : public ItemVisitor {
@@ -59,29 +67,7 @@ private:
 	bool fAnyFailed = false;
 };
 
-}  // namespace
-
-CLI::App* AddConvertCommand(CLI::App& app, ConvertOptions& options)
-{
-	CLI::App* command = app.add_subcommand(std::string(kCommand),
-		"Convert Game Genie codes to the patches they stand for, and patches to codes");
-	command->add_option("CONSOLE", options.console, "nes, snes, genesis, gb or gg")->required();
-	command->add_option("ITEM", options.items,
-		"A code or a patch as code lists print them; codes of one cheat joined by '+'");
-	command
-		->add_option("-f,--file", options.files,
-			"Read items from FILE, one a line, the rest of the line a description ('-': standard "
-			"input)")
-		->type_name("FILE")
-		->allow_extra_args(false);
-	command->footer(
-		"With no ITEM and no FILE, items are read from standard input.\n"
-		"Output: the code, a tab, the patch (and a tab and the description), one line per item.\n"
-		"Exit status: 0 when every item converted, 1 when an item failed, 2 for a usage error.\n");
-	return command;
-}
-
-int RunConvert(const ConvertOptions& options)
+int Run(const ConvertOptions& options)
 {
 	std::optional<Console> console = ConsoleNamed(options.console);
 	if (!console)
@@ -90,4 +76,27 @@ int RunConvert(const ConvertOptions& options)
 	Converter converter(*console, output);
 	const ExitStatus status = ReadItems(options.items, options.files, converter, output, kCommand);
 	return Finish(output, status, converter.AnyFailed());
+}
+
+}  // namespace
+
+CommandRunner DeclareConvert(Arguments& arguments)
+{
+	auto options = std::make_shared<ConvertOptions>();
+	arguments
+		.Add({.names = "CONSOLE", .help = ConsoleChoices(), .required = true}, options->console)
+		.Add({.names = "ITEM",
+				 .help = "A code or a patch as code lists print them; codes of one cheat joined by '+'"},
+			options->items)
+		.Add({.names = "-f,--file",
+				 .help = "Read items from FILE, one a line, the rest of the line a description ('-': "
+						 "standard input)",
+				 .typeName = "FILE"},
+			options->files)
+		.Footer("With no ITEM and no FILE, items are read from standard input.\n"
+				"Output: the code, a tab, the patch (and a tab and the description), one line per "
+				"item.\n"
+				"Exit status: 0 when every item converted, 1 when an item failed, 2 for a usage "
+				"error.\n");
+	return [options] { return Run(*options); };
 }

@@ -88,8 +88,7 @@ std::optional<std::string> ReadItemFile(const std::string& path, ItemVisitor& vi
 	while (reader.Next(line)) {
 		if (line.tooLong) {
 			visitor.Refuse(source + ":" + std::to_string(line.number),
-				"the line is longer than " + std::to_string(LineReader::kLongestLine) +
-					" characters");
+				LineReader::TooLongReason());
 			continue;
 		}
 		if (ReadItemOfLine(line.text, item)) {

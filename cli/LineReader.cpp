@@ -10,6 +10,11 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
+std::string LineReader::TooLongReason()
+{
+	return "the line is longer than " + std::to_string(kLongestLine) + " characters";
+}
+
 LineReader::LineReader(int fd, std::function<void()> beforeRead) :
 	fFd(fd),
 	fBeforeRead(std::move(beforeRead)),

@@ -18,6 +18,8 @@ struct Line {
 class LineReader {
 public:
 	static constexpr size_t kLongestLine = 64 * 1024;
+	// Why a line that is too long is not read.
+	static std::string TooLongReason();
 
 	// Reads from fd, which stays open and owned by the caller. beforeRead, if given, runs
 	// before each read from fd, which may wait: a caller writes out what it holds there.

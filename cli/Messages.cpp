@@ -1,7 +1,8 @@
 #include "Messages.h"
 
-#include <string>
 #include <unistd.h>
+
+#include "Console.h"
 
 void Complain(std::string_view message)
 {
@@ -18,9 +19,25 @@ ExitStatus UsageError(std::string_view message, std::string_view command)
 	return kUsageError;
 }
 
+std::string Listed(std::span<const std::string_view> words, std::string_view lastSeparator)
+{
+	std::string listed;
+	for (size_t i = 0; i < words.size(); i++) {
+		if (i > 0)
+			listed += i + 1 == words.size() ? lastSeparator : ", ";
+		listed += words[i];
+	}
+	return listed;
+}
+
+std::string ConsoleChoices()
+{
+	return Listed(ConsoleNames(), " or ");
+}
+
 ExitStatus UnknownConsole(std::string_view name, std::string_view command)
 {
-	return UsageError("unknown console '" + std::string(name) +
-			"' (it is one of nes, snes, genesis, gb, gg)",
+	return UsageError(
+		"unknown console '" + std::string(name) + "' (it is one of " + Listed(ConsoleNames(), ", ") + ")",
 		command);
 }

@@ -2,6 +2,8 @@
 #ifndef CLI_MESSAGES_H
 #define CLI_MESSAGES_H
 
+#include <span>
+#include <string>
 #include <string_view>
 
 enum ExitStatus : int {
@@ -16,7 +18,13 @@ void Complain(std::string_view message);
 // kUsageError.
 ExitStatus UsageError(std::string_view message, std::string_view command);
 
-// The usage error of a console name that is not one of the five.
+// "a, b or c": the words joined by commas, the last by lastSeparator (" or ").
+std::string Listed(std::span<const std::string_view> words, std::string_view lastSeparator);
+
+// "nes, snes, genesis, gb or gg": what a CONSOLE argument may be.
+std::string ConsoleChoices();
+
+// The usage error of a console name that is not one of the consoles.
 ExitStatus UnknownConsole(std::string_view name, std::string_view command);
 
 #endif  // CLI_MESSAGES_H

@@ -3,17 +3,28 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include <unistd.h>
 
 #include "AtomicFile.h"
 #include "IpsPatch.h"
 #include "RomChecksums.h"
+#include "RomCommand.h"
 #include "RomEdits.h"
 
 namespace {
 
 constexpr std::string_view kCommand = "patch";
+
+struct PatchOptions {
+	RomOptions rom;
+	std::string out;
+	bool all = false;
+	bool ips = false;
+	bool keepChecksums = false;
+	bool force = false;
+};
 
 // The most bytes one item may write: a few parts under --all on a large NES file, yet never an
 // item whose parts would fill the machine's memory with lines.
@@ -172,34 +183,7 @@ std::string WriteOut(const PatchOptions& options, std::span<const uint8_t> bytes
 	return rom::WriteFileAtomically(options.out, bytes, OverwriteOf(options));
 }
 
-}  // namespace
-
-CLI::App* AddPatchCommand(CLI::App& app, PatchOptions& options)
-{
-	CLI::App* command = app.add_subcommand(std::string(kCommand),
-		"Write a copy of a ROM file with codes or patches applied, or an IPS patch");
-	AddRomOptions(*command, options.rom);
-	command
-		->add_option("-o,--output", options.out,
-			"Write the patched copy to OUT, a new or regular file ('-': standard output)")
-		->required()
-		->type_name("OUT");
-	command->add_flag("--all", options.all,
-		"Patch every candidate offset of a code without a compare value");
-	command->add_flag("--ips", options.ips, "Write an IPS patch to OUT instead of a copy of ROM");
-	command->add_flag("--keep-checksums", options.keepChecksums,
-		"Leave the checksums of the ROM's header as they are");
-	command->add_flag("--force", options.force, "Replace OUT if it exists");
-	command->footer(
-		"With no ITEM and no FILE, items are read from standard input.\n"
-		"OUT appears whole or not at all; ROM is never written. What changed goes to standard\n"
-		"error as 'zandor where' lines, with the checksums that were rewritten.\n"
-		"Exit status: 0 when OUT was written, 1 when an item or the writing failed (OUT is not\n"
-		"written then), 2 for a usage error.\n");
-	return command;
-}
-
-int RunPatch(const PatchOptions& options)
+int Run(const PatchOptions& options)
 {
 	if (ExitStatus status = CheckOut(options); status != kAllGood)
 		return status;
@@ -243,4 +227,36 @@ int RunPatch(const PatchOptions& options)
 	for (const rom::ChecksumChange& change : checksums)
 		Complain(Described(change));
 	return kAllGood;
+}
+
+}  // namespace
+
+CommandRunner DeclarePatch(Arguments& arguments)
+{
+	auto options = std::make_shared<PatchOptions>();
+	AddRomArguments(arguments, options->rom);
+	arguments
+		.Add({.names = "-o,--output",
+				 .help = "Write the patched copy to OUT, a new or regular file ('-': standard "
+						 "output)",
+				 .typeName = "OUT",
+				 .required = true},
+			options->out)
+		.Add({.names = "--all",
+				 .help = "Patch every candidate offset of a code without a compare value"},
+			options->all)
+		.Add({.names = "--ips", .help = "Write an IPS patch to OUT instead of a copy of ROM"},
+			options->ips)
+		.Add({.names = "--keep-checksums",
+				 .help = "Leave the checksums of the ROM's header as they are"},
+			options->keepChecksums)
+		.Add({.names = "--force", .help = "Replace OUT if it exists"}, options->force)
+		.Footer("With no ITEM and no FILE, items are read from standard input.\n"
+				"OUT appears whole or not at all; ROM is never written. What changed goes to "
+				"standard\n"
+				"error as 'zandor where' lines, with the checksums that were rewritten.\n"
+				"Exit status: 0 when OUT was written, 1 when an item or the writing failed (OUT is "
+				"not\n"
+				"written then), 2 for a usage error.\n");
+	return [options] { return Run(*options); };
 }

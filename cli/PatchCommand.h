@@ -3,23 +3,8 @@
 #ifndef CLI_PATCH_COMMAND_H
 #define CLI_PATCH_COMMAND_H
 
-#include <string>
+#include "CommandLine.h"
 
-// CLI11 in full: its classes are defined across its headers, and each user needs them all.
-#include <CLI/CLI.hpp>
-
-#include "RomCommand.h"
-
-struct PatchOptions {
-	RomOptions rom;
-	std::string out;
-	bool all = false;
-	bool ips = false;
-	bool keepChecksums = false;
-	bool force = false;
-};
-
-CLI::App* AddPatchCommand(CLI::App& app, PatchOptions& options);
-int RunPatch(const PatchOptions& options);
+CommandRunner DeclarePatch(Arguments& arguments);
 
 #endif  // CLI_PATCH_COMMAND_H

@@ -13,25 +13,28 @@ rom::SnesMapping MappingOf(const RomOptions& options)
 
 }  // namespace
 
-void AddRomOptions(CLI::App& command, RomOptions& options)
+void AddRomArguments(Arguments& arguments, RomOptions& options)
 {
-	command.add_option("CONSOLE", options.console, "nes, snes, genesis, gb or gg")->required();
-	command.add_option("ROM", options.rom, "The ROM file")->required()->type_name("ROM");
-	command.add_option("ITEM", options.items,
-		"A code or a patch as code lists print them; codes of one cheat joined by '+'");
-	command
-		.add_option("-f,--file", options.files,
-			"Read items from FILE, one a line, the rest of the line a description ('-': standard "
-			"input)")
-		->type_name("FILE")
-		->allow_extra_args(false);
-	command.add_flag("--force-format", options.forceFormat,
-		"Use ROM even when it does not look like a ROM of the console");
-	CLI::Option* lo = command.add_flag("--lorom", options.loRom,
-		"SNES: read ROM as LoROM, whatever its internal headers say");
-	CLI::Option* hi = command.add_flag("--hirom", options.hiRom,
-		"SNES: read ROM as HiROM, whatever its internal headers say");
-	lo->excludes(hi);
+	arguments
+		.Add({.names = "CONSOLE", .help = ConsoleChoices(), .required = true}, options.console)
+		.Add({.names = "ROM", .help = "The ROM file", .typeName = "ROM", .required = true},
+			options.rom)
+		.Add({.names = "ITEM",
+				 .help = "A code or a patch as code lists print them; codes of one cheat joined by '+'"},
+			options.items)
+		.Add({.names = "-f,--file",
+				 .help = "Read items from FILE, one a line, the rest of the line a description ('-': "
+						 "standard input)",
+				 .typeName = "FILE"},
+			options.files)
+		.Add({.names = "--force-format",
+				 .help = "Use ROM even when it does not look like a ROM of the console"},
+			options.forceFormat)
+		.Add({.names = "--lorom", .help = "SNES: read ROM as LoROM, whatever its internal headers say"},
+			options.loRom)
+		.Add({.names = "--hirom", .help = "SNES: read ROM as HiROM, whatever its internal headers say"},
+			options.hiRom)
+		.Exclusive("--lorom", "--hirom");
 }
 
 ExitStatus LoadRom(const RomOptions& options, std::string_view command, LoadedRom& loaded)

@@ -9,9 +9,7 @@
 #include <string_view>
 #include <vector>
 
-// CLI11 in full: its classes are defined across its headers, and each user needs them all.
-#include <CLI/CLI.hpp>
-
+#include "CommandLine.h"
 #include "ItemConversion.h"
 #include "ItemSource.h"
 #include "Messages.h"
@@ -30,7 +28,8 @@ struct RomOptions {
 	bool hiRom = false;
 };
 
-void AddRomOptions(CLI::App& command, RomOptions& options);
+// Declares CONSOLE ROM [ITEM...], -f FILE and the format options.
+void AddRomArguments(Arguments& arguments, RomOptions& options);
 
 struct LoadedRom {
 	Console console = Console::Nes;

@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <memory>
+
 #include "CommandRun.h"
+#include "RomCommand.h"
 #include "RomEdits.h"
 
 namespace {
@@ -11,7 +14,7 @@ constexpr std::string_view kCommand = "where";
 
 bool HasCompareCodes(Console console)
 {
-	return console == Console::Nes || console == Console::GameBoy || console == Console::GameGear;
+	return FactsOf(console).patch.compare;
 }
 
 class WhereLines : public RomItemVisitor {
@@ -56,25 +59,7 @@ private:
 	ConvertedPart fSafer;
 };
 
-}  // namespace
-
-CLI::App* AddWhereCommand(CLI::App& app, RomOptions& options)
-{
-	CLI::App* command = app.add_subcommand(std::string(kCommand),
-		"Show the bytes of a ROM file that codes or patches change");
-	AddRomOptions(*command, options);
-	command->footer(
-		"With no ITEM and no FILE, items are read from standard input.\n"
-		"Output, one line per file offset: the item, the offset in the file (headers included),\n"
-		"the bytes there now and the bytes the patch writes; for a NES, Game Boy or Game Gear "
-		"code\n"
-		"with several candidate offsets, also the longer code that reaches only that one's banks.\n"
-		"Exit status: 0 when every item has an offset, 1 when one has none, 2 for a usage "
-		"error.\n");
-	return command;
-}
-
-int RunWhere(const RomOptions& options)
+int Run(const RomOptions& options)
 {
 	LoadedRom rom;
 	if (ExitStatus status = LoadRom(options, kCommand, rom); status != kAllGood)
@@ -83,4 +68,19 @@ int RunWhere(const RomOptions& options)
 	WhereLines lines(rom, output);
 	const ExitStatus status = lines.ReadItems(options, kCommand);
 	return Finish(output, status, lines.AnyFailed());
+}
+
+}  // namespace
+
+CommandRunner DeclareWhere(Arguments& arguments)
+{
+	auto options = std::make_shared<RomOptions>();
+	AddRomArguments(arguments, *options);
+	arguments.Footer(
+		"With no ITEM and no FILE, items are read from standard input.\n"
+		"Output, one line per file offset: the item, the offset in the file (headers included),\n"
+		"the bytes there now and the bytes the patch writes; for a NES, Game Boy or Game Gear code\n"
+		"with several candidate offsets, also the longer code that reaches only that one's banks.\n"
+		"Exit status: 0 when every item has an offset, 1 when one has none, 2 for a usage error.\n");
+	return [options] { return Run(*options); };
 }

@@ -3,12 +3,8 @@
 #ifndef CLI_WHERE_COMMAND_H
 #define CLI_WHERE_COMMAND_H
 
-// CLI11 in full: its classes are defined across its headers, and each user needs them all.
-#include <CLI/CLI.hpp>
+#include "CommandLine.h"
 
-#include "RomCommand.h"
-
-CLI::App* AddWhereCommand(CLI::App& app, RomOptions& options);
-int RunWhere(const RomOptions& options);
+CommandRunner DeclareWhere(Arguments& arguments);
 
 #endif  // CLI_WHERE_COMMAND_H

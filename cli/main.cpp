@@ -1,29 +1,29 @@
-// zandor: one function per subcommand; the command line requires exactly one.
+// zandor: one row per subcommand; the command line requires exactly one.
+#include <array>
+
 #include "CheckCommand.h"
 #include "CommandLine.h"
 #include "ConvertCommand.h"
 #include "PatchCommand.h"
 #include "WhereCommand.h"
 
+namespace {
+
+constexpr std::array kSubcommands = {
+	Subcommand{"convert",
+		"Convert Game Genie codes to the patches they stand for, and patches to codes",
+		DeclareConvert},
+	Subcommand{"check",
+		"Check cheat files (libretro .cht) and code lists for codes that are not what they claim",
+		DeclareCheck},
+	Subcommand{"where", "Show the bytes of a ROM file that codes or patches change", DeclareWhere},
+	Subcommand{"patch",
+		"Write a copy of a ROM file with codes or patches applied, or an IPS patch", DeclarePatch},
+};
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
-	CLI::App app;
-	SetUpCommandLine(app);
-	ConvertOptions convert;
-	CheckOptions check;
-	RomOptions where;
-	PatchOptions patch;
-	CLI::App* convertCommand = AddConvertCommand(app, convert);
-	CLI::App* checkCommand = AddCheckCommand(app, check);
-	CLI::App* whereCommand = AddWhereCommand(app, where);
-	AddPatchCommand(app, patch);
-	if (std::optional<int> status = ParseCommandLine(app, argc, argv))
-		return *status;
-	if (convertCommand->parsed())
-		return RunConvert(convert);
-	if (checkCommand->parsed())
-		return RunCheck(check);
-	if (whereCommand->parsed())
-		return RunWhere(where);
-	return RunPatch(patch);
+	return RunCommandLine(kSubcommands, argc, argv);
 }

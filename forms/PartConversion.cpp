@@ -8,70 +8,11 @@
 
 namespace {
 
-// The patch texts of the library hold the address, the compare value (if any) and the value at
-// fixed places; a Game Boy patch of a nine-letter code also holds the XOR digit, which keeps the
-// code's eighth letter.
-struct PatchLayout {
-	size_t addressDigits;
-	size_t compareDigits;
-	size_t xorDigits;
-	size_t valueDigits;
-};
-
-PatchLayout LayoutOf(Console console, bool withCompare)
-{
-	switch (console) {
-		case Console::Nes:
-			return {4, withCompare ? 2u : 0u, 0, 2};
-		case Console::Snes:
-			return {6, 0, 0, 2};
-		case Console::Genesis:
-			return {6, 0, 0, 4};
-		default:
-			return withCompare ? PatchLayout{4, 2, 1, 2} : PatchLayout{4, 0, 0, 2};
-	}
-}
-
-bool IsGameGear(Console console)
-{
-	return console == Console::GameGear;
-}
-
 // The library's functions take their text by value. It is made in place as the argument: a copy
 // of a text whose bytes were just stored one at a time stalls on them.
 CString TextOf(std::string_view text)
 {
 	return CString(text.data(), static_cast<long>(text.size()));
-}
-
-CString CodeToHex(Console console, std::string_view code, bool longer)
-{
-	switch (console) {
-		case Console::Nes:
-			return longer ? NES8GGtoHex(TextOf(code)) : NES6GGtoHex(TextOf(code));
-		case Console::Snes:
-			return SNESGGtoHex(TextOf(code));
-		case Console::Genesis:
-			return GenGGtoHex(TextOf(code));
-		default:
-			return longer ? GB9GGtoHex(TextOf(code), IsGameGear(console))
-						  : GB6GGtoHex(TextOf(code), IsGameGear(console));
-	}
-}
-
-CString HexToCode(Console console, std::string_view hex, bool withCompare)
-{
-	switch (console) {
-		case Console::Nes:
-			return withCompare ? NES8HextoGG(TextOf(hex)) : NES6HextoGG(TextOf(hex));
-		case Console::Snes:
-			return SNESHextoGG(TextOf(hex));
-		case Console::Genesis:
-			return GenHextoGG(TextOf(hex));
-		default:
-			return withCompare ? GB9HextoGG(TextOf(hex), IsGameGear(console))
-							   : GB6HextoGG(TextOf(hex), IsGameGear(console));
-	}
 }
 
 bool IsErrorResult(const CString& text)
@@ -111,10 +52,8 @@ void Fill(ConvertedPart& part, Console console, FormKind given, std::string_view
 	PrintPatch(console, address, compare, value,
 		Room(part.patch, PrintedPatchLength(address, compare, value)));
 	PrintCode(console, code, Room(part.code, PrintedCodeLength(console, code.size())));
-	part.address = HexValue(address);
 	// The printed NES address is the CPU's.
-	if (console == Console::Nes)
-		part.address |= 0x8000;
+	part.address = HexValue(address) | FactsOf(console).printedAddressBits;
 	part.value = HexValue(value);
 	part.compare.reset();
 	if (!compare.empty())
@@ -127,12 +66,13 @@ bool ConvertPart(Console console, const FormReading& form, ConvertedPart& part)
 {
 	if (form.kind == FormKind::Code) {
 		std::string_view letters = form.letters.View();
-		bool longer = static_cast<int>(letters.size()) == CodeLengthsOf(console).longer;
-		CString hex = CodeToHex(console, letters, longer);
+		const ConsoleFacts& facts = FactsOf(console);
+		bool longer = static_cast<int>(letters.size()) == facts.lengths.longer;
+		CString hex = facts.codeToHex[longer](TextOf(letters));
 		if (IsErrorResult(hex))
 			return false;
 		std::string_view digits(hex.String(), static_cast<size_t>(hex.GetLength()));
-		PatchLayout layout = LayoutOf(console, longer);
+		const HexLayout& layout = facts.hex[longer];
 		size_t valueAt = layout.addressDigits + layout.compareDigits + layout.xorDigits;
 		Fill(part, console, FormKind::Code, letters, digits.substr(0, layout.addressDigits),
 			digits.substr(layout.addressDigits, layout.compareDigits),
@@ -144,15 +84,16 @@ bool ConvertPart(Console console, const FormReading& form, ConvertedPart& part)
 	std::string_view value = form.value.View();
 	// A patch names no eighth letter for a nine-letter Game Boy code: the XOR digit 0 repeats
 	// the seventh.
-	PatchLayout layout = LayoutOf(console, !compare.empty());
+	const ConsoleFacts& facts = FactsOf(console);
+	const HexLayout& layout = facts.hex[!compare.empty()];
 	// Room for whatever the reading holds: its three texts and the XOR digit.
 	char hex[3 * FormDigits::kCapacity + 1];
 	char* end = std::copy(address.begin(), address.end(), hex);
 	end = std::copy(compare.begin(), compare.end(), end);
 	end = std::fill_n(end, layout.xorDigits, '0');
 	end = std::copy(value.begin(), value.end(), end);
-	CString code =
-		HexToCode(console, std::string_view(hex, static_cast<size_t>(end - hex)), !compare.empty());
+	CString code = facts.hexToCode[!compare.empty()](
+		TextOf(std::string_view(hex, static_cast<size_t>(end - hex))));
 	if (IsErrorResult(code))
 		return false;
 	Fill(part, console, FormKind::Patch, code.String(), address, compare, value);

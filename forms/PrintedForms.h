@@ -10,8 +10,8 @@
 // whose eight letters without a dash may as well be a Pro Action Replay patch. Reading a form
 // checks its letters, lengths and separators and, for the Game Boy and the Game Gear, the range of
 // addresses; it never converts: conversions are the library's. Plain functions without state.
-#ifndef CLI_PRINTED_FORMS_H
-#define CLI_PRINTED_FORMS_H
+#ifndef FORMS_PRINTED_FORMS_H
+#define FORMS_PRINTED_FORMS_H
 
 #include <string>
 #include <string_view>
@@ -78,4 +78,7 @@ size_t PrintPatch(Console console, std::string_view address, std::string_view co
 size_t PrintedPatchLength(std::string_view address, std::string_view compare,
 	std::string_view value);
 
-#endif  // CLI_PRINTED_FORMS_H
+// The address of a printed patch as the library takes it: a NES address without bit 15.
+std::string LibraryAddress(Console console, std::string_view printed);
+
+#endif  // FORMS_PRINTED_FORMS_H

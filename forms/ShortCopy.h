@@ -1,7 +1,7 @@
 // Copying the few characters of a code, a patch or a line without a call into the C library,
 // whose memcpy costs more than the copy for texts this short.
-#ifndef CLI_SHORT_COPY_H
-#define CLI_SHORT_COPY_H
+#ifndef FORMS_SHORT_COPY_H
+#define FORMS_SHORT_COPY_H
 
 #include <cstddef>
 #include <cstring>
@@ -18,4 +18,4 @@ inline void CopyShort(const char* from, size_t count, char* to)
 		to[i] = from[i];
 }
 
-#endif  // CLI_SHORT_COPY_H
+#endif  // FORMS_SHORT_COPY_H

@@ -1,7 +1,7 @@
 // A text of at most N characters held in place, for the letters and digits of a code or a patch,
 // which are short by their nature: reading one never touches the heap.
-#ifndef CLI_SHORT_TEXT_H
-#define CLI_SHORT_TEXT_H
+#ifndef FORMS_SHORT_TEXT_H
+#define FORMS_SHORT_TEXT_H
 
 #include <algorithm>
 #include <array>
@@ -38,4 +38,4 @@ private:
 	size_t fLength = 0;
 };
 
-#endif  // CLI_SHORT_TEXT_H
+#endif  // FORMS_SHORT_TEXT_H

@@ -13,16 +13,6 @@ bool IsHexDigit(char c)
 	return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
 }
 
-bool IsNes(Console console)
-{
-	return console == Console::Nes;
-}
-
-bool IsGameBoyFamily(Console console)
-{
-	return console == Console::GameBoy || console == Console::GameGear;
-}
-
 std::string Upper(std::string_view text)
 {
 	std::string upper(text);
@@ -56,14 +46,27 @@ std::string Spaced(std::string_view letters)
 	return spaced;
 }
 
+// "third", for a dash place: codes have nine letters at the most.
+std::string_view Ordinal(char place)
+{
+	constexpr std::array<std::string_view, 9> kOrdinals = {"first", "second", "third", "fourth",
+		"fifth", "sixth", "seventh", "eighth", "ninth"};
+	return kOrdinals[static_cast<size_t>(place) - 1];
+}
+
 std::string DashRule(Console console)
 {
 	std::string title(ConsoleTitle(console));
-	if (IsNes(console))
+	std::string_view places = DashPlaces(console);
+	if (places.empty())
 		return "a " + title + " code has no dashes";
-	if (IsGameBoyFamily(console))
-		return "a dash stands only after the third and the sixth letter of a " + title + " code";
-	return "a dash stands only after the fourth letter of a " + title + " code";
+	std::string rule = "a dash stands only after the ";
+	for (size_t i = 0; i < places.size(); i++) {
+		if (i > 0)
+			rule += i + 1 == places.size() ? " and the " : ", the ";
+		rule += Ordinal(places[i]);
+	}
+	return rule + " letter of a " + title + " code";
 }
 
 std::string LengthRule(Console console, size_t count)
@@ -83,35 +86,6 @@ bool IsCodeLength(Console console, size_t count)
 		(lengths.longer != 0 && count == static_cast<size_t>(lengths.longer));
 }
 
-struct PatchShape {
-	size_t addressDigits;
-	size_t valueDigits;
-	bool compare;
-	std::string_view written;
-};
-
-PatchShape PatchShapeOf(Console console)
-{
-	switch (console) {
-		case Console::Snes:
-			return {6, 2, false, "AAAAAA:VV"};
-		case Console::Genesis:
-			return {6, 4, false, "AAAAAA:VVVV"};
-		default:
-			return {4, 2, true, "AAAA:VV or AAAA?CC:VV"};
-	}
-}
-
-// The highest address a patch of the console may name, where the console limits it.
-std::string_view LastAddress(Console console)
-{
-	if (console == Console::GameBoy)
-		return "7FFF";
-	if (console == Console::GameGear)
-		return "BFFF";
-	return "";
-}
-
 std::string PatchText(const FormReading& reading)
 {
 	std::string text(reading.address.View());
@@ -122,20 +96,21 @@ std::string PatchText(const FormReading& reading)
 
 // The text with the typos that code lists are known for mended: the letter O for 0 and I or L
 // for 1 where the alphabet has the digits and not the letters, '+' or blanks between the groups
-// of a Game Boy or Game Gear code, dashes in the wrong place.
+// of a code of more than two groups, dashes in the wrong place.
 std::string Mended(Console console, std::string_view upper)
 {
 	bool patch = upper.find(':') != std::string_view::npos;
+	bool groupsOfThree = DashPlaces(console).size() > 1;
 	std::string mended;
 	for (char c : upper) {
 		bool isLetter = patch ? IsHexDigit(c) : IsCodeLetter(console, c);
-		if (!isLetter && (patch || !IsNes(console))) {
+		if (!isLetter) {
 			if (c == 'O')
 				c = '0';
 			else if (c == 'I' || c == 'L')
 				c = '1';
 		}
-		if (!patch && IsGameBoyFamily(console) && (c == '+' || c == ' ' || c == '\t'))
+		if (!patch && groupsOfThree && (c == '+' || c == ' ' || c == '\t'))
 			c = '-';
 		mended += c;
 	}
@@ -221,10 +196,11 @@ FormKind ReadCode(Console console, std::string_view given, bool withHints, FormR
 			std::string(code.substr(0, 6)) + ":" + std::string(code.substr(6)) + " for the patch";
 		return FormKind::Ambiguous;
 	}
-	// The Game Gear's addresses end at BFFF: a sixth letter of 0 to 3 stands for C000 and up.
-	if (console == Console::GameGear && code[5] <= '3') {
-		reason = "its sixth letter '" + std::string(1, code[5]) +
-			"' gives an address above BFFF; Game Gear addresses are 0000-BFFF";
+	const ConsoleFacts& facts = FactsOf(console);
+	if (facts.sixthLettersBeyondLast.find(code[5]) != std::string_view::npos) {
+		std::string last(facts.lastAddress);
+		reason = "its sixth letter '" + std::string(1, code[5]) + "' gives an address above " +
+			last + "; " + std::string(facts.title) + " addresses are 0000-" + last;
 		return FormKind::Bad;
 	}
 	return FormKind::Code;
@@ -233,7 +209,7 @@ FormKind ReadCode(Console console, std::string_view given, bool withHints, FormR
 FormKind ReadPatch(Console console, std::string_view given, bool withHints, FormReading& reading,
 	std::string& reason)
 {
-	PatchShape shape = PatchShapeOf(console);
+	const PatchShape& shape = FactsOf(console).patch;
 	std::array<FormDigits*, 3> fields = {&reading.address, &reading.compare, &reading.value};
 	std::array<size_t, 3> counts = {};
 	size_t field = 0;
@@ -278,13 +254,30 @@ FormKind ReadPatch(Console console, std::string_view given, bool withHints, Form
 		reason = "the value has " + Digits(value) + "; " + rule;
 		return FormKind::Bad;
 	}
-	std::string_view last = LastAddress(console);
+	std::string_view last = FactsOf(console).lastAddress;
 	if (!last.empty() && reading.address.View() > last) {
 		reason = "address " + std::string(reading.address.View()) + " is above " +
 			std::string(last) + "; " + title + " addresses are 0000-" + std::string(last);
 		return FormKind::Bad;
 	}
 	return FormKind::Patch;
+}
+
+// The bits of an address's first digit that its printed form sets: the NES's bit 15.
+size_t PrintedTopDigitBits(Console console, size_t addressDigits)
+{
+	if (addressDigits == 0)
+		return 0;
+	return FactsOf(console).printedAddressBits >> (4 * (addressDigits - 1)) & 15;
+}
+
+// Sets or clears bits of a hexadecimal digit; any other character stays as it is.
+void SetTopDigitBits(char& digit, size_t bits, bool set)
+{
+	if (bits == 0)
+		return;
+	if (size_t value = kHexDigits.find(digit); value != std::string_view::npos)
+		digit = kHexDigits[set ? value | bits : value & ~bits];
 }
 
 void ClearTexts(FormReading& reading)
@@ -381,10 +374,7 @@ size_t PrintPatch(Console console, std::string_view address, std::string_view co
 	CopyShort(address.data(), address.size(), printed);
 	size_t length = address.size();
 	// NES codes patch the cartridge's space at 8000-FFFF, which is what raw cheats name.
-	if (IsNes(console) && !address.empty()) {
-		int digit = static_cast<int>(kHexDigits.find(printed[0]));
-		printed[0] = kHexDigits[(digit | 8) & 15];
-	}
+	SetTopDigitBits(printed[0], PrintedTopDigitBits(console, address.size()), true);
 	if (!compare.empty()) {
 		printed[length++] = '?';
 		CopyShort(compare.data(), compare.size(), printed + length);
@@ -393,4 +383,12 @@ size_t PrintPatch(Console console, std::string_view address, std::string_view co
 	printed[length++] = ':';
 	CopyShort(value.data(), value.size(), printed + length);
 	return length + value.size();
+}
+
+std::string LibraryAddress(Console console, std::string_view printed)
+{
+	std::string address(printed);
+	if (!address.empty())
+		SetTopDigitBits(address[0], PrintedTopDigitBits(console, address.size()), false);
+	return address;
 }

@@ -1,8 +1,8 @@
 // One code or patch of an item through the library: a code to the patch it stands for, a patch to
 // its code. Every conversion is one of libzandor's exported functions; this file only cuts and
 // joins their fixed-length texts.
-#ifndef CLI_PART_CONVERSION_H
-#define CLI_PART_CONVERSION_H
+#ifndef FORMS_PART_CONVERSION_H
+#define FORMS_PART_CONVERSION_H
 
 #include <cstdint>
 #include <optional>
@@ -25,4 +25,4 @@ struct ConvertedPart {
 // buffers are reused; false when the library gives its error result.
 bool ConvertPart(Console console, const FormReading& form, ConvertedPart& part);
 
-#endif  // CLI_PART_CONVERSION_H
+#endif  // FORMS_PART_CONVERSION_H

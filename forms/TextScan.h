@@ -1,6 +1,6 @@
 // Blanks, trimming and case for reading lines, without a search of a character set per character.
-#ifndef CLI_TEXT_SCAN_H
-#define CLI_TEXT_SCAN_H
+#ifndef FORMS_TEXT_SCAN_H
+#define FORMS_TEXT_SCAN_H
 
 #include <string_view>
 
@@ -35,4 +35,4 @@ inline size_t FirstWordLength(std::string_view text)
 	return length;
 }
 
-#endif  // CLI_TEXT_SCAN_H
+#endif  // FORMS_TEXT_SCAN_H

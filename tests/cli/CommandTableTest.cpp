@@ -1,0 +1,120 @@
+// The subcommands and consoles that 'zandor --help' names are the ones the bash completion offers
+// and the manual page describes: the tables in the code are the one source of them.
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "Console.h"
+#include "ZandorRun.h"
+
+namespace {
+
+using Words = std::set<std::string>;
+
+std::string Quoted(const std::string& text)
+{
+	std::string quoted = "'";
+	for (char c : text)
+		quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+	return quoted + "'";
+}
+
+// What the completion offers after the words typed so far (the last one being completed).
+Words Completions(const std::vector<std::string>& typed)
+{
+	std::string words = "zandor";
+	for (const std::string& word : typed)
+		words += " " + Quoted(word);
+	const std::string script = "_init_completion() { cur=${COMP_WORDS[COMP_CWORD]}; "
+							   "prev=${COMP_WORDS[COMP_CWORD-1]}; words=(\"${COMP_WORDS[@]}\"); "
+							   "cword=$COMP_CWORD; }; _filedir() { :; }; . " +
+		Quoted(ZANDOR_COMPLETION) + "; COMP_WORDS=(" + words +
+		"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _zandor; printf '%s\\n' \"${COMPREPLY[@]}\"";
+	FILE* bash = popen(("bash -c " + Quoted(script)).c_str(), "r");
+	EXPECT_NE(bash, nullptr);
+	std::string output;
+	char buffer[256];
+	while (bash && fgets(buffer, sizeof buffer, bash))
+		output += buffer;
+	EXPECT_EQ(bash ? pclose(bash) : -1, 0) << script;
+	Words offered;
+	for (const std::string& line : LinesOf(output)) {
+		if (!line.empty())
+			offered.insert(line);
+	}
+	return offered;
+}
+
+// The long options a help text lists ("--file"), or the names of its subcommands.
+Words LongOptions(const std::string& help)
+{
+	Words options;
+	const std::regex option("(--[a-z][a-z-]*)");
+	for (const std::string& line : LinesOf(help)) {
+		if (line.starts_with("  -"))
+			options.insert(std::sregex_iterator(line.begin(), line.end(), option)->str());
+	}
+	return options;
+}
+
+Words Subcommands()
+{
+	Words names;
+	bool listed = false;
+	for (const std::string& line : LinesOf(RunZandor({"--help"}).out)) {
+		if (line == "Subcommands:")
+			listed = true;
+		else if (listed && line.starts_with("  "))
+			names.insert(line.substr(2, line.find(' ', 2) - 2));
+		else if (listed)
+			break;
+	}
+	return names;
+}
+
+Words ConsoleWords()
+{
+	return Words(ConsoleNames().begin(), ConsoleNames().end());
+}
+
+TEST(CommandTable, TheCompletionOffersEverySubcommandWithItsOptions)
+{
+	const Words subcommands = Subcommands();
+	ASSERT_FALSE(subcommands.empty());
+	Words top = subcommands;
+	top.insert({"--help", "--version"});
+	EXPECT_EQ(Completions({""}), top);
+	for (const std::string& subcommand : subcommands) {
+		SCOPED_TRACE(subcommand);
+		EXPECT_EQ(Completions({subcommand, "--"}), LongOptions(RunZandor({subcommand, "--help"}).out));
+	}
+}
+
+TEST(CommandTable, TheCompletionOffersTheConsolesOfTheTable)
+{
+	for (const std::string& subcommand : Subcommands()) {
+		SCOPED_TRACE(subcommand);
+		const std::string help = RunZandor({subcommand, "--help"}).out;
+		if (help.find("  CONSOLE ") != std::string::npos) {
+			EXPECT_EQ(Completions({subcommand, ""}), ConsoleWords());
+		}
+		if (help.find("--console") != std::string::npos) {
+			EXPECT_EQ(Completions({subcommand, "--console", ""}), ConsoleWords());
+		}
+	}
+}
+
+TEST(CommandTable, TheManualPageDescribesEverySubcommand)
+{
+	std::ifstream page(ZANDOR_MANUAL_SOURCE);
+	std::stringstream text;
+	text << page.rdbuf();
+	for (const std::string& subcommand : Subcommands())
+		EXPECT_NE(text.str().find("\n*" + subcommand + "* "), std::string::npos) << subcommand;
+}
+
+}  // namespace
