@@ -112,8 +112,7 @@ public:
 		while (reader.Next(line)) {
 			if (line.tooLong) {
 				fTally.entries++;
-				Report(line.number,
-					LineReader::TooLongReason());
+				Report(line.number, LineReader::TooLongReason());
 			} else if (std::optional<Item> item = ItemOfLine(line.text)) {
 				Judge(line.number, "", item->text, item->description);
 			}
@@ -144,14 +143,7 @@ public:
 			return;
 		}
 		std::vector<std::string> files;
-		fs::recursive_directory_iterator walk(path, fs::directory_options::skip_permission_denied,
-			error);
-		for (; !error && walk != fs::recursive_directory_iterator(); walk.increment(error)) {
-			if (walk->path().extension() == kChtExtension && walk->is_regular_file(error))
-				files.push_back(walk->path().string());
-		}
-		if (error)
-			Usage("cannot read '" + path + "': " + error.message());
+		GatherChtFiles(path, files);
 		std::sort(files.begin(), files.end());
 		for (const std::string& file : files)
 			CheckFile(file);
@@ -160,6 +152,23 @@ public:
 	ExitStatus Status() const { return fStatus; }
 
 private:
+	// Gathers the .cht files under folder, symbolic links to folders not followed. A folder that
+	// cannot be read is a usage error, and the rest is still walked.
+	void GatherChtFiles(const fs::path& folder, std::vector<std::string>& files)
+	{
+		std::error_code error;
+		fs::directory_iterator entries(folder, error);
+		for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+			if (entries->is_directory(error) && !entries->is_symlink(error))
+				GatherChtFiles(entries->path(), files);
+			else if (entries->path().extension() == kChtExtension &&
+				entries->is_regular_file(error))
+				files.push_back(entries->path().string());
+		}
+		if (error)
+			Usage("cannot read '" + folder.string() + "': " + error.message());
+	}
+
 	void CheckFile(const std::string& path)
 	{
 		std::optional<Console> console = fConsole ? fConsole : ConsoleOfFolder(path);
@@ -228,8 +237,9 @@ CommandRunner DeclareCheck(Arguments& arguments)
 				 .typeName = "CONSOLE"},
 			options->console)
 		.Add({.names = "FILE",
-				 .help = "A .cht file, a code list (one item a line), or a directory to walk for .cht "
-						 "files",
+				 .help =
+					 "A .cht file, a code list (one item a line), or a directory to walk for .cht "
+					 "files",
 				 .required = true},
 			options->paths)
 		.Footer("Each fault is reported as FILE:LINE: cheatN 'DESC': 'CODE': reason, and each file "

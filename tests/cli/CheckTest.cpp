@@ -114,4 +114,29 @@ TEST(Check, AFileWithoutAConsoleIsAUsageErrorAndTheOthersAreStillChecked)
 	EXPECT_EQ(unknown.status, 2);
 }
 
+// A sub-folder the walk cannot read is a usage error that names it; the files beside it are still
+// checked.
+TEST(Check, AnUnreadableSubFolderIsAUsageError)
+{
+	std::string root = (std::filesystem::temp_directory_path() / "zandor-check-XXXXXX").string();
+	ASSERT_NE(::mkdtemp(root.data()), nullptr);
+	std::filesystem::permissions(root, std::filesystem::perms(0755));
+	const std::string system = root + "/Nintendo - Nintendo Entertainment System";
+	const std::string locked = system + "/locked";
+	std::filesystem::create_directories(locked);
+	std::filesystem::copy_file(TestData("lists/no-folder.cht"), system + "/game.cht");
+	std::filesystem::copy_file(TestData("lists/no-folder.cht"), locked + "/hidden.cht");
+	std::filesystem::permissions(locked, std::filesystem::perms::none);
+	const ZandorRun run = RunZandorUnprivileged({"check", root});
+	std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+	std::filesystem::remove_all(root);
+	EXPECT_EQ(run.err,
+		"zandor: cannot read '" + locked + "': Permission denied; see 'zandor check --help'\n");
+	EXPECT_EQ(LinesOf(run.out),
+		std::vector<std::string>({system +
+			"/game.cht: 1 entry, 1 Game Genie code, 0 raw patches, 0 templates, 0 other devices' "
+			"codes left alone, 0 errors"}));
+	EXPECT_EQ(run.status, 2);
+}
+
 }  // namespace
