@@ -75,19 +75,24 @@ ZandorRun Run(std::vector<std::string> words, std::string_view input)
 
 ZandorRun RunZandor(const std::vector<std::string>& arguments, std::string_view input)
 {
-	std::vector<std::string> words = {ZANDOR_EXECUTABLE};
+	return RunZandorThrough({}, arguments, input);
+}
+
+ZandorRun RunZandorThrough(const std::vector<std::string>& launcher,
+	const std::vector<std::string>& arguments, std::string_view input)
+{
+	std::vector<std::string> words = launcher;
+	words.push_back(ZANDOR_EXECUTABLE);
 	words.insert(words.end(), arguments.begin(), arguments.end());
 	return Run(words, input);
 }
 
 ZandorRun RunZandorUnprivileged(const std::vector<std::string>& arguments)
 {
-	std::vector<std::string> words;
-	if (geteuid() == 0)
-		words = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-	words.push_back(ZANDOR_EXECUTABLE);
-	words.insert(words.end(), arguments.begin(), arguments.end());
-	return Run(words, {});
+	if (geteuid() != 0)
+		return RunZandor(arguments);
+	return RunZandorThrough(
+		{"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}, arguments);
 }
 
 std::vector<std::string> LinesOf(const std::string& text)

@@ -525,4 +525,42 @@ TEST_F(Patch, KilledAtAnyMomentLeavesNoTemporaryFile)
 	posix_spawn_file_actions_destroy(&quiet);
 }
 
+// Items that would each expand to millions of writes are refused one by one under a memory limit
+// far below what gathering them would take, never ended by the allocator.
+TEST_F(Patch, ItemsOfManyPartsUnderAMemoryLimit)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+	GTEST_SKIP() << "a sanitizer's shadow memory does not fit under an address space limit";
+#endif
+	WriteFile(game, NesRom({255, 1, false, false, 4}));
+	std::string lines;
+	for (int line = 0; line < 10; ++line)
+		lines += ManyParts(8192) + "\n";
+	const ZandorRun run = RunZandorThrough({"/usr/bin/prlimit", "--as=268435456"},
+		{"patch", "nes", game, "-o", out, "--all"}, lines);
+	const std::vector<std::string> messages = LinesOf(run.err);
+	ASSERT_EQ(messages.size(), 11u) << run.err.substr(0, 500);
+	for (int line = 0; line < 10; ++line)
+		EXPECT_TRUE(messages[line].ends_with(
+			"part 129 '8080:EA': writes more than 65536 bytes, the most one item may write"))
+			<< line;
+	EXPECT_EQ(messages[10], "zandor: " + out + ": not written");
+	EXPECT_EQ(run.status, 1);
+	EXPECT_EQ(folder.Names(), Names({"game"}));
+}
+
+// Memory that cannot be had ends the command with a message, not an uncaught exception.
+TEST_F(Patch, OutOfMemoryIsAMessage)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+	GTEST_SKIP() << "a sanitizer's shadow memory does not fit under an address space limit";
+#endif
+	WriteFile(game, GenesisRom(rom::kMaxRomSize));
+	const ZandorRun run = RunZandorThrough({"/usr/bin/prlimit", "--as=50331648"},
+		{"patch", "genesis", game, "-o", out, "000300:4E71"});
+	EXPECT_EQ(run.err, "zandor: out of memory\n");
+	EXPECT_EQ(run.status, 1);
+	EXPECT_EQ(folder.Names(), Names({"game"}));
+}
+
 }  // namespace
