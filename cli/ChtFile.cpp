@@ -63,8 +63,7 @@ std::optional<std::string> ReadChtFile(LineReader& reader, ChtFile& file)
 	while (reader.Next(line)) {
 		std::string_view text = Trimmed(line.text);
 		if (line.tooLong) {
-			file.faults.push_back({line.number,
-				LineReader::TooLongReason()});
+			file.faults.push_back({line.number, LineReader::TooLongReason()});
 			continue;
 		}
 		if (text.empty() || text.front() == '#')

@@ -57,8 +57,8 @@ int ParseFailure(CLI::App& app, const CLI::ParseError& error,
 	std::vector<std::string_view> names;
 	for (const Subcommand& subcommand : subcommands)
 		names.push_back(subcommand.name);
-	return UsageError("unknown command '" + words.front() + "' (it is " + Listed(names, " or ") + ")",
-		"");
+	return UsageError(
+		"unknown command '" + words.front() + "' (it is " + Listed(names, " or ") + ")", "");
 }
 
 // Runs a subcommand; one that runs out of memory or meets another failure it did not foresee ends

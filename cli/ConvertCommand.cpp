@@ -85,12 +85,15 @@ CommandRunner DeclareConvert(Arguments& arguments)
 	auto options = std::make_shared<ConvertOptions>();
 	arguments
 		.Add({.names = "CONSOLE", .help = ConsoleChoices(), .required = true}, options->console)
-		.Add({.names = "ITEM",
-				 .help = "A code or a patch as code lists print them; codes of one cheat joined by '+'"},
+		.Add(
+			{.names = "ITEM",
+				.help =
+					"A code or a patch as code lists print them; codes of one cheat joined by '+'"},
 			options->items)
 		.Add({.names = "-f,--file",
-				 .help = "Read items from FILE, one a line, the rest of the line a description ('-': "
-						 "standard input)",
+				 .help =
+					 "Read items from FILE, one a line, the rest of the line a description ('-': "
+					 "standard input)",
 				 .typeName = "FILE"},
 			options->files)
 		.Footer("With no ITEM and no FILE, items are read from standard input.\n"

@@ -87,8 +87,7 @@ std::optional<std::string> ReadItemFile(const std::string& path, ItemVisitor& vi
 	item.source = source;
 	while (reader.Next(line)) {
 		if (line.tooLong) {
-			visitor.Refuse(source + ":" + std::to_string(line.number),
-				LineReader::TooLongReason());
+			visitor.Refuse(source + ":" + std::to_string(line.number), LineReader::TooLongReason());
 			continue;
 		}
 		if (ReadItemOfLine(line.text, item)) {

@@ -37,7 +37,7 @@ std::string ConsoleChoices()
 
 ExitStatus UnknownConsole(std::string_view name, std::string_view command)
 {
-	return UsageError(
-		"unknown console '" + std::string(name) + "' (it is one of " + Listed(ConsoleNames(), ", ") + ")",
+	return UsageError("unknown console '" + std::string(name) + "' (it is one of " +
+			Listed(ConsoleNames(), ", ") + ")",
 		command);
 }

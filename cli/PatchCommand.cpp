@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "AtomicFile.h"
+#include "BpsPatch.h"
 #include "IpsPatch.h"
 #include "RomChecksums.h"
 #include "RomCommand.h"
@@ -22,6 +23,7 @@ struct PatchOptions {
 	std::string out;
 	bool all = false;
 	bool ips = false;
+	bool bps = false;
 	bool keepChecksums = false;
 	bool force = false;
 };
@@ -176,6 +178,19 @@ ExitStatus CheckOut(const PatchOptions& options)
 	return kAllGood;
 }
 
+// The bytes OUT gets: the patched copy itself, or a patch that makes it from ROM.
+std::span<const uint8_t> OutputOf(const PatchOptions& options, std::span<const uint8_t> original,
+	std::span<const uint8_t> patched, std::vector<uint8_t>& patch)
+{
+	if (options.ips)
+		patch = rom::IpsPatch(original, patched);
+	else if (options.bps)
+		patch = rom::BpsPatch(original, patched);
+	else
+		return patched;
+	return patch;
+}
+
 std::string WriteOut(const PatchOptions& options, std::span<const uint8_t> bytes)
 {
 	if (options.out == kStandardOutput)
@@ -214,8 +229,8 @@ int Run(const PatchOptions& options)
 	const std::vector<rom::ChecksumChange> checksums = options.keepChecksums
 		? std::vector<rom::ChecksumChange>()
 		: rom::FixChecksums(rom.layout, patched);
-	const std::string error = options.ips ? WriteOut(options, rom::IpsPatch(rom.File(), patched))
-										  : WriteOut(options, patched);
+	std::vector<uint8_t> patch;
+	const std::string error = WriteOut(options, OutputOf(options, rom.File(), patched, patch));
 	if (!error.empty()) {
 		Complain(options.out + ": " + error);
 		return kSomeFailed;
@@ -247,14 +262,21 @@ CommandRunner DeclarePatch(Arguments& arguments)
 			options->all)
 		.Add({.names = "--ips", .help = "Write an IPS patch to OUT instead of a copy of ROM"},
 			options->ips)
+		.Add({.names = "--bps", .help = "Write a BPS patch to OUT instead of a copy of ROM"},
+			options->bps)
+		.Exclusive("--ips", "--bps")
 		.Add({.names = "--keep-checksums",
-				 .help = "Leave the checksums of the ROM's header as they are"},
+				 .help = "Leave the checksums of the ROM's header as they are, and let items "
+						 "write them"},
 			options->keepChecksums)
 		.Add({.names = "--force", .help = "Replace OUT if it exists"}, options->force)
-		.Footer("With no ITEM and no FILE, items are read from standard input.\n"
+		.Footer("With no ITEM and no FILE, items are read from standard input. ROM may be a zip\n"
+				"archive that holds the one ROM file.\n"
 				"OUT appears whole or not at all; ROM is never written. What changed goes to "
 				"standard\n"
-				"error as 'zandor where' lines, with the checksums that were rewritten.\n"
+				"error as 'zandor where' lines, with the checksums that were rewritten. An item "
+				"that\n"
+				"writes a checksum patch rewrites is refused unless --keep-checksums is given.\n"
 				"Exit status: 0 when OUT was written, 1 when an item or the writing failed (OUT is "
 				"not\n"
 				"written then), 2 for a usage error.\n");

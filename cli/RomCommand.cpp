@@ -15,24 +15,28 @@ rom::SnesMapping MappingOf(const RomOptions& options)
 
 void AddRomArguments(Arguments& arguments, RomOptions& options)
 {
-	arguments
-		.Add({.names = "CONSOLE", .help = ConsoleChoices(), .required = true}, options.console)
+	arguments.Add({.names = "CONSOLE", .help = ConsoleChoices(), .required = true}, options.console)
 		.Add({.names = "ROM", .help = "The ROM file", .typeName = "ROM", .required = true},
 			options.rom)
-		.Add({.names = "ITEM",
-				 .help = "A code or a patch as code lists print them; codes of one cheat joined by '+'"},
+		.Add(
+			{.names = "ITEM",
+				.help =
+					"A code or a patch as code lists print them; codes of one cheat joined by '+'"},
 			options.items)
 		.Add({.names = "-f,--file",
-				 .help = "Read items from FILE, one a line, the rest of the line a description ('-': "
-						 "standard input)",
+				 .help =
+					 "Read items from FILE, one a line, the rest of the line a description ('-': "
+					 "standard input)",
 				 .typeName = "FILE"},
 			options.files)
 		.Add({.names = "--force-format",
 				 .help = "Use ROM even when it does not look like a ROM of the console"},
 			options.forceFormat)
-		.Add({.names = "--lorom", .help = "SNES: read ROM as LoROM, whatever its internal headers say"},
+		.Add({.names = "--lorom",
+				 .help = "SNES: read ROM as LoROM, whatever its internal headers say"},
 			options.loRom)
-		.Add({.names = "--hirom", .help = "SNES: read ROM as HiROM, whatever its internal headers say"},
+		.Add({.names = "--hirom",
+				 .help = "SNES: read ROM as HiROM, whatever its internal headers say"},
 			options.hiRom)
 		.Exclusive("--lorom", "--hirom");
 }

@@ -79,8 +79,10 @@ CommandRunner DeclareWhere(Arguments& arguments)
 	arguments.Footer(
 		"With no ITEM and no FILE, items are read from standard input.\n"
 		"Output, one line per file offset: the item, the offset in the file (headers included),\n"
-		"the bytes there now and the bytes the patch writes; for a NES, Game Boy or Game Gear code\n"
+		"the bytes there now and the bytes the patch writes; for a NES, Game Boy or Game Gear "
+	    "code\n"
 		"with several candidate offsets, also the longer code that reaches only that one's banks.\n"
-		"Exit status: 0 when every item has an offset, 1 when one has none, 2 for a usage error.\n");
+		"Exit status: 0 when every item has an offset, 1 when one has none, 2 for a usage "
+	    "error.\n");
 	return [options] { return Run(*options); };
 }

@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "BpsApplier.h"
 #include "RomEdits.h"
 #include "RomFile.h"
 #include "ZandorRun.h"
@@ -561,6 +562,30 @@ TEST_F(Patch, OutOfMemoryIsAMessage)
 	EXPECT_EQ(run.err, "zandor: out of memory\n");
 	EXPECT_EQ(run.status, 1);
 	EXPECT_EQ(folder.Names(), Names({"game"}));
+}
+
+// patch reads a zipped ROM as where does, and writes the plain patched copy or a BPS patch of it.
+TEST_F(Patch, AZippedRomToACopyOrABpsPatch)
+{
+	const Bytes rom = SnesRom(256 * kKiB, SnesMapping::LoRom, true);
+	const std::string zip = folder.Path("game.zip");
+	WriteZip(zip, {{"game.sfc", rom}});
+	Bytes expected = rom;
+	expected[512] = 0xAD;
+	ExpectSnesChecksum(expected);
+
+	const ZandorRun copy = RunZandor({"patch", "snes", zip, "-o", out, "808000:AD"});
+	EXPECT_EQ(copy.status, 0) << copy.err;
+	EXPECT_EQ(ReadFile(out), expected);
+
+	const ZandorRun bps = RunZandor({"patch", "snes", zip, "-o", "-", "--bps", "808000:AD"});
+	EXPECT_EQ(bps.status, 0) << bps.err;
+	EXPECT_EQ(ApplyBps(Bytes(bps.out.begin(), bps.out.end()), rom), expected);
+
+	const ZandorRun both =
+		RunZandor({"patch", "snes", zip, "-o", out + "2", "--ips", "--bps", "808000:AD"});
+	EXPECT_EQ(both.status, 2);
+	EXPECT_EQ(folder.Names(), Names({"game.zip", "out"}));
 }
 
 }  // namespace

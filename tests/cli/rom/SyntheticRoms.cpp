@@ -1,5 +1,7 @@
 #include "SyntheticRoms.h"
 
+#include <zip.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -138,6 +140,25 @@ void WriteFile(const std::string& path, const Bytes& bytes)
 {
 	std::ofstream(path, std::ios::binary)
 		.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+void WriteZip(const std::string& path, const std::vector<std::pair<std::string, Bytes>>& members)
+{
+	int error = 0;
+	zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+	if (!archive)
+		throw std::runtime_error("cannot make a zip archive");
+	for (const auto& [name, bytes] : members) {
+		if (name.ends_with('/')) {
+			zip_dir_add(archive, name.c_str(), ZIP_FL_ENC_UTF_8);
+			continue;
+		}
+		zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+		if (!source || zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0)
+			throw std::runtime_error("cannot add to a zip archive");
+	}
+	if (zip_close(archive) != 0)
+		throw std::runtime_error("cannot write a zip archive");
 }
 
 Bytes ReadFile(const std::string& path)

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RomLayout.h"
@@ -58,6 +59,9 @@ private:
 };
 
 void WriteFile(const std::string& path, const Bytes& bytes);
+// A zip archive of the members, compressed as archivers compress them (a name ending in '/' is a
+// folder).
+void WriteZip(const std::string& path, const std::vector<std::pair<std::string, Bytes>>& members);
 Bytes ReadFile(const std::string& path);
 
 }  // namespace synthetic

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "ConverterCore.h"
+#include "RomFile.h"
 #include "ZandorRun.h"
 #include "SyntheticRoms.h"
 
@@ -217,6 +218,47 @@ TEST(Where, TheMapperDecidesTheBanks)
 		EXPECT_EQ(run.err, c.note.empty() ? "" : "zandor: " + folder.Path(c.name) + c.note);
 		EXPECT_EQ(run.status, 0);
 	}
+}
+
+// A ROM inside a zip archive, as ROM sets keep their games, is read when it is the only file.
+TEST(Where, AZipArchiveOfOneRom)
+{
+	ScratchFolder folder;
+	const Bytes rom = NesRom({2, 1});
+	const std::string zip = folder.Path("game.zip");
+	WriteZip(zip, {{"Game (U)/", {}}, {"Game (U)/game.nes", rom}});
+	const ZandorRun run = RunZandor({"where", "nes", zip, "SXIOPO"});
+	EXPECT_EQ(run.out, Line("SXIOPO", 16 + 0x11D9, rom, "AD"));
+	EXPECT_EQ(run.err, "");
+	EXPECT_EQ(run.status, 0);
+
+	const struct {
+		const char* name;
+		std::vector<std::pair<std::string, Bytes>> members;
+		std::string reason;
+	} refused[] = {
+		{"two.zip", {{"a.nes", rom}, {"readme.txt", {'h', 'i'}}},
+			"is a zip archive of 2 files; where and patch read an archive that holds one ROM"},
+		{"none.zip", {{"folder/", {}}},
+			"is a zip archive of 0 files; where and patch read an archive that holds one ROM"},
+		{"empty.zip", {{"game.nes", {}}}, "holds 'game.nes', which is empty"},
+		{"huge.zip", {{"huge.nes", Bytes(rom::kMaxRomSize + 1)}},
+			"holds 'huge.nes', larger than 16 MiB (16777217 bytes)"},
+	};
+	for (const auto& c : refused) {
+		WriteZip(folder.Path(c.name), c.members);
+		const ZandorRun refusal = RunZandor({"where", "nes", folder.Path(c.name), "SXIOPO"});
+		EXPECT_EQ(refusal.err,
+			"zandor: " + folder.Path(c.name) + ": " + c.reason + "; see 'zandor where --help'\n")
+			<< c.name;
+		EXPECT_EQ(refusal.status, 2) << c.name;
+	}
+	Bytes damaged = ReadFile(zip);
+	damaged[damaged.size() / 2] ^= 0xFF;
+	WriteFile(folder.Path("damaged.zip"), damaged);
+	const ZandorRun bad = RunZandor({"where", "nes", folder.Path("damaged.zip"), "SXIOPO"});
+	EXPECT_EQ(bad.status, 2) << bad.err;
+	EXPECT_EQ(bad.out, "");
 }
 
 }  // namespace
