@@ -5,7 +5,7 @@ usage: varkel_e2e.py PROGRAM SCENARIO
        varkel_e2e.py PROGRAM screenshot REFERENCE.png
 
 SCENARIO is launcher, a console (nes, snes, genesis, gboy), a console typed at full speed
-(nes-full-speed...), single-launch, no-display or options; screenshot checks that the
+(nes-full-speed...), held-escape, single-launch, no-display or options; screenshot checks that the
 launcher still looks exactly like REFERENCE.png.
 Each run starts its own Xvfb, which picks a free display itself, so runs may go in parallel.
 The program runs in the current directory (which may hold the res/ it reads), is driven by
@@ -41,6 +41,8 @@ FULL_SPEED_ROUNDS = 20
 # to rest, and the copies that read the fields wait for it too.
 REST_TIMEOUT = 3.0
 EMPTY_CLIPBOARD = "<clipboard not written>"
+# Longer than the X server's delay before a held key repeats (660 ms by default).
+HELD_KEY_REPEATING = 1.2
 
 LAUNCHER = "Varkel"
 LAUNCHER_QUIT = (310, 40)
@@ -553,6 +555,37 @@ def run_console(program_path, console):
         expect_status(program, 0)
 
 
+def run_held_escape(program_path):
+    """A key held down from a window it closed (Escape) repeats into the windows that follow
+    without effect: the launcher still opens a converter, which stays open until Escape is
+    pressed again."""
+    console = CONSOLES["nes"]
+    with XServer() as server, Program(program_path, server.env) as program:
+        desktop = Desktop(server)
+        window = open_converter(desktop, console)
+        step("Escape pressed and held closes the window")
+        desktop.click(window, console.controls["gg1"])
+        run_tool(desktop.env, "xdotool", "keydown", "Escape")
+        try:
+            desktop.gone(console.title)
+            launcher = desktop.window(LAUNCHER)
+            step("the key repeats (past the server's repeat delay) into the launcher")
+            time.sleep(HELD_KEY_REPEATING)
+            window = open_converter(desktop, console)
+            step("the converter opened while the key repeats stays open")
+            time.sleep(HELD_KEY_REPEATING)
+            if not desktop.visible(console.title):
+                raise Failure("the held Escape closed the window opened after it")
+        finally:
+            run_tool(desktop.env, "xdotool", "keyup", "Escape")
+        step("Escape pressed again closes it")
+        desktop.click(window, console.controls["gg1"])
+        desktop.key("Escape")
+        desktop.gone(console.title)
+        desktop.click(desktop.window(LAUNCHER), LAUNCHER_QUIT)
+        expect_status(program, 0)
+
+
 def fields_at_rest(desktop, window, console, expected):
     """The fields' texts once they read as expected, or as they read when REST_TIMEOUT is over:
     a key lost is lost for good."""
@@ -705,6 +738,8 @@ def main():
                 run_launcher(program_path)
             elif scenario == "screenshot":
                 run_screenshot(program_path, os.path.abspath(sys.argv[3]))
+            elif scenario == "held-escape":
+                run_held_escape(program_path)
             elif scenario == "single-launch":
                 run_single_launch(program_path)
             elif scenario == "no-display":
