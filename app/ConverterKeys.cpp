@@ -6,16 +6,17 @@
 #include <Message.h>
 #include <Window.h>
 
-void AddConverterKeys(BWindow* window)
+void AddConverterKeys(BWindow* window, std::function<bool()> somethingToCopy)
 {
 	window->AddShortcut(B_ESCAPE, 0, new BMessage(B_QUIT_REQUESTED));
 	window->AddShortcut('W', B_COMMAND_KEY, new BMessage(B_QUIT_REQUESTED));
 	window->AddFieldCommand("Copy code and patch", 'C', B_COMMAND_KEY | B_SHIFT_KEY,
-		new BMessage(kCopyCodeAndPatch));
-	AddQuitKey(window);
+		new BMessage(kCopyCodeAndPatch), std::move(somethingToCopy));
+	AddApplicationKeys(window);
 }
 
-void AddQuitKey(BWindow* window)
+void AddApplicationKeys(BWindow* window)
 {
 	window->AddShortcut('Q', B_COMMAND_KEY, new BMessage(B_QUIT_REQUESTED), be_app);
+	window->AddShortcut('O', B_COMMAND_KEY, new BMessage(kOpenFiles), be_app);
 }

@@ -87,7 +87,7 @@ GGWin::GGWin(BRect frame) :
 	background->AddButton(BRect(189, 45, 250, 60), "GB/GG", kShowGBoy);
 	AddImage(background, "quit.bmp", BPoint(269, 9));
 	background->AddChild(MakeVertButton("QUIT", BRect(300, 8, 320, 70), B_QUIT_REQUESTED));
-	AddQuitKey(this);
+	AddApplicationKeys(this);
 }
 
 GGWin::~GGWin() = default;
@@ -136,4 +136,12 @@ bool GGWin::QuitRequested()
 {
 	be_app->PostMessage(B_QUIT_REQUESTED);
 	return true;
+}
+
+void ReturnToOwner(BWindow* owner, uint32 closedCode)
+{
+	// The closed code goes ahead of the launcher's reappearance, so the launcher has
+	// forgotten the window before the user can press one of its buttons again.
+	owner->PostMessage(closedCode);
+	owner->Show();
 }

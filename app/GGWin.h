@@ -29,4 +29,8 @@ private:
 	GBoy* gboyWindow;
 };
 
+// A converter window's part of the launcher's contract, for its Quit(): it posts closedCode to
+// owner and shows owner again.
+void ReturnToOwner(BWindow* owner, uint32 closedCode);
+
 #endif

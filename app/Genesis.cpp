@@ -7,6 +7,7 @@
 #include "ConverterCore.h"
 #include "ConverterForms.h"
 #include "ConverterKeys.h"
+#include "GGWin.h"
 #include "PanelView.h"
 
 namespace {
@@ -39,7 +40,7 @@ Genesis::Genesis(BRect frame, BWindow* owner, unsigned long closedCode) :
 	background->AddButton(BRect(200, 10, 250, 30), "Clear", kClear);
 	background->AddButton(BRect(200, 40, 250, 60), "Close", B_QUIT_REQUESTED);
 
-	AddConverterKeys(this);
+	AddConverterKeys(this, [this] { return !CopiedLine().empty(); });
 	SetPasteReader(FormPasteReader({Console::Genesis},
 		{{{ggEdit1, 4}, {ggEdit2, 4}}, addressEdit, nullptr, valueEdit}));
 }
@@ -65,7 +66,7 @@ void Genesis::MessageReceived(BMessage* message)
 			Clear();
 			break;
 		case kCopyCodeAndPatch:
-			CopyCodeAndPatch();
+			CopyLine(CopiedLine());
 			break;
 		default:
 			BWindow::MessageReceived(message);
@@ -75,10 +76,7 @@ void Genesis::MessageReceived(BMessage* message)
 
 void Genesis::Quit()
 {
-	// The closed code goes ahead of the launcher's reappearance, so the launcher has
-	// forgotten this window before the user can press one of its buttons again.
-	owner->PostMessage(closedCode);
-	owner->Show();
+	ReturnToOwner(owner, closedCode);
 	BWindow::Quit();
 }
 
@@ -150,12 +148,10 @@ void Genesis::WriteCodeFields()
 	ggEdit2->SetDlgItemText(ggText2);
 }
 
-void Genesis::CopyCodeAndPatch()
+std::string Genesis::CopiedLine() const
 {
-	ReadCodeFields();
-	ReadHexFields();
-	CopyLine(ResultLine(Console::Genesis, (ggText1 + ggText2).String(), addressText.String(), "",
-		valueText.String()));
+	return ResultLine(Console::Genesis, std::string(ggEdit1->Text()) + ggEdit2->Text(),
+		addressEdit->Text(), "", valueEdit->Text());
 }
 
 // Written with SetText, not SetDlgItemText; the modification messages that follow find

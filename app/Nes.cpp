@@ -7,6 +7,7 @@
 #include "ConverterCore.h"
 #include "ConverterForms.h"
 #include "ConverterKeys.h"
+#include "GGWin.h"
 #include "PanelView.h"
 
 namespace {
@@ -37,7 +38,7 @@ Nes::Nes(BRect frame, BWindow* owner, unsigned long closedCode) :
 	background->AddButton(BRect(200, 10, 250, 30), "Clear", kClear);
 	background->AddButton(BRect(200, 40, 250, 60), "Close", B_QUIT_REQUESTED);
 
-	AddConverterKeys(this);
+	AddConverterKeys(this, [this] { return !CopiedLine().empty(); });
 	SetPasteReader(
 		FormPasteReader({Console::Nes}, {{{ggEdit, 8}}, addressEdit, compareEdit, valueEdit}));
 }
@@ -63,7 +64,7 @@ void Nes::MessageReceived(BMessage* message)
 			Clear();
 			break;
 		case kCopyCodeAndPatch:
-			CopyCodeAndPatch();
+			CopyLine(CopiedLine());
 			break;
 		default:
 			BWindow::MessageReceived(message);
@@ -73,10 +74,7 @@ void Nes::MessageReceived(BMessage* message)
 
 void Nes::Quit()
 {
-	// The closed code goes ahead of the launcher's reappearance, so the launcher has
-	// forgotten this window before the user can press one of its buttons again.
-	owner->PostMessage(closedCode);
-	owner->Show();
+	ReturnToOwner(owner, closedCode);
 	BWindow::Quit();
 }
 
@@ -143,12 +141,10 @@ void Nes::WriteCode()
 		ggEdit->SetDlgItemText(NES8HextoGG(addressText + compareText + valueText));
 }
 
-void Nes::CopyCodeAndPatch()
+std::string Nes::CopiedLine() const
 {
-	ggEdit->GetDlgItemText(ggText);
-	ReadHexFields();
-	CopyLine(ResultLine(Console::Nes, ggText.String(), addressText.String(), compareText.String(),
-		valueText.String()));
+	return ResultLine(Console::Nes, ggEdit->Text(), addressEdit->Text(), compareEdit->Text(),
+		valueEdit->Text());
 }
 
 // Written with SetText, not SetDlgItemText; the modification messages that follow find

@@ -11,6 +11,7 @@
 #include "ConverterCore.h"
 #include "ConverterForms.h"
 #include "ConverterKeys.h"
+#include "GGWin.h"
 #include "PanelView.h"
 
 namespace {
@@ -107,7 +108,7 @@ Snes::Snes(BRect frame, BWindow* owner, unsigned long closedCode) :
 	background->AddChild(messageView);
 	messageView->SetText(kNoMessages);
 
-	AddConverterKeys(this);
+	AddConverterKeys(this, [this] { return !CopiedLine().empty(); });
 	SetPasteReader(FormPasteReader({Console::Snes},
 		{{{ggEdit1, 4}, {ggEdit2, 4}}, addressEdit, nullptr, valueEdit}));
 }
@@ -147,10 +148,7 @@ void Snes::MessageReceived(BMessage* message)
 
 void Snes::Quit()
 {
-	// The closed code goes ahead of the launcher's reappearance, so the launcher has
-	// forgotten this window before the user can press one of its buttons again.
-	owner->PostMessage(closedCode);
-	owner->Show();
+	ReturnToOwner(owner, closedCode);
 	BWindow::Quit();
 }
 
@@ -290,12 +288,15 @@ void Snes::ShowMapped(CString mapped, const char* noEquivalent, const char* layo
 			.c_str();
 }
 
+std::string Snes::CopiedLine() const
+{
+	return ResultLine(Console::Snes, std::string(ggEdit1->Text()) + ggEdit2->Text(),
+		addressEdit->Text(), "", valueEdit->Text());
+}
+
 void Snes::CopyCodeAndPatch()
 {
-	ReadCodeFields();
-	ReadHexFields();
-	std::string line = ResultLine(Console::Snes, (ggText1 + ggText2).String(), addressText.String(),
-		"", valueText.String());
+	std::string line = CopiedLine();
 	if (!line.empty())
 		line += otherLayout.String();
 	CopyLine(line);

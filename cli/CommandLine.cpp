@@ -21,6 +21,9 @@ CLI::Option* Described(CLI::Option* option, const Argument& argument)
 		option->type_name(Text(argument.typeName));
 	if (argument.required)
 		option->required();
+	if (!argument.choices.empty())
+		option->check(CLI::IsMember(
+			std::vector<std::string>(argument.choices.begin(), argument.choices.end())));
 	return option;
 }
 
@@ -79,7 +82,11 @@ int RunCaught(const CommandRunner& run)
 
 Arguments& Arguments::Add(const Argument& argument, std::string& into)
 {
-	Described(fCommand.add_option(Text(argument.names), into, argument.help), argument);
+	CLI::Option* option =
+		Described(fCommand.add_option(Text(argument.names), into, argument.help), argument);
+	// A value given before declaring is the default, shown in --help.
+	if (!into.empty())
+		option->capture_default_str();
 	return *this;
 }
 

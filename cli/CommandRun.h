@@ -3,19 +3,29 @@
 #ifndef CLI_COMMAND_RUN_H
 #define CLI_COMMAND_RUN_H
 
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ItemConversion.h"
 #include "ItemSource.h"
 #include "Messages.h"
 #include "Output.h"
+
+// The values of --format for a command that prints text lines or JSON objects.
+inline constexpr std::array<std::string_view, 2> kTextOrJson = {"text", "json"};
 
 // Reads the items of the arguments, then of each file (standard input when neither is given). A
 // file that cannot be read is a usage error of command, told after what output holds so far; the
 // other files are still read.
 ExitStatus ReadItems(const std::vector<std::string>& items, const std::vector<std::string>& files,
 	ItemVisitor& visitor, Output& output, std::string_view command);
+
+// Tells each warning of an item on standard error, "ORIGIN: warning: 'ITEM': reason", after what
+// output holds.
+void WarnOf(const Item& item, std::span<const PartFailure> warnings, Output& output);
 
 // Writes out what output holds: a usage error when it cannot, else status, or kSomeFailed for a
 // good status when an item failed.

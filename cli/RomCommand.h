@@ -26,6 +26,7 @@ struct RomOptions {
 	bool forceFormat = false;
 	bool loRom = false;
 	bool hiRom = false;
+	std::string format = "text";  // where's output
 };
 
 // Declares CONSOLE ROM [ITEM...], -f FILE and the format options.
@@ -79,6 +80,7 @@ protected:
 
 private:
 	ConvertedItem fConverted;
+	std::vector<PartFailure> fWarnings;
 	rom::Offsets fFound;
 	bool fAnyFailed = false;
 };

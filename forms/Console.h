@@ -43,6 +43,25 @@ struct HexLayout {
 	size_t valueDigits;
 };
 
+// What lies at an address of the console's memory: the cartridge's ROM, the only memory a Game
+// Genie patches, RAM, which other devices write, or something else (registers, expansion).
+enum class MemoryKind { Rom, Ram, Other };
+
+// One stretch of a console's memory map: the addresses from first to last of every bank from
+// firstBank to lastBank (a bank is an address's bits above 16; a console of 16-bit addresses has
+// bank 0 only).
+struct MemoryRegion {
+	uint8_t firstBank;
+	uint8_t lastBank;
+	uint16_t first;
+	uint16_t last;
+	MemoryKind kind;
+	std::string_view name;  // what an address there is: "RAM", "save RAM", "a register"
+	// An address here is more likely a ROM address printed without the bits the console's printed
+	// addresses set (the NES's bit 15) than a write of its own.
+	bool likelyUnprintedRom = false;
+};
+
 // One conversion of the library, bound to the console.
 using Conversion = CString (*)(CString text);
 
@@ -50,6 +69,9 @@ struct ConsoleFacts {
 	Console console;
 	std::string_view name;   // on the command line: "nes"
 	std::string_view title;  // for people: "NES"
+	// The systems of the libretro database whose cheats are this console's, as its folders are
+	// named: "Nintendo - Nintendo Entertainment System".
+	std::array<std::string_view, 2> libretroSystems;
 	std::string_view alphabet;  // the code letters in the order of their values
 	CodeLengths lengths;
 	// The letter counts after which a printed code has a dash, as characters: "\4" for SNES and
@@ -57,13 +79,23 @@ struct ConsoleFacts {
 	std::string_view dashPlaces;
 	PatchShape patch;
 	// The highest address a patch may name, where the console limits it, else empty.
-	std::string_view lastAddress;
+	std::string_view lastAddress = {};
 	// The letters that a code's sixth letter may not be, as they stand for an address above
 	// lastAddress.
-	std::string_view sixthLettersBeyondLast;
+	std::string_view sixthLettersBeyondLast = {};
 	// The address bits that a printed patch sets on the library's address: the NES's cartridge
 	// space is 8000-FFFF, which the library names without bit 15.
-	uint32_t printedAddressBits;
+	uint32_t printedAddressBits = 0;
+	// The whole address space, every address in exactly one region.
+	std::span<const MemoryRegion> memory;
+	// Where the ROM is, after "a Game Genie code only patches ROM": "at 8000-FFFF".
+	std::string_view romAddresses;
+	// The device whose codes are writes to RAM: "Pro Action Replay".
+	std::string_view ramWriter;
+	// The code letter whose value tells the code's length, and the letters of that place which
+	// stand for the longer length; empty where the code says nothing of its length.
+	size_t lengthLetterAt = 0;
+	std::string_view longerLengthLetters = {};
 	// Indexed by "the code has the longer length" (or the patch a compare value).
 	std::array<HexLayout, 2> hex;
 	std::array<Conversion, 2> codeToHex;
@@ -85,6 +117,8 @@ std::span<const std::string_view> ConsoleNames();
 
 // The console of a command-line name, or none.
 std::optional<Console> ConsoleNamed(std::string_view name);
+// The console of a libretro database system name, or none.
+std::optional<Console> ConsoleOfLibretroSystem(std::string_view system);
 
 inline std::string_view ConsoleName(Console console)
 {
@@ -125,6 +159,13 @@ inline CodeLengths CodeLengthsOf(Console console)
 inline std::string_view DashPlaces(Console console)
 {
 	return FactsOf(console).dashPlaces;
+}
+
+// Whether a code is printed in three groups ("00A-17B-C49"), which code lists are known to join
+// with '+' or blanks by mistake.
+inline bool HasThreeCodeGroups(Console console)
+{
+	return DashPlaces(console).size() > 1;
 }
 
 #endif  // FORMS_CONSOLE_H

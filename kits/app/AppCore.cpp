@@ -1,13 +1,13 @@
 #include "AppCore.h"
 
 #include <Autolock.h>
+#include <AppDefs.h>
 #include <Looper.h>
 #include <Message.h>
 
 #include <algorithm>
 
-#include "Platform.h"
-#include "WindowCore.h"
+#include "AppPlatform.h"
 
 namespace kit {
 
@@ -16,19 +16,29 @@ AppCore::AppCore(const char* signature) : signature(signature != nullptr ? signa
 	queue.Start();
 }
 
-void AppCore::AddWindow(std::shared_ptr<WindowCore> window)
+std::unique_ptr<BMessage> AppCore::ArgvMessage(const std::string& cwd,
+	const std::vector<std::string>& arguments)
 {
-	std::lock_guard hold(fMutex);
-	fWindows.push_back(std::move(window));
+	auto message = std::make_unique<BMessage>(B_ARGV_RECEIVED);
+	message->AddString("cwd", cwd.c_str());
+	for (const std::string& argument : arguments)
+		message->AddString("argv", argument.c_str());
+	return message;
 }
 
-void AppCore::RemoveWindow(const WindowCore* window)
+void AppCore::AddWindow(BWindow* window, std::shared_ptr<LooperCore> core)
 {
 	std::lock_guard hold(fMutex);
-	std::erase_if(fWindows, [&](const auto& entry) { return entry.get() == window; });
+	fWindows.push_back({window, std::move(core)});
 }
 
-std::vector<std::shared_ptr<WindowCore>> AppCore::Windows()
+void AppCore::RemoveWindow(const LooperCore* core)
+{
+	std::lock_guard hold(fMutex);
+	std::erase_if(fWindows, [&](const Window& entry) { return entry.core.get() == core; });
+}
+
+std::vector<AppCore::Window> AppCore::Windows()
 {
 	std::lock_guard hold(fMutex);
 	return fWindows;
@@ -45,10 +55,10 @@ BWindow* AppCore::WindowAt(int32 index)
 	std::lock_guard hold(fMutex);
 	if (index < 0 || index >= static_cast<int32>(fWindows.size()))
 		return nullptr;
-	return fWindows[static_cast<std::size_t>(index)]->window;
+	return fWindows[static_cast<std::size_t>(index)].window;
 }
 
-void AppCore::AdoptLoopThread(std::thread thread, std::shared_ptr<WindowCore> window)
+void AppCore::AdoptLoopThread(std::thread thread, std::shared_ptr<LooperCore> window)
 {
 	std::vector<LoopThread> ended;
 	{
@@ -89,8 +99,11 @@ void AppCore::DispatchQueued()
 	while (std::unique_ptr<BMessage> message = queue.TakeNext()) {
 		{
 			BAutolock autolock(lock);
-			if (looper != nullptr)
+			if (looper != nullptr) {
+				current = message.get();
 				looper->DispatchMessage(message.get());
+				current = nullptr;
+			}
 		}
 		queue.Done();
 	}

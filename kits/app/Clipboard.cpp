@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Platform.h"
+#include "AppPlatform.h"
 
 namespace {
 

@@ -11,7 +11,7 @@ class BMessage;
 
 namespace kit {
 class LooperCore;
-struct Access;
+struct AppAccess;
 }  // namespace kit
 
 class BLooper {
@@ -35,12 +35,14 @@ public:
 	// Handles one message: B_QUIT_REQUESTED asks QuitRequested() and then calls Quit(); any other
 	// message goes to MessageReceived().
 	virtual void DispatchMessage(BMessage* message);
+	// The message being handled, while a handler runs; null otherwise.
+	BMessage* CurrentMessage() const;
 
 protected:
 	explicit BLooper(std::shared_ptr<kit::LooperCore> core);
 
 private:
-	friend struct kit::Access;
+	friend struct kit::AppAccess;
 
 	std::shared_ptr<kit::LooperCore> fLooperCore;
 };

@@ -94,9 +94,16 @@ public:
 	bool WaitForQuitAnswer(uint32 refusals);
 	uint32 QuitRefusals();
 
+	// Whether the calling thread is the looper's own loop thread.
+	bool OnLoopThread() const { return loopStarted && loopThread == std::this_thread::get_id(); }
+
 	LooperLock lock;
 	MessageQueue queue;
 	BLooper* looper = nullptr;  // null once the looper is freed; written under the lock
+	// A loop on a thread of its own (a window's): started once, with the lock held.
+	std::atomic<bool> loopStarted{false};
+	std::thread::id loopThread;
+	BMessage* current = nullptr;  // the message being handled; under the lock
 
 protected:
 	// Called after a message arrives in an empty queue.

@@ -1,24 +1,20 @@
-// How the kit's own code, here and on the Qt side, reaches the cores behind the public classes.
+// How the kit's own code, here and on the Qt side, reaches the cores behind the public classes:
+// the Interface Kit's, and through AppAccess the Application Kit's.
 #ifndef KIT_ACCESS_H
 #define KIT_ACCESS_H
 
-#include <Application.h>
 #include <TextView.h>
 #include <View.h>
 #include <Window.h>
 
-#include "AppCore.h"
+#include "AppAccess.h"
 #include "ViewCore.h"
 #include "WindowCore.h"
 
 namespace kit {
 
-struct Access {
-	static const std::shared_ptr<AppCore>& Core(const BApplication& app) { return app.fCore; }
-	static const std::shared_ptr<LooperCore>& LooperCoreOf(const BLooper& looper)
-	{
-		return looper.fLooperCore;
-	}
+struct Access : AppAccess {
+	using AppAccess::Core;
 	static const std::shared_ptr<WindowCore>& Core(const BWindow& window) { return window.fCore; }
 	static const std::shared_ptr<ViewCore>& Core(const BView& view) { return view.fCore; }
 

@@ -18,7 +18,6 @@ public:
 
 	float Width() const { return right - left; }
 	float Height() const { return bottom - top; }
-	BPoint LeftTop() const { return BPoint(left, top); }
 	bool Contains(BPoint point) const
 	{
 		return point.x >= left && point.x <= right && point.y >= top && point.y <= bottom;

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "FontMetrics.h"
-#include "Platform.h"
+#include "InterfacePlatform.h"
 #include "StateChange.h"
 
 namespace {

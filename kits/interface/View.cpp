@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "FontMetrics.h"
-#include "Platform.h"
+#include "InterfacePlatform.h"
 #include "StateChange.h"
 
 using kit::StateChange;
@@ -123,11 +123,6 @@ BRect BView::Frame() const
 	return fCore->frame;
 }
 
-uint32 BView::Flags() const
-{
-	return fCore->flags;
-}
-
 void BView::SetViewColor(rgb_color color)
 {
 	StateChange change(*this);
@@ -138,11 +133,6 @@ void BView::SetViewColor(rgb_color color)
 void BView::SetViewColor(uchar red, uchar green, uchar blue, uchar alpha)
 {
 	SetViewColor(rgb_color{red, green, blue, alpha});
-}
-
-rgb_color BView::ViewColor() const
-{
-	return fCore->viewColor;
 }
 
 void BView::Invalidate()
@@ -161,11 +151,6 @@ void BView::Draw(BRect) {}
 void BView::SetHighColor(rgb_color color)
 {
 	fHighColor = color;
-}
-
-rgb_color BView::HighColor() const
-{
-	return fHighColor;
 }
 
 void BView::DrawChar(char c, BPoint where)

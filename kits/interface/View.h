@@ -41,11 +41,9 @@ public:
 	void MoveTo(BPoint where);
 	BRect Bounds() const;
 	BRect Frame() const;
-	uint32 Flags() const;
 
 	void SetViewColor(rgb_color color);
 	void SetViewColor(uchar red, uchar green, uchar blue, uchar alpha = 255);
-	rgb_color ViewColor() const;
 
 	void Invalidate();
 	void Invalidate(BRect rect);
@@ -54,7 +52,6 @@ public:
 	// ask for a repaint instead.
 	virtual void Draw(BRect updateRect);
 	void SetHighColor(rgb_color color);
-	rgb_color HighColor() const;
 	// where is the left end of the baseline.
 	void DrawChar(char c, BPoint where);
 	void DrawString(const char* text, BPoint where);

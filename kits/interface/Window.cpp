@@ -1,10 +1,12 @@
 #include "Window.h"
 
+#include <AppDefs.h>
 #include <Application.h>
 #include <Autolock.h>
 #include <Message.h>
 #include <View.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,7 +18,8 @@ namespace {
 kit::AppCore& TheApp()
 {
 	if (be_app == nullptr) {
-		std::fputs("Varkel kits: a window needs the BApplication object.\n", stderr);
+		std::fprintf(stderr, "%s: a window needs the BApplication object.\n",
+			program_invocation_short_name);
 		std::abort();
 	}
 	return *kit::Access::Core(*be_app);
@@ -32,7 +35,7 @@ BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
 BWindow::BWindow(std::shared_ptr<kit::WindowCore> core) : BLooper(core), fCore(std::move(core))
 {
 	fCore->window = this;
-	TheApp().AddWindow(fCore);
+	TheApp().AddWindow(this, fCore);
 }
 
 BWindow::~BWindow()
@@ -100,18 +103,20 @@ void BWindow::RunLoop(std::shared_ptr<kit::WindowCore> core)
 
 void BWindow::Dispatch(kit::WindowCore& core, BMessage* message)
 {
+	core.current = message;
 	try {
 		core.window->DispatchMessage(message);
 	} catch (const kit::LooperQuit&) {
 		delete core.window;
 	}
+	core.current = nullptr;
 }
 
 void BWindow::Quit()
 {
 	std::shared_ptr<kit::WindowCore> core = fCore;
 	core->lock.Lock();
-	if (core->loopStarted && core->loopThread == std::this_thread::get_id()) {
+	if (core->OnLoopThread()) {
 		core->lock.Unlock();
 		throw kit::LooperQuit{};
 	}
@@ -126,6 +131,13 @@ bool BWindow::QuitRequested()
 
 void BWindow::MessageReceived(BMessage* message)
 {
+	if (message->what == B_SIMPLE_DATA && message->CountItems("refs", B_REF_TYPE) > 0 &&
+		be_app != nullptr) {
+		BMessage refs(*message);
+		refs.what = B_REFS_RECEIVED;
+		be_app->PostMessage(&refs);
+		return;
+	}
 	BLooper::MessageReceived(message);
 }
 
@@ -162,23 +174,25 @@ BView* BWindow::FindView(const char* name) const
 
 void BWindow::AddShortcut(uint32 key, uint32 modifiers, BMessage* message, BLooper* target)
 {
-	AddShortcut("", key, modifiers, message, target);
+	AddShortcut("", key, modifiers, message, target, {});
 }
 
-void BWindow::AddFieldCommand(const char* label, uint32 key, uint32 modifiers, BMessage* message)
+void BWindow::AddFieldCommand(const char* label, uint32 key, uint32 modifiers, BMessage* message,
+	std::function<bool()> available)
 {
-	AddShortcut(label, key, modifiers, message, nullptr);
+	AddShortcut(label, key, modifiers, message, nullptr, std::move(available));
 }
 
 void BWindow::AddShortcut(const char* label, uint32 key, uint32 modifiers, BMessage* message,
-	BLooper* target)
+	BLooper* target, std::function<bool()> available)
 {
 	std::unique_ptr<BMessage> owned(message);
 	if (owned == nullptr)
 		return;
 	BAutolock autolock(fCore->lock);
 	fCore->shortcuts.push_back({key, modifiers, std::move(owned),
-		kit::Access::LooperCoreOf(target != nullptr ? *target : *this), label});
+		kit::Access::LooperCoreOf(target != nullptr ? *target : *this), label,
+		std::move(available)});
 	fCore->RequestSync();
 }
 

@@ -18,21 +18,23 @@
 class BTextControl;
 class BView;
 
-// What a paste into one of a window's text fields becomes: either the fields to fill, each with
-// its text as if the user typed it there, or, when there are none, the text that the field pasted
-// into takes at its selection, cut to its limit.
+// Kit addition, which the platform never had: what a paste into one of a window's text fields
+// becomes, either the fields to fill, each with its text as if the user typed it there, or, when
+// there are none, the text that the field pasted into takes at its selection, cut to its limit.
 struct PasteSpread {
-	std::vector<std::pair<BTextControl*, std::string>> fields;
+	using Fields = std::vector<std::pair<BTextControl*, std::string>>;
+	Fields fields;
 	std::string text;
 };
 
-// Reads a pasted text for the window. It runs on the GUI thread with the window locked, so it
-// reads nothing but its argument and the window's views.
-using PasteReader = std::function<PasteSpread(std::string_view pasted)>;
+// Kit addition: reads a text pasted into the window's text control `into`. It runs on the GUI
+// thread with the window locked, so it reads nothing but its arguments and the window's views.
+using PasteReader = std::function<PasteSpread(std::string_view pasted, BTextControl* into)>;
 
 namespace kit {
 class WindowCore;
-}
+struct Access;
+}  // namespace kit
 
 class BWindow : public BLooper {
 public:
@@ -49,6 +51,8 @@ public:
 	// with the window).
 	void Quit() override;
 	bool QuitRequested() override;
+	// Files dropped on the window (B_SIMPLE_DATA with "refs") that the window does not take
+	// itself go to the application as files to open (B_REFS_RECEIVED).
 	void MessageReceived(BMessage* message) override;
 
 	void AddChild(BView* child);
@@ -59,11 +63,15 @@ public:
 	// While the window is active, the key pressed with exactly these modifiers posts a copy of
 	// message (owned) to target, the window itself when null.
 	void AddShortcut(uint32 key, uint32 modifiers, BMessage* message, BLooper* target = nullptr);
-	// A command of the window's text fields: a shortcut to the window that their context menu
-	// also offers under label.
-	void AddFieldCommand(const char* label, uint32 key, uint32 modifiers, BMessage* message);
+	// Kit addition: a command of the window's text fields, a shortcut to the window that their
+	// context menu also offers under label, disabled while available says it has nothing to do.
+	// available runs on the GUI thread with the window locked, so it reads nothing but the
+	// window's views.
+	void AddFieldCommand(const char* label, uint32 key, uint32 modifiers, BMessage* message,
+		std::function<bool()> available = {});
 
-	// Without a reader, a field takes a paste as it comes, cut to its limit.
+	// Kit addition: the window's paste reader. Without one, a field takes a paste as it comes,
+	// cut to its limit.
 	void SetPasteReader(PasteReader reader);
 
 	BRect Bounds() const;
@@ -80,7 +88,7 @@ private:
 	static void RunLoop(std::shared_ptr<kit::WindowCore> core);
 	static void Dispatch(kit::WindowCore& core, BMessage* message);
 	void AddShortcut(const char* label, uint32 key, uint32 modifiers, BMessage* message,
-		BLooper* target);
+		BLooper* target, std::function<bool()> available);
 
 	std::shared_ptr<kit::WindowCore> fCore;
 	std::vector<BView*> fChildren;

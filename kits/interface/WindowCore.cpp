@@ -1,6 +1,7 @@
 #include "WindowCore.h"
 
-#include "Platform.h"
+#include "AppPlatform.h"
+#include "InterfacePlatform.h"
 
 namespace kit {
 

@@ -9,13 +9,14 @@
 #include <mutex>
 
 #include "Activity.h"
-#include "Platform.h"
+#include "AppPlatform.h"
 
 namespace kit {
 namespace {
 
-// Posting: lock, append, unlock, and wake the GUI thread with one event when the queue was
-// empty. The work travels in the kit's own queue, not in the event.
+// Posting: lock, append, wake the GUI thread with one event when the queue was empty, unlock.
+// The wake is posted under the lock, which the GUI thread takes before it reads the event. The
+// work travels in the kit's own queue, not in the event.
 const QEvent::Type kWakeEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 std::atomic<GuiThread*> sGuiThread{nullptr};
@@ -76,7 +77,7 @@ bool GuiThread::event(QEvent* event)
 	return true;
 }
 
-GuiThreadHold::GuiThreadHold(WindowCore& window) : fLock(window.lock)
+GuiThreadHold::GuiThreadHold(LooperCore& window) : fLock(window.lock)
 {
 	assert(GuiThread::IsCurrent());
 	fLock.Lock();

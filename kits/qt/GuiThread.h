@@ -9,7 +9,6 @@
 #include <functional>
 
 #include "LooperCore.h"
-#include "WindowCore.h"
 
 namespace kit {
 
@@ -30,7 +29,7 @@ protected:
 // waits for the GUI thread, so this cannot deadlock.
 class GuiThreadHold {
 public:
-	explicit GuiThreadHold(WindowCore& window);
+	explicit GuiThreadHold(LooperCore& window);
 	~GuiThreadHold() { fLock.Unlock(); }
 	GuiThreadHold(const GuiThreadHold&) = delete;
 	GuiThreadHold& operator=(const GuiThreadHold&) = delete;

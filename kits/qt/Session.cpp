@@ -6,20 +6,26 @@
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSessionManager>
-#include <QStyleFactory>
 
+#include <atomic>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 #include <vector>
 
 #include "AppCore.h"
+#include "AppPlatform.h"
 #include "AppResources.h"
+#include "DesktopLook.h"
 #include "FontMetrics.h"
 #include "GuiThread.h"
-#include "Platform.h"
+#include "InterfacePlatform.h"
+#include "KitAccess.h"
 #include "QuitSignals.h"
 #include "SingleLaunch.h"
 #include "WindowMirror.h"
@@ -27,9 +33,8 @@
 namespace kit {
 namespace {
 
-constexpr const char* kNoDisplay =
-	"Varkel: cannot open a display; set DISPLAY or run it in a desktop session.\n";
-constexpr int kFontPixelSize = 10;
+// Room above and below a list row's text, for the caret of a cell being edited.
+constexpr int kRowPadding = 6;
 
 struct Session {
 	std::unique_ptr<QApplication> application;
@@ -41,10 +46,13 @@ struct Session {
 Session* sSession = nullptr;
 // Written once before any window exists, then only read.
 FontMetrics sPlainFont;
+std::atomic<int> sBeeps{0};
 
 [[noreturn]] void ExitWithoutDisplay()
 {
-	std::fputs(kNoDisplay, stderr);
+	// The program is named as it was started, like every command's messages.
+	std::fprintf(stderr, "%s: cannot open a display; set DISPLAY or run it in a desktop session.\n",
+		program_invocation_short_name);
 	std::_Exit(EXIT_FAILURE);
 }
 
@@ -112,21 +120,6 @@ QApplication* StartApplication()
 	return new QApplication(argc, argv);
 }
 
-void SetLook(QApplication& application)
-{
-	application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-	// The condensed face: the windows' frames are fixed, and their widest texts fit them in it.
-	QFont font(QStringLiteral("DejaVu Sans Condensed"));
-	font.setPixelSize(kFontPixelSize);
-	application.setFont(font);
-	QPalette palette = application.palette();
-	const QColor panel(216, 216, 216);
-	palette.setColor(QPalette::Window, panel);
-	palette.setColor(QPalette::Button, panel);
-	application.setPalette(palette);
-	application.setQuitOnLastWindowClosed(false);
-}
-
 FontMetrics Measure(const QFont& font)
 {
 	FontMetrics measures;
@@ -139,17 +132,28 @@ FontMetrics Measure(const QFont& font)
 			static_cast<float>(metrics.horizontalAdvance(QLatin1Char(static_cast<char>(c))));
 	}
 	measures.otherAdvance = static_cast<float>(metrics.averageCharWidth());
-	measures.fieldHeight = QLineEdit().sizeHint().height();
-	measures.buttonHeight = QPushButton(QStringLiteral("X")).sizeHint().height();
+	QLineEdit field;
+	field.setFont(font);
+	measures.fieldHeight = field.sizeHint().height();
+	QPushButton button(QStringLiteral("X"));
+	button.setFont(font);
+	measures.buttonHeight = button.sizeHint().height();
+	QMenuBar bar;
+	bar.setFont(font);
+	bar.addMenu(QStringLiteral("File"));
+	measures.menuBarHeight = bar.sizeHint().height();
+	measures.rowHeight = static_cast<int>(std::ceil(metrics.height())) + kRowPadding;
 	return measures;
 }
 
 void BringWindowsToFront(AppCore& app)
 {
-	for (const std::shared_ptr<WindowCore>& window : app.Windows()) {
-		GuiThreadHold hold(*window);
-		if (window->mirror != nullptr)
-			window->mirror->BringToFront();
+	for (const AppCore::Window& window : app.Windows()) {
+		GuiThreadHold hold(*window.core);
+		if (window.core->looper == nullptr)
+			continue;
+		if (WindowMirror* mirror = Access::Core(*window.window)->mirror)
+			mirror->BringToFront();
 	}
 }
 
@@ -176,22 +180,28 @@ void OpenSession(AppCore& app)
 {
 	auto session = std::make_unique<Session>();
 	session->application.reset(StartApplication());
-	SetLook(*session->application);
+	AdoptDesktopLook(*session->application);
+	session->application->setQuitOnLastWindowClosed(false);
 	GuiThread::Start();
 
 	const AppResources resources = ReadAppResources();
 	if (!resources.icon.isNull())
 		QApplication::setWindowIcon(resources.icon);
 	if (resources.SingleLaunch()) {
-		session->launchGate =
-			LaunchGate::Claim(app.signature, [&app] { BringWindowsToFront(app); });
+		session->launchGate = LaunchGate::Claim(
+			app.signature, LaunchArguments{app.cwd, app.arguments},
+			[&app] { BringWindowsToFront(app); },
+			[&app](LaunchArguments launch) {
+				app.Post(AppCore::ArgvMessage(launch.cwd, launch.arguments));
+			});
 		if (session->launchGate == nullptr) {
 			Close(*session);
 			std::exit(EXIT_SUCCESS);
 		}
 	}
 
-	sPlainFont = Measure(QApplication::font());
+	// In kit coordinates: the font the frames are laid out for.
+	sPlainFont = Measure(BaseFont());
 	session->quitSignals = std::make_unique<QuitSignals>([&app] { PostQuitRequest(app); });
 	QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp,
 		[&app](QSessionManager&) { PostQuitRequest(app); });
@@ -228,6 +238,21 @@ void WriteClipboardText(std::string text)
 		if (sSession != nullptr)
 			QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 	});
+}
+
+void Beep()
+{
+	PostToGuiThread([] {
+		if (sSession == nullptr)
+			return;
+		QApplication::beep();
+		sBeeps++;
+	});
+}
+
+int BeepCount()
+{
+	return sBeeps;
 }
 
 const FontMetrics& PlainFont()

@@ -15,8 +15,11 @@
 
 #include "Canvas.h"
 #include "Conversions.h"
+#include "DroppedFiles.h"
 #include "GuiThread.h"
 #include "Input.h"
+#include "InputGate.h"
+#include "SystemColors.h"
 
 namespace kit {
 namespace {
@@ -43,6 +46,13 @@ bool PlacesCaret(QEvent::Type type)
 		default:
 			return false;
 	}
+}
+
+// Return and Enter press a focused button as Space does.
+bool Presses(const QKeyEvent& event)
+{
+	return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
+		(event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 void ReportClick(MirrorLink& link)
@@ -85,19 +95,6 @@ QString TextOf(const QPlainTextEdit& edit)
 	return edit.toPlainText();
 }
 
-// The longest start of text that takes at most `bytes` bytes in UTF-8.
-QString CutToBytes(const QString& text, int bytes)
-{
-	QString cut;
-	for (const QChar c : text) {
-		const QString next = cut + c;
-		if (next.toUtf8().size() > bytes)
-			break;
-		cut = next;
-	}
-	return cut;
-}
-
 // The standard context menu's paste entry; Qt gives its actions no names of their own.
 QAction* PasteAction(const QMenu& menu)
 {
@@ -120,6 +117,24 @@ void ShowText(QPlainTextEdit& edit, const QString& text)
 	edit.moveCursor(QTextCursor::End);
 }
 
+void SyncBackground(QWidget& widget, const ViewCore& view)
+{
+	if (!view.FillsBackground())
+		return;
+	const QColor color = ToQColor(view.viewColor);
+	if (widget.autoFillBackground() && widget.palette().color(QPalette::Window) == color)
+		return;
+	QPalette palette = widget.palette();
+	palette.setColor(QPalette::Window, color);
+	palette.setColor(QPalette::Base, color);
+	// A text on a colour of the view's own must read on it too.
+	const QColor text = ToQColor(TextColorOn(view.viewColor));
+	palette.setColor(QPalette::WindowText, text);
+	palette.setColor(QPalette::Text, text);
+	widget.setPalette(palette);
+	widget.setAutoFillBackground(true);
+}
+
 }  // namespace
 
 void MirrorLink::FocusTaken(QFocusEvent*)
@@ -128,6 +143,26 @@ void MirrorLink::FocusTaken(QFocusEvent*)
 		return;
 	GuiThreadHold hold(*fWindow);
 	input::FocusMoved(*fWindow, *fView);
+}
+
+void ViewPeer::WatchInputWith(InputGate& gate)
+{
+	gate.WatchWidget(Widget());
+}
+
+void ViewPeer::Sync()
+{
+	QWidget& widget = Widget();
+	ViewCore& view = View();
+	const QRect geometry = ToQRect(view.frame);
+	if (widget.geometry() != geometry)
+		widget.setGeometry(geometry);
+	SyncBackground(widget, view);
+	SyncOwnState();
+	if (view.invalid) {
+		widget.update(ToQRect(*view.invalid));
+		view.invalid.reset();
+	}
 }
 
 PlainViewWidget::PlainViewWidget(QWidget* parent, MirrorLink link) :
@@ -173,6 +208,14 @@ void ButtonWidget::focusInEvent(QFocusEvent* event)
 	QPushButton::focusInEvent(event);
 }
 
+void ButtonWidget::keyPressEvent(QKeyEvent* event)
+{
+	if (Presses(*event))
+		click();
+	else
+		QPushButton::keyPressEvent(event);
+}
+
 RadioWidget::RadioWidget(QWidget* parent, MirrorLink link) :
 	QRadioButton(parent),
 	ViewPeer(std::move(link))
@@ -215,6 +258,14 @@ void RadioWidget::focusInEvent(QFocusEvent* event)
 	QRadioButton::focusInEvent(event);
 }
 
+void RadioWidget::keyPressEvent(QKeyEvent* event)
+{
+	if (Presses(*event))
+		click();
+	else
+		QRadioButton::keyPressEvent(event);
+}
+
 TextControlWidget::TextControlWidget(QWidget* parent, MirrorLink link) :
 	QWidget(parent),
 	ViewPeer(std::move(link)),
@@ -229,11 +280,17 @@ void TextControlWidget::SyncOwnState()
 	const TextControlCore& core = ViewAs<TextControlCore>();
 	SetIfChanged(fLabel.text(), ToQString(core.label),
 		[&](const QString& t) { fLabel.setText(t); });
-	fLabel.setGeometry(0, 0, static_cast<int>(core.divider), height());
+	fLabel.setGeometry(0, 0, conversions::ToQt(core.divider), height());
 }
 
-QValidator::State ByteLimit::validate(QString& input, int&) const
+QValidator::State FieldRule::validate(QString& input, int&) const
 {
+	if (upperCase) {
+		for (QChar& c : input) {
+			if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+				c = c.toUpper();
+		}
+	}
 	return input.toUtf8().size() <= max ? Acceptable : Invalid;
 }
 
@@ -313,9 +370,9 @@ template class TypingWidget<QPlainTextEdit>;
 
 FieldEdit::FieldEdit(QWidget* parent, MirrorLink link) :
 	TypingWidget(parent, std::move(link)),
-	fLimit(this)
+	fRule(this)
 {
-	setValidator(&fLimit);
+	setValidator(&fRule);
 	// Qt keeps two pixels between the frame and the text; one is enough, and the widest text of
 	// the narrowest field needs the other.
 	setTextMargins(-1, 0, -1, 0);
@@ -329,7 +386,8 @@ FieldEdit::FieldEdit(QWidget* parent, MirrorLink link) :
 void FieldEdit::SyncOwnState()
 {
 	const TextCore& core = ViewAs<TextCore>();
-	fLimit.max = core.maxBytes;
+	fRule.max = core.maxBytes;
+	fRule.upperCase = core.upperCase;
 	setReadOnly(!core.editable);
 	setFocusPolicy(TextFocus(core));
 	CatchUp();
@@ -356,6 +414,15 @@ bool FieldEdit::event(QEvent* event)
 		case QEvent::Drop: {
 			// A drag within the field is Qt's own move of its text.
 			auto* drop = static_cast<QDropEvent*>(event);
+			// Files dropped are files to open, not their addresses to paste.
+			if (const std::vector<std::string> files = DroppedFiles(*drop->mimeData());
+				!files.empty()) {
+				drop->acceptProposedAction();
+				QDragLeaveEvent dropCaretGone;
+				QLineEdit::dragLeaveEvent(&dropCaretGone);
+				input::FilesDropped(Window(), files);
+				return true;
+			}
 			if (drop->source() == this || !drop->mimeData()->hasText() || isReadOnly())
 				break;
 			drop->acceptProposedAction();
@@ -398,6 +465,7 @@ void FieldEdit::AddFieldCommands(QMenu& menu)
 		const QString keys =
 			ToQKeySequence(command.key, command.modifiers).toString(QKeySequence::NativeText);
 		QAction* action = menu.addAction(ToQString(command.label) + QLatin1Char('\t') + keys);
+		action->setEnabled(!command.available || command.available());
 		connect(action, &QAction::triggered, this, [this, index] {
 			GuiThreadHold hold(Window());
 			input::ShortcutPressed(Window(), index);
@@ -428,7 +496,7 @@ void FieldEdit::focusInEvent(QFocusEvent* event)
 
 bool FieldEdit::Full() const
 {
-	return text().toUtf8().size() >= fLimit.max;
+	return text().toUtf8().size() >= fRule.max;
 }
 
 void FieldEdit::Paste(const QString& pasted)
@@ -439,13 +507,14 @@ void FieldEdit::Paste(const QString& pasted)
 	if (View().view == nullptr)
 		return;
 	CatchUp();
-	const std::optional<std::string> own = input::TextPasted(Window(), ToStdString(pasted));
+	const int kept = static_cast<int>(text().toUtf8().size() - selectedText().toUtf8().size());
+	const std::optional<std::string> own =
+		input::TextPasted(Window(), ViewAs<TextCore>(), ToStdString(pasted), fRule.max - kept);
 	// Spread over the window's fields, which catch up with the next sync; or nothing to paste,
 	// and the selection stays.
 	if (!own || own->empty())
 		return;
-	const int kept = static_cast<int>(text().toUtf8().size() - selectedText().toUtf8().size());
-	insert(CutToBytes(ToQString(*own), fLimit.max - kept));
+	insert(ToQString(*own));
 	StoreEdit();
 }
 

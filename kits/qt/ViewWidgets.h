@@ -20,6 +20,8 @@
 
 namespace kit {
 
+class InputGate;
+
 class MirrorLink {
 public:
 	MirrorLink(std::shared_ptr<WindowCore> window, std::shared_ptr<ViewCore> view) :
@@ -51,6 +53,9 @@ public:
 	virtual ~ViewPeer() = default;
 
 	virtual QWidget& Widget() = 0;
+	// Lets the window's input gate see the input that goes to the widget (or to its actions)
+	// rather than to the window.
+	virtual void WatchInputWith(InputGate& gate);
 	// Brings the widget up to the view's core: what every view has (frame, background, the part
 	// to repaint), then what its kind of view has.
 	void Sync();
@@ -80,6 +85,7 @@ protected:
 	void SyncOwnState() override;
 	void paintEvent(QPaintEvent* event) override;
 	void focusInEvent(QFocusEvent* event) override;
+	void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Drawn at the top of its frame, which may be taller than the button; a click anywhere in the
@@ -95,6 +101,7 @@ protected:
 	bool hitButton(const QPoint& position) const override;
 	void nextCheckState() override;
 	void focusInEvent(QFocusEvent* event) override;
+	void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A text control: its label; the field is a child widget of its own (FieldEdit).
@@ -110,13 +117,15 @@ private:
 	QLabel fLabel;
 };
 
-// Refuses an edit that would make a text longer than a byte limit.
-class ByteLimit : public QValidator {
+// What a field takes of an edit: its letters in upper case where it asks for that, and nothing
+// that would make its text longer than its byte limit.
+class FieldRule : public QValidator {
 public:
-	explicit ByteLimit(QObject* parent) : QValidator(parent) {}
+	explicit FieldRule(QObject* parent) : QValidator(parent) {}
 	State validate(QString& input, int& position) const override;
 
 	int32 max = INT32_MAX;
+	bool upperCase = false;
 };
 
 // The typing path of the text widgets. Every key and input-method event takes the window's lock,
@@ -163,7 +172,7 @@ private:
 	void Paste(const QString& pasted);
 	void AddFieldCommands(QMenu& menu);
 
-	ByteLimit fLimit;
+	FieldRule fRule;
 };
 
 // A text view of its own.

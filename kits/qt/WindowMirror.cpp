@@ -3,16 +3,20 @@
 #include <Window.h>
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QShortcut>
 
 #include <algorithm>
 
 #include "Conversions.h"
+#include "DesktopLook.h"
+#include "DroppedFiles.h"
 #include "GuiThread.h"
 #include "Input.h"
+#include "InterfacePlatform.h"
 #include "KitAccess.h"
-#include "Platform.h"
-#include "ViewSync.h"
+#include "PeerFactory.h"
 #include "ViewWidgets.h"
 
 namespace kit {
@@ -51,6 +55,7 @@ WindowWidget::WindowWidget(std::shared_ptr<WindowCore> core) :
 {
 	if (fCore->type == B_MODAL_WINDOW)
 		setWindowModality(Qt::ApplicationModal);
+	setAcceptDrops(true);
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event)
@@ -72,14 +77,29 @@ void WindowWidget::resizeEvent(QResizeEvent* event)
 	QWidget::resizeEvent(event);
 }
 
+void WindowWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+	if (!DroppedFiles(*event->mimeData()).empty())
+		event->acceptProposedAction();
+}
+
+void WindowWidget::dropEvent(QDropEvent* event)
+{
+	const std::vector<std::string> files = DroppedFiles(*event->mimeData());
+	if (files.empty())
+		return;
+	event->acceptProposedAction();
+	input::FilesDropped(*fCore, files);
+}
+
 void WindowWidget::ReportFrame(const QEvent& event)
 {
 	if (!event.spontaneous() || MirrorUpdate::Active())
 		return;
 	GuiThreadHold hold(*fCore);
-	const BRect frame = ToBRect(geometry());
-	if (!(frame == fCore->frame))
-		input::FrameChanged(*fCore, frame);
+	// Compared in Qt's pixels: a scaled frame read back need not be the kit's to the last bit.
+	if (geometry() != ToQRect(fCore->frame))
+		input::FrameChanged(*fCore, ToBRect(geometry()));
 }
 
 WindowMirror::WindowMirror(std::shared_ptr<WindowCore> core) :
@@ -90,6 +110,8 @@ WindowMirror::WindowMirror(std::shared_ptr<WindowCore> core) :
 	// No view has the focus until one asks for it or the user gives it; without a focus widget
 	// of its own, Qt would give it to the first field when the window is activated.
 	fWidget->setFocusPolicy(Qt::NoFocus);
+	// The window's own, so that a theme that sets the application's font later changes nothing.
+	fWidget->setFont(WindowFont());
 }
 
 WindowMirror::~WindowMirror()
@@ -134,7 +156,7 @@ void WindowMirror::SyncViews(QWidget& parent, const std::vector<BView*>& views)
 		if (core->peer == nullptr) {
 			core->peer = CreatePeer(parent, fCore, core);
 			core->peer->Widget().show();
-			fGate.WatchWidget(core->peer->Widget());
+			core->peer->WatchInputWith(fGate);
 			fViews.push_back(core);
 		}
 		core->peer->Sync();
@@ -185,6 +207,9 @@ void WindowMirror::BringToFront()
 {
 	if (fWidget->isHidden())
 		return;
+	// A minimized window is restored first: raised as it is, it would stay out of sight.
+	if (fWidget->isMinimized())
+		fWidget->setWindowState(fWidget->windowState() & ~Qt::WindowMinimized);
 	fWidget->raise();
 	fWidget->activateWindow();
 }

@@ -5,11 +5,20 @@
 #include <Message.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "BitmapView.h"
 
 namespace app_testing {
 namespace {
@@ -116,6 +125,35 @@ void Click(BControl* control)
 	ASSERT_TRUE(kit_testing::Settle());
 }
 
+void UseContextMenuEntry(QWidget* widget, const QString& entry,
+	const std::function<void(QAction& action)>& use)
+{
+	bool found = false;
+	QTimer::singleShot(0, [&] {
+		auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+		if (menu == nullptr)
+			return;
+		for (QAction* action : menu->actions()) {
+			if (!found && action->text().startsWith(entry)) {
+				found = true;
+				menu->close();
+				use(*action);
+			}
+		}
+		menu->close();
+	});
+	QContextMenuEvent event(QContextMenuEvent::Mouse, widget->rect().center(),
+		widget->mapToGlobal(widget->rect().center()));
+	QApplication::sendEvent(widget, &event);
+	ASSERT_TRUE(kit_testing::Settle());
+	EXPECT_TRUE(found) << "no entry " << entry.toStdString();
+}
+
+void ChooseFromContextMenu(QWidget* widget, const QString& entry)
+{
+	UseContextMenuEntry(widget, entry, [](QAction& action) { action.trigger(); });
+}
+
 void ClickCloseBox(BWindow* window)
 {
 	kit_testing::WidgetOf(window)->close();
@@ -129,6 +167,73 @@ void QuitAllWindows()
 		window->Quit();
 		ASSERT_TRUE(kit_testing::Settle());
 	}
+}
+
+std::string LauncherLayout(BWindow* launcher)
+{
+	BAutolock lock(launcher);
+	std::string layout;
+	BView* background = launcher->ChildAt(0);
+	for (int32 i = 0; i < background->CountChildren(); i++) {
+		BView* view = background->ChildAt(i);
+		if (dynamic_cast<BitmapView*>(view) != nullptr) {
+			const BRect frame = view->Frame();
+			layout += "I(" + std::to_string(int(frame.left)) + "," +
+				std::to_string(int(frame.top)) + "," + std::to_string(int(frame.right)) + "," +
+				std::to_string(int(frame.bottom)) + ")";
+		} else if (dynamic_cast<BControl*>(view) != nullptr) {
+			layout += "B";
+		}
+	}
+	return layout;
+}
+
+std::vector<unsigned char> BmpFile(int32 width, int32 height, std::size_t pixelBytes)
+{
+	std::vector<unsigned char> file(54 + pixelBytes, 0x7F);
+	auto put32 = [&file](std::size_t offset, int32 value) {
+		for (std::size_t i = 0; i < 4; i++)
+			file[offset + i] = static_cast<unsigned char>(static_cast<uint32>(value) >> (8 * i));
+	};
+	std::fill(file.begin(), file.begin() + 54, 0);
+	file[0] = 'B';
+	file[1] = 'M';
+	put32(2, static_cast<int32>(file.size()));
+	put32(10, 54);
+	put32(14, 40);
+	put32(18, width);
+	put32(22, height);
+	file[26] = 1;
+	file[28] = 24;
+	put32(34, static_cast<int32>(pixelBytes));
+	return file;
+}
+
+std::size_t BmpPixelBytes(int32 width, int32 height)
+{
+	return static_cast<std::size_t>((width * 3 + 3) / 4 * 4) * static_cast<std::size_t>(height);
+}
+
+void WriteFile(const std::filesystem::path& path, const std::vector<unsigned char>& bytes)
+{
+	std::ofstream(path, std::ios::binary)
+		.write(reinterpret_cast<const char*>(bytes.data()),
+			static_cast<std::streamsize>(bytes.size()));
+}
+
+WorkingFolder::WorkingFolder(const std::string& name) :
+	fPrevious(std::filesystem::current_path()),
+	fFolder(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid())))
+{
+	std::filesystem::remove_all(fFolder);
+	std::filesystem::create_directories(fFolder);
+	std::filesystem::current_path(fFolder);
+}
+
+WorkingFolder::~WorkingFolder()
+{
+	std::filesystem::current_path(fPrevious);
+	std::filesystem::remove_all(fFolder);
 }
 
 std::string TextOf(BTextControl* field)

@@ -9,8 +9,13 @@
 #include <View.h>
 #include <Window.h>
 
+#include <QAction>
+#include <QString>
+
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -49,12 +54,43 @@ struct UserAction {
 void Perform(BWindow* window, const std::vector<UserAction>& actions);
 // Clicks a button or radio button with the mouse and settles.
 void Click(BControl* control);
+// Opens the context menu of a widget, as the right button does, and settles; `use` gets the
+// entry whose text starts with `entry` while the menu is open, and the menu is closed.
+void UseContextMenuEntry(QWidget* widget, const QString& entry,
+	const std::function<void(QAction& action)>& use);
+// Chooses the entry of the widget's context menu.
+void ChooseFromContextMenu(QWidget* widget, const QString& entry);
 // Closes the window the way a window manager does when its close box is clicked.
 void ClickCloseBox(BWindow* window);
 
 // Quits every window left open, most recent first, directly: no quit request reaches the
 // application.
 void QuitAllWindows();
+
+// The launcher's views in the order they were added, read under its lock: 'I' and its frame for
+// an image, 'B' for a button.
+std::string LauncherLayout(BWindow* launcher);
+
+// A 24-bit BMP file of width by height pixels whose headers are true but for the size of its
+// pixel data, which is pixelBytes, all of them 0x7F.
+std::vector<unsigned char> BmpFile(int32 width, int32 height, std::size_t pixelBytes);
+// The pixel data of a 24-bit BMP of that size: rows padded to four bytes.
+std::size_t BmpPixelBytes(int32 width, int32 height);
+void WriteFile(const std::filesystem::path& path, const std::vector<unsigned char>& bytes);
+
+// A working directory of the test's own while it lives: made in the temporary folder, entered,
+// then left and removed with what it holds.
+class WorkingFolder {
+public:
+	explicit WorkingFolder(const std::string& name);
+	~WorkingFolder();
+	WorkingFolder(const WorkingFolder&) = delete;
+	WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+	std::filesystem::path fPrevious;
+	std::filesystem::path fFolder;
+};
 
 // Kit state, read under the window's lock.
 std::string TextOf(BTextControl* field);

@@ -11,10 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "AppTesting.h"
-#include "BitmapView.h"
 #include "GGWin.h"
 
 using namespace app_testing;
@@ -165,79 +162,22 @@ INSTANTIATE_TEST_SUITE_P(Launcher, LauncherQuitTest, ::testing::ValuesIn(kQuitWa
 // Runs in a working directory of its own, with only the images a test writes there.
 class LauncherImagesTest : public ::testing::Test {
 protected:
-	void SetUp() override
+	void TearDown() override { QuitAllWindows(); }
+
+	// A 24-bit BMP of width by height pixels.
+	static void WriteBmp(const std::filesystem::path& path, int32 width, int32 height)
 	{
-		previous = std::filesystem::current_path();
-		folder = std::filesystem::temp_directory_path() /
-			("launcher-images-" + std::to_string(::getpid()));
-		std::filesystem::create_directories(folder);
-		std::filesystem::current_path(folder);
+		WriteFile(path, BmpFile(width, height, BmpPixelBytes(width, height)));
 	}
 
-	void TearDown() override
-	{
-		QuitAllWindows();
-		std::filesystem::current_path(previous);
-		std::filesystem::remove_all(folder);
-	}
-
-	// A 24-bit BMP of width by height pixels, all one colour.
-	static void WriteBmp(const std::filesystem::path& path, int width, int height)
-	{
-		const int rowBytes = (width * 3 + 3) / 4 * 4;
-		const int dataBytes = rowBytes * height;
-		std::vector<unsigned char> file(54 + dataBytes, 0);
-		auto put32 = [&file](int offset, int value) {
-			for (int i = 0; i < 4; i++)
-				file[offset + i] = static_cast<unsigned char>(value >> (8 * i));
-		};
-		file[0] = 'B';
-		file[1] = 'M';
-		put32(2, 54 + dataBytes);
-		put32(10, 54);
-		put32(14, 40);
-		put32(18, width);
-		put32(22, height);
-		file[26] = 1;
-		file[28] = 24;
-		put32(34, dataBytes);
-		for (int row = 0; row < height; row++) {
-			for (int x = 0; x < width; x++)
-				file[54 + row * rowBytes + x * 3 + 2] = 0xC0;
-		}
-		std::ofstream(path, std::ios::binary)
-			.write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
-	}
-
-	// The launcher's views in the order they were added: 'I' an image with its frame,
-	// 'B' a button.
-	static std::string Layout(BWindow* launcher)
-	{
-		std::string layout;
-		launcher->Lock();
-		for (BView* view : LauncherViews(launcher)) {
-			if (dynamic_cast<BitmapView*>(view) != nullptr) {
-				BRect frame = view->Frame();
-				layout += "I(" + std::to_string(int(frame.left)) + "," +
-					std::to_string(int(frame.top)) + "," + std::to_string(int(frame.right)) + "," +
-					std::to_string(int(frame.bottom)) + ")";
-			} else if (dynamic_cast<BControl*>(view) != nullptr) {
-				layout += "B";
-			}
-		}
-		launcher->Unlock();
-		return layout;
-	}
-
-	std::filesystem::path previous;
-	std::filesystem::path folder;
+	WorkingFolder folder{"launcher-images"};
 };
 
 TEST_F(LauncherImagesTest, WithoutResFolderOpensWithItsButtonsAndNoImages)
 {
 	GGWin* launcher = ShowLauncher();
 
-	EXPECT_EQ(Layout(launcher), "BBBBB");
+	EXPECT_EQ(LauncherLayout(launcher), "BBBBB");
 	EXPECT_FALSE(Hidden(launcher));
 }
 
@@ -250,7 +190,7 @@ TEST_F(LauncherImagesTest, ReadableImagesStandAtTheirPlacesAtTheirOwnSize)
 
 	GGWin* launcher = ShowLauncher();
 
-	EXPECT_EQ(Layout(launcher), "I(9,9,33,38)BBBBI(269,9,280,48)B");
+	EXPECT_EQ(LauncherLayout(launcher), "I(9,9,33,38)BBBBI(269,9,280,48)B");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The subcommands and consoles that 'zandor --help' names are the ones the bash completion offers
 // and the manual page describes: the tables in the code are the one source of them.
+#include <cctype>
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -53,10 +53,15 @@ Words Completions(const std::vector<std::string>& typed)
 Words LongOptions(const std::string& help)
 {
 	Words options;
-	const std::regex option("(--[a-z][a-z-]*)");
 	for (const std::string& line : LinesOf(help)) {
-		if (line.starts_with("  -"))
-			options.insert(std::sregex_iterator(line.begin(), line.end(), option)->str());
+		const size_t start = line.find("--");
+		if (!line.starts_with("  -") || start == std::string::npos)
+			continue;
+		size_t end = start + 2;
+		while (end < line.size() &&
+			(std::islower(static_cast<unsigned char>(line[end])) || line[end] == '-'))
+			end++;
+		options.insert(line.substr(start, end - start));
 	}
 	return options;
 }
@@ -90,7 +95,8 @@ TEST(CommandTable, TheCompletionOffersEverySubcommandWithItsOptions)
 	EXPECT_EQ(Completions({""}), top);
 	for (const std::string& subcommand : subcommands) {
 		SCOPED_TRACE(subcommand);
-		EXPECT_EQ(Completions({subcommand, "--"}), LongOptions(RunZandor({subcommand, "--help"}).out));
+		EXPECT_EQ(Completions({subcommand, "--"}),
+			LongOptions(RunZandor({subcommand, "--help"}).out));
 	}
 }
 

@@ -26,11 +26,19 @@ protected:
 		folder = runtime.path();
 	}
 
-	QProcess* Start(const QProcessEnvironment& environment)
+	// The start of the kit's messages: the probe's name as it is started.
+	static QByteArray ProbeSays(const char* message)
+	{
+		return QFileInfo(QStringLiteral(LAUNCH_PROBE)).fileName().toLocal8Bit() + ": " + message;
+	}
+
+	// With arguments, started in the test's own folder.
+	QProcess* Start(const QProcessEnvironment& environment, const QStringList& arguments = {})
 	{
 		auto* probe = new QProcess;
 		probe->setProcessEnvironment(environment);
-		probe->start(QStringLiteral(LAUNCH_PROBE), {});
+		probe->setWorkingDirectory(runtime.path());
+		probe->start(QStringLiteral(LAUNCH_PROBE), arguments);
 		probes.emplace_back(probe);
 		EXPECT_TRUE(probe->waitForStarted(10000));
 		return probe;

@@ -21,6 +21,34 @@ TEST_F(LaunchTest, ASecondStartBringsTheFirstToTheFrontAndExitsWithZero)
 	ExpectASecondStartToBringItForward(first);
 }
 
+TEST_F(LaunchTest, ACommandLineReachesTheInstanceItStartsAndTheOneRunning)
+{
+	const QString cwd = QFileInfo(runtime.path()).canonicalFilePath();
+	QProcess& first = *Start(Offscreen(), {QStringLiteral("own.cht")});
+	EXPECT_EQ(ReadLine(first), QStringLiteral("icon set"));
+	EXPECT_EQ(ReadLine(first), QStringLiteral("argv %1 own.cht").arg(cwd));
+	EXPECT_EQ(ReadLine(first), QStringLiteral("ready"));
+
+	// Handed over as given, with the folder they are relative to, before the instance comes
+	// forward; the later start only steps aside.
+	QProcess& second = *Start(Offscreen(),
+		{QStringLiteral("a file.cht"), QStringLiteral("/abs/b.bml"), QStringLiteral("-")});
+	Finish(second);
+	EXPECT_EQ(second.exitCode(), 0);
+	EXPECT_EQ(second.readAllStandardOutput(), QByteArray());
+	EXPECT_EQ(ReadLine(first), QStringLiteral("argv %1 a file.cht /abs/b.bml -").arg(cwd));
+	EXPECT_EQ(ReadLine(first), QStringLiteral("front"));
+	Finish(first);
+	EXPECT_EQ(first.exitCode(), 0);
+}
+
+TEST_F(LaunchTest, ASecondStartRestoresAMinimizedWindow)
+{
+	QProcessEnvironment environment = Offscreen();
+	environment.insert(QStringLiteral("LAUNCH_PROBE_MINIMIZE"), QStringLiteral("1"));
+	ExpectASecondStartToBringItForward(StartFirst(environment), environment);
+}
+
 TEST_F(LaunchTest, AStartAfterAnInstanceThatWasKilledTakesItsPlace)
 {
 	QProcess& killed = StartFirst();
@@ -50,8 +78,11 @@ TEST_F(LaunchTest, SighupEndsTheInstanceCleanly)
 	EXPECT_FALSE(QFileInfo::exists(SocketPath()));
 }
 
+// The line names the program as it was started.
 TEST_F(LaunchTest, WithoutADisplayItSaysSoAndExitsNonZero)
 {
+	const QByteArray said =
+		ProbeSays("cannot open a display; set DISPLAY or run it in a desktop session.\n");
 	struct Case {
 		const char* name;
 		const char* platform;  // null: the platform is left to Qt
@@ -74,9 +105,7 @@ TEST_F(LaunchTest, WithoutADisplayItSaysSoAndExitsNonZero)
 		QProcess& probe = *Start(environment);
 		Finish(probe);
 		EXPECT_NE(probe.exitCode(), 0);
-		EXPECT_EQ(probe.readAllStandardError(),
-			QByteArray(
-				"Varkel: cannot open a display; set DISPLAY or run it in a desktop session.\n"));
+		EXPECT_EQ(probe.readAllStandardError(), said);
 		EXPECT_EQ(probe.readAllStandardOutput(), QByteArray());
 	}
 }

@@ -234,7 +234,7 @@ TEST_F(TypingTest, APasteSpreadOverFieldsIsCutBetweenCharacters)
 	BTextControl* field = AddField(BRect(10, 10, 200, 30), kChanged);
 	Locked([&] {
 		field->TextView()->SetMaxBytes(3);
-		window->SetPasteReader([field](std::string_view) {
+		window->SetPasteReader([field](std::string_view, BTextControl*) {
 			return PasteSpread{{{field, "\u00e9\u00e9"}}, ""};
 		});
 	});
@@ -246,6 +246,44 @@ TEST_F(TypingTest, APasteSpreadOverFieldsIsCutBetweenCharacters)
 
 	EXPECT_EQ(TextOf(field), "\u00e9");
 	EXPECT_EQ(LineEditOf(field)->text(), QString::fromUtf8("\u00e9"));
+}
+
+// A paste that no reader spreads goes in at the selection, cut to the room the field has left
+// without splitting a character: a four-byte letter is a single character, not two halves.
+TEST_F(TypingTest, APlainPasteIsCutToTheRoomLeftBetweenCharacters)
+{
+	struct Case {
+		const char* name;
+		const char* text;
+		int selectedFromEnd;  // characters selected with Shift+Left from the end
+		int32 maxBytes;
+		const char* pasted;
+		const char* expected;
+	};
+	const Case cases[] = {
+		{"room for one and a half letters", "", 0, 7, "\U0001F600\U0001F600", "\U0001F600"},
+		{"a selection makes room", "ab", 1, 6, "\u00e9\U0001F600", "a\u00e9"},
+	};
+	BTextControl* field = AddField(BRect(10, 10, 200, 30), kChanged);
+	for (const Case& paste : cases) {
+		SCOPED_TRACE(paste.name);
+		Locked([&] {
+			field->TextView()->SetMaxBytes(paste.maxBytes);
+			field->SetText(paste.text);
+		});
+		ASSERT_TRUE(Settle());
+		QLineEdit* edit = LineEditOf(field);
+		QTest::mouseClick(edit, Qt::LeftButton);
+		QTest::keyClick(edit, Qt::Key_End);
+		for (int i = 0; i < paste.selectedFromEnd; i++)
+			QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+		QApplication::clipboard()->setText(QString::fromUtf8(paste.pasted));
+		QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+		ASSERT_TRUE(Settle());
+
+		EXPECT_EQ(TextOf(field), paste.expected);
+		EXPECT_EQ(edit->text(), QString::fromUtf8(paste.expected));
+	}
 }
 
 TEST_F(TypingTest, AFocusMoveRequestedByAHandlerLandsOnItsField)

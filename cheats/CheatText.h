@@ -1,0 +1,45 @@
+// What the text formats share: their lines with their own bytes, hexadecimal digits, and the
+// checks every reader makes of a description or a code.
+#ifndef CHEATS_CHEAT_TEXT_H
+#define CHEATS_CHEAT_TEXT_H
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct TextLine {
+	std::string_view text;  // without its line end (\n, \r\n)
+	std::string_view bytes;  // with it (and, first, a byte-order mark): what a writer puts back
+	long number = 0;         // from 1
+};
+
+// The lines of a text; a byte-order mark at its start is left out of the first line's text.
+class TextLines {
+public:
+	explicit TextLines(std::string_view text);
+	bool Next(TextLine& line);
+	// Where the next line starts, for cutting the text between two lines.
+	size_t Offset() const { return fAt; }
+	std::string_view Text() const { return fText; }
+
+private:
+	std::string_view fText;
+	size_t fAt = 0;
+	long fNumber = 0;
+};
+
+// "line N: message" when the line's text is longer than any cheat's, else none.
+std::optional<std::string> LongLineFault(const TextLine& line);
+// Whether text is valid UTF-8 (a description must be to go into JSON and XML).
+bool IsUtf8(std::string_view text);
+
+// The value of hexadecimal digits in either case; none for an empty text, another character or
+// more than eight digits.
+std::optional<uint32_t> HexNumber(std::string_view digits);
+// value in digits hexadecimal digits, lower or upper case.
+std::string HexDigits(uint32_t value, int digits, bool upper);
+
+std::string LineFault(long line, std::string_view message);
+
+#endif  // CHEATS_CHEAT_TEXT_H

@@ -1,0 +1,76 @@
+// FCEUX's .cht, one NES cheat a line (FceuxLine.h). A part is the line's patch: a substitute at
+// 8000-FFFF is a ROM patch as a Game Genie code makes, any other line a write to memory.
+#include "CheatText.h"
+#include "FceuxLine.h"
+#include "FormatFunctions.h"
+#include "TextScan.h"
+
+namespace {
+
+std::string PrintedPatch(const FceuxLine& line)
+{
+	std::string patch = HexDigits(line.address, 4, true);
+	if (line.compare)
+		patch += "?" + HexDigits(*line.compare, 2, true);
+	return patch + ":" + HexDigits(line.value, 2, true);
+}
+
+// The name as FCEUX keeps it: every control character a blank.
+std::string NameOf(std::string_view name)
+{
+	std::string kept(name);
+	for (char& c : kept) {
+		if (static_cast<unsigned char>(c) < 0x20)
+			c = ' ';
+	}
+	return kept;
+}
+
+}  // namespace
+
+int BidFceux(std::string_view bytes)
+{
+	TextLines lines(bytes.substr(0, 4096));
+	TextLine line;
+	while (lines.Next(line)) {
+		if (Trimmed(line.text).empty())
+			continue;
+		return FceuxLineOf(line.text) ? 70 : 0;
+	}
+	return 0;
+}
+
+bool ReadFceux(std::string_view bytes, CheatFile& file, std::string& error)
+{
+	file.format = CheatFormat::Fceux;
+	file.console = Console::Nes;
+	std::string pending;
+	TextLines lines(bytes);
+	TextLine line;
+	while (lines.Next(line)) {
+		if (std::optional<std::string> fault = LongLineFault(line)) {
+			error = *fault;
+			return false;
+		}
+		if (Trimmed(line.text).empty()) {
+			pending += line.bytes;
+			continue;
+		}
+		std::optional<FceuxLine> cheat = FceuxLineOf(line.text);
+		if (!cheat) {
+			error = LineFault(line.number, "not an FCEUX cheat line ([S][C][:]aaaa:vv[:cc]:name)");
+			return false;
+		}
+		CheatEntry& entry = file.entries.emplace_back();
+		entry.description = NameOf(cheat->name);
+		entry.enabled = cheat->enabled;
+		entry.parts.push_back(PrintedPatch(*cheat));
+		entry.line = line.number;
+		entry.index = static_cast<long>(file.entries.size() - 1);
+		entry.leading = std::move(pending);
+		pending.clear();
+		entry.source = line.bytes;
+	}
+	file.trailing = std::move(pending);
+	return true;
+}

@@ -1,0 +1,50 @@
+// A plain list: "CODE<TAB>description", '+' between parts. It holds neither an enabled flag nor
+// a blank inside a code.
+#include "FormatFunctions.h"
+#include "WriteRules.h"
+
+namespace {
+
+constexpr std::string_view kName = "a plain list";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
+void WriteList(const CheatFile& file, std::string& out, std::vector<CheatLoss>& losses)
+{
+	bool sameFormat = file.format == CheatFormat::List;
+	for (size_t i = 0; i < file.entries.size(); i++) {
+		const CheatEntry& entry = file.entries[i];
+		EntryLosses entryLosses(losses, i);
+		if (sameFormat)
+			out += entry.leading;
+		if (KeepsSource(file, entry, CheatFormat::List, static_cast<long>(i))) {
+			AppendSource(out, entry.source);
+			continue;
+		}
+		if (entry.parts.empty()) {
+			entryLosses.LeaveOut("it has no code, which a plain list needs");
+			continue;
+		}
+		if (entry.enabled)
+			entryLosses.Note("written without its enabled flag, which a plain list has not");
+		std::string code;
+		for (const std::string& part : entry.parts) {
+			if (!code.empty())
+				code += '+';
+			code += Carried(part, " \t\v\f#+", '_', "its code", kName, entryLosses);
+		}
+		// A code that starts the file with the bytes of a byte-order mark would lose them to the
+		// reader, which skips a mark: one written before it keeps them.
+		if (out.empty() && code.starts_with(kByteOrderMark))
+			out += kByteOrderMark;
+		out += code;
+		if (!entry.description.empty()) {
+			out += '\t';
+			out += Carried(entry.description, "", ' ', "its description", kName, entryLosses);
+		}
+		out += '\n';
+	}
+	if (sameFormat)
+		out += file.trailing;
+}

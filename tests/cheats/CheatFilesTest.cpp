@@ -1,0 +1,200 @@
+// Every format's reader and writer: files written as each emulator writes them come back byte for
+// byte, and read, rewritten and read again they keep every description, flag and effect.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CheatFormats.h"
+#include "PartEffect.h"
+
+namespace {
+
+struct Fixture {
+	std::string_view format;
+	Console console;
+	std::string bytes;
+};
+
+// Each written as its emulator writes it, with a cheat of several parts, a disabled one and a
+// description that is not ASCII.
+const std::vector<Fixture> kFixtures = {
+	{"retroarch", Console::Nes,
+		"cheats = \"3\"\n"
+		"\n"
+		"cheat0_desc = \"Vies infinies \xC3\xA9\"\n"
+		"cheat0_code = \"SXIOPO+AEKPTZGE\"\n"
+		"cheat0_enable = \"true\"\n"
+		"cheat1_desc = \"Address cheat\"\n"
+		"cheat1_code = \"\"\n"
+		"cheat1_enable = \"false\"\n"
+		"cheat1_handler = \"1\"\n"
+		"cheat1_address = \"117\"\n"
+		"cheat1_value = \"9\"\n"
+		"cheat1_memory_search_size = \"3\"\n"
+		"# written by an older tool\n"
+		"cheat2desc = \"Old keys\"\n"
+		"cheat2code = \"0075:09\"\n"
+		"cheat2enable = \"1\"\n"},
+	{"bsnes", Console::Snes,
+		"cheat\n"
+		"  name: Vies infinies \xC3\xA9\n"
+		"  code: 7e0dbe=09+c2e36a=cc?a7\n"
+		"  enable\n"
+		"\n"
+		"cheat\n"
+		"  name: Off\n"
+		"  code: 80c1f2=a7\n"
+		"\n"},
+	{"snes9x", Console::Snes,
+		"cheat\n"
+		"  name: Vies infinies \xC3\xA9\n"
+		"  code: 7e0dbe=09+c2e36a=cc?a7\n"
+		"  enable\n"
+		"\n"
+		"cheat\n"
+		"  name: Off\n"
+		"  code: 80c1f2=a7\n"
+		"\n"},
+	{"fceux", Console::Nes,
+		"S91d9:ad:Vies infinies \xC3\xA9\n"
+		"SC:92c6:08:04:Off with compare\n"
+		"0075:09:RAM write\n"},
+	{"mesen", Console::Nes,
+		"{\n"
+		"  \"Cheats\": [\n"
+		"    {\n"
+		"      \"Description\": \"Vies infinies \xC3\xA9\",\n"
+		"      \"Type\": \"NesGameGenie\",\n"
+		"      \"Enabled\": true,\n"
+		"      \"Codes\": \"SXIOPO\\nAEKPTZGE\"\n"
+		"    },\n"
+		"    {\n"
+		"      \"Description\": \"Custom\",\n"
+		"      \"Type\": \"NesCustom\",\n"
+		"      \"Enabled\": false,\n"
+		"      \"Codes\": \"0075:09\\n92C6:08:04\"\n"
+		"    }\n"
+		"  ]\n"
+		"}"},
+	{"nestopia", Console::Nes,
+		"<?xml version=\"1.0\"?>\n"
+		"<cheats version=\"1.0\">\n"
+		"\t<cheat enabled=\"1\" game=\"0x3337EC46\">\n"
+		"\t\t<genie>SXIOPO</genie>\n"
+		"\t\t<address>0x91D9</address>\n"
+		"\t\t<value>0xAD</value>\n"
+		"\t\t<description>Vies infinies \xC3\xA9</description>\n"
+		"\t</cheat>\n"
+		"\t<cheat enabled=\"0\">\n"
+		"\t\t<address>0x0075</address>\n"
+		"\t\t<value>0x09</value>\n"
+		"\t\t<compare>0x04</compare>\n"
+		"\t\t<description>RAM &amp; compare</description>\n"
+		"\t</cheat>\n"
+		"</cheats>\n"},
+	{"list", Console::Genesis,
+		"# Genesis codes\n"
+		"RFAA-A6VR+AJBA-AA2T\tVies infinies \xC3\xA9\n"
+		"\n"
+		"FF0000:0009 RAM write\n"},
+};
+
+const CheatFormatInfo& Format(std::string_view name)
+{
+	const CheatFormatInfo* info = CheatFormatNamed(name);
+	EXPECT_NE(info, nullptr) << name;
+	return *info;
+}
+
+CheatFile Read(const CheatFormatInfo& format, std::string_view bytes, Console console)
+{
+	CheatFile file;
+	file.console = console;
+	std::string error;
+	EXPECT_TRUE(format.read(bytes, file, error)) << format.name << ": " << error;
+	return file;
+}
+
+std::string Written(const CheatFormatInfo& format, const CheatFile& file, std::vector<CheatLoss>& losses)
+{
+	std::string out;
+	format.write(file, out, losses);
+	return out;
+}
+
+// What an entry is and does: its description, flag, and each part's effect (a part without one
+// as written).
+std::string Meaning(Console console, const CheatEntry& entry)
+{
+	std::string meaning = entry.description + (entry.enabled ? " [on]" : " [off]");
+	for (const std::string& part : entry.parts) {
+		std::optional<PartEffect> effect = EffectOfPart(console, part);
+		meaning += " " + (effect ? PrintedEffect(console, *effect) : part);
+	}
+	return meaning;
+}
+
+std::vector<std::string> Meanings(const CheatFile& file)
+{
+	std::vector<std::string> meanings;
+	for (const CheatEntry& entry : file.entries)
+		meanings.push_back(Meaning(*file.console, entry));
+	return meanings;
+}
+
+TEST(CheatFiles, UnchangedFilesAreWrittenBackByteForByte)
+{
+	for (const Fixture& fixture : kFixtures) {
+		SCOPED_TRACE(fixture.format);
+		const CheatFormatInfo& format = Format(fixture.format);
+		std::vector<CheatLoss> losses;
+		CheatFile file = Read(format, fixture.bytes, fixture.console);
+		EXPECT_EQ(Written(format, file, losses), fixture.bytes);
+		EXPECT_TRUE(losses.empty());
+	}
+}
+
+TEST(CheatFiles, RewrittenEntriesKeepTheirMeaning)
+{
+	for (const Fixture& fixture : kFixtures) {
+		SCOPED_TRACE(fixture.format);
+		const CheatFormatInfo& format = Format(fixture.format);
+		CheatFile file = Read(format, fixture.bytes, fixture.console);
+		ASSERT_GE(file.entries.size(), 2u);
+		for (CheatEntry& entry : file.entries)
+			entry.Edited();
+		std::vector<CheatLoss> losses;
+		std::string written = Written(format, file, losses);
+		CheatFile again = Read(format, written, fixture.console);
+		EXPECT_EQ(Meanings(again), Meanings(file)) << written;
+		EXPECT_TRUE(losses.empty()) << losses.front().message;
+	}
+}
+
+TEST(CheatFiles, EachFixtureIsRecognisedAsItsFormat)
+{
+	for (const Fixture& fixture : kFixtures) {
+		// BML is read as bsnes reads it, which takes everything Snes9x writes.
+		std::string_view expected = fixture.format == "snes9x" ? "bsnes" : fixture.format;
+		const CheatFormatInfo* recognised = RecognisedCheatFormat(fixture.bytes);
+		ASSERT_NE(recognised, nullptr) << fixture.format;
+		EXPECT_EQ(recognised->name, expected);
+	}
+}
+
+TEST(CheatFiles, AnEditedEntryChangesOnlyItsOwnLines)
+{
+	const Fixture& fixture = kFixtures.front();
+	const CheatFormatInfo& format = Format(fixture.format);
+	CheatFile file = Read(format, fixture.bytes, fixture.console);
+	file.entries[0].enabled = false;
+	file.entries[0].Edited();
+	std::vector<CheatLoss> losses;
+	std::string written = Written(format, file, losses);
+	std::string expected = fixture.bytes;
+	expected.replace(expected.find("cheat0_enable = \"true\""), 22, "cheat0_enable = \"false\"");
+	EXPECT_EQ(written, expected);
+}
+
+}  // namespace
