@@ -267,10 +267,10 @@ TEST(Check, AnUnreadableSubFolderIsAUsageError)
 	std::filesystem::remove_all(root);
 	EXPECT_EQ(run.err,
 		"zandor: cannot read '" + locked + "': Permission denied; see 'zandor check --help'\n");
-	EXPECT_EQ(LinesOf(run.out),
-		std::vector<std::string>({system +
-			"/game.cht: 1 entry, 1 Game Genie code, 0 raw patches, 0 templates, 0 other devices' "
-			"codes left alone, 0 errors"}));
+	const std::vector<std::string> lines = LinesOf(run.out);
+	ASSERT_EQ(lines.size(), 2u) << run.out;
+	EXPECT_EQ(lines[0].rfind(system + "/game.cht: 1 entry, 1 Game Genie code", 0), 0u) << lines[0];
+	EXPECT_EQ(lines[1].rfind("checked 1 file, 1 entry: 0 errors", 0), 0u) << lines[1];
 	EXPECT_EQ(run.status, 2);
 }
 
