@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "Messages.h"
@@ -61,6 +62,20 @@ int ParseFailure(CLI::App& app, const CLI::ParseError& error,
 		names.push_back(subcommand.name);
 	return UsageError(
 		"unknown command '" + words.front() + "' (it is " + Listed(names, " or ") + ")", "");
+}
+
+// Runs a subcommand; one that runs out of memory or meets another failure it did not foresee ends
+// with a message and status 1, never by an uncaught exception.
+int RunCaught(const CommandRunner& run)
+{
+	try {
+		return run();
+	} catch (const std::bad_alloc&) {
+		Complain("out of memory");
+	} catch (const std::exception& error) {
+		Complain(error.what());
+	}
+	return kSomeFailed;
 }
 
 }  // namespace
@@ -126,7 +141,7 @@ int RunCommandLine(std::span<const Subcommand> subcommands, int argc, char** arg
 	}
 	for (const auto& [command, run] : runners) {
 		if (command->parsed())
-			return run();
+			return RunCaught(run);
 	}
 	return kUsageError;
 }
