@@ -50,7 +50,7 @@ double TextContrast(const QImage& empty, const QImage& shown)
 }
 
 // A text of the window, how to take it away and bring it back, and, for a text that is not a
-// field's or the message area's (those have tests of their own above), the room of the widget it
+// field's or the message area's (ClippingTest judges those), the room of the widget it
 // must keep inside.
 struct ShownText {
 	std::string name;
