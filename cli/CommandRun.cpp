@@ -34,7 +34,7 @@ void WarnOf(const Item& item, std::span<const PartFailure> warnings, Output& out
 {
 	if (warnings.empty())
 		return;
-	output.Flush();
+	output.BeforeMessage();
 	for (const PartFailure& warning : warnings)
 		Complain(Origin(item) + ": warning: " + DescribeFailure(item.text, warning));
 }

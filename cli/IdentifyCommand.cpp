@@ -51,7 +51,7 @@ public:
 	void Refuse(std::string_view origin, std::string_view reason) override
 	{
 		// What came before the bad item is out first, so that both streams keep its order.
-		fOutput.Flush();
+		fOutput.BeforeMessage();
 		Complain(std::string(origin) + ": " + std::string(reason));
 		fAnyFailed = true;
 	}

@@ -97,7 +97,7 @@ void RomItemVisitor::Take(const Item& item)
 void RomItemVisitor::Refuse(std::string_view origin, std::string_view reason)
 {
 	// What came before the bad item is out first, so that both streams keep its order.
-	fOutput.Flush();
+	fOutput.BeforeMessage();
 	Complain(std::string(origin) + ": " + std::string(reason));
 	fAnyFailed = true;
 }
