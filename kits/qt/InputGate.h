@@ -36,10 +36,10 @@ public:
 	~InputGate() override;
 
 	// Watches the window's keys, mouse and wheel (once Qt has made the window), the input method
-	// events of one of its widgets, and one of its shortcuts.
+	// events of one of its widgets, and one of its shortcuts (a QShortcut or a menu's QAction).
 	void WatchWindow();
 	void WatchWidget(QWidget& widget);
-	void WatchShortcut(QShortcut& shortcut);
+	void WatchShortcut(QObject& shortcut);
 
 	// Replays what waits, as far as the window's rest allows; later, from the GUI thread's queue.
 	void ReplayLater();

@@ -6,11 +6,13 @@
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSessionManager>
 
 #include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -30,6 +32,9 @@
 
 namespace kit {
 namespace {
+
+// Room above and below a list row's text, for the caret of a cell being edited.
+constexpr int kRowPadding = 6;
 
 struct Session {
 	std::unique_ptr<QApplication> application;
@@ -133,6 +138,11 @@ FontMetrics Measure(const QFont& font)
 	QPushButton button(QStringLiteral("X"));
 	button.setFont(font);
 	measures.buttonHeight = button.sizeHint().height();
+	QMenuBar bar;
+	bar.setFont(font);
+	bar.addMenu(QStringLiteral("File"));
+	measures.menuBarHeight = bar.sizeHint().height();
+	measures.rowHeight = static_cast<int>(std::ceil(metrics.height())) + kRowPadding;
 	return measures;
 }
 
@@ -178,8 +188,12 @@ void OpenSession(AppCore& app)
 	if (!resources.icon.isNull())
 		QApplication::setWindowIcon(resources.icon);
 	if (resources.SingleLaunch()) {
-		session->launchGate =
-			LaunchGate::Claim(app.signature, [&app] { BringWindowsToFront(app); });
+		session->launchGate = LaunchGate::Claim(
+			app.signature, LaunchArguments{app.cwd, app.arguments},
+			[&app] { BringWindowsToFront(app); },
+			[&app](LaunchArguments launch) {
+				app.Post(AppCore::ArgvMessage(launch.cwd, launch.arguments));
+			});
 		if (session->launchGate == nullptr) {
 			Close(*session);
 			std::exit(EXIT_SUCCESS);
