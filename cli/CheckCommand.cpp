@@ -15,6 +15,7 @@
 #include "ConsoleFolders.h"
 #include "EntryCheck.h"
 #include "ItemSource.h"
+#include "InputFile.h"
 #include "LineReader.h"
 #include "Messages.h"
 #include "Output.h"
@@ -40,29 +41,6 @@ bool IsChtName(const fs::path& path)
 	return std::equal(extension.begin(), extension.end(), kChtExtension.begin(),
 		kChtExtension.end(), [](char a, char b) { return UpperCase(a) == b; });
 }
-
-// Closes a file it opened, never standard input.
-class InputFd {
-public:
-	explicit InputFd(const std::string& path) :
-		fFd(path == "-" ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC)),
-		fOwned(path != "-")
-	{
-	}
-	~InputFd()
-	{
-		if (fOwned && fFd >= 0)
-			close(fFd);
-	}
-	InputFd(const InputFd&) = delete;
-	InputFd& operator=(const InputFd&) = delete;
-
-	int Fd() const { return fFd; }
-
-private:
-	int fFd;
-	bool fOwned;
-};
 
 // A RetroArch cheat file, a plain list of codes, or a stream to be told by its first line.
 enum class FileKind { Cht, List, FromFirstLine };
@@ -199,7 +177,7 @@ private:
 
 	void CheckFile(const std::string& path, Console console)
 	{
-		InputFd file(path);
+		InputFile file(path);
 		const std::string name = SourceName(path);
 		if (file.Fd() < 0) {
 			Usage("cannot read '" + path + "': " + strerror(errno));
@@ -242,11 +220,8 @@ ReportFormat FormatNamed(std::string_view name)
 int Run(const CheckOptions& options)
 {
 	std::optional<Console> console;
-	if (!options.console.empty()) {
-		console = ConsoleNamed(options.console);
-		if (!console)
-			return UnknownConsole(options.console, kCommand);
-	}
+	if (ExitStatus status = OptionalConsole(options.console, kCommand, console); status != kAllGood)
+		return status;
 	Output output(STDOUT_FILENO);
 	CheckReport report(output, FormatNamed(options.format), options.quiet);
 	Checker checker(console, report, output);
