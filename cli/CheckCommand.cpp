@@ -56,7 +56,7 @@ public:
 	std::optional<std::string> Read(LineReader& reader, FileKind kind, bool saysGameGenie)
 	{
 		ChtReader cht(
-			fReport, [this](const CheatEntry& entry) { Judge(entry); }, saysGameGenie);
+			fReport, [this](const CheckedEntry& entry) { Judge(entry); }, saysGameGenie);
 		Line line;
 		while (reader.Next(line)) {
 			if (kind == FileKind::FromFirstLine) {
@@ -78,7 +78,7 @@ public:
 	}
 
 private:
-	void Judge(const CheatEntry& entry) { fReport.CountEntry(fEntries.Check(entry, fReport)); }
+	void Judge(const CheckedEntry& entry) { fReport.CountEntry(fEntries.Check(entry, fReport)); }
 
 	void TakeListLine(const Line& line, bool saysGameGenie)
 	{
@@ -90,7 +90,7 @@ private:
 		const std::optional<Item> item = ItemOfLine(line.text);
 		if (!item)
 			return;
-		CheatEntry entry;
+		CheckedEntry entry;
 		entry.line = entry.codeLine = line.number;
 		entry.code = item->text;
 		entry.following = entry.description = item->description;

@@ -189,7 +189,7 @@ void ChtReader::GiveEntry()
 	if (seenBefore == 0)
 		fEntries++;
 	fLabel = "cheat" + std::to_string(fPending.index);
-	CheatEntry entry;
+	CheckedEntry entry;
 	entry.line = fPending.line;
 	entry.label = fLabel;
 	entry.description = fPending.description;

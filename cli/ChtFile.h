@@ -16,12 +16,12 @@
 #include <string_view>
 #include <vector>
 
-#include "CheatEntry.h"
+#include "CheckedEntry.h"
 #include "LineReader.h"
 
 class ChtReader {
 public:
-	using EntryHandler = std::function<void(const CheatEntry&)>;
+	using EntryHandler = std::function<void(const CheckedEntry&)>;
 
 	// fileSaysGameGenie: the file's name says its codes are Game Genie codes.
 	ChtReader(FindingSink& faults, EntryHandler takeEntry, bool fileSaysGameGenie);

@@ -57,7 +57,7 @@ std::string ReadingsText(Console console, std::span<const Reading> readings)
 
 }  // namespace
 
-EntryKind EntryCheck::Check(const CheatEntry& entry, FindingSink& sink)
+EntryKind EntryCheck::Check(const CheckedEntry& entry, FindingSink& sink)
 {
 	if (!entry.code.empty())
 		return CheckCode(entry, sink);
@@ -71,7 +71,7 @@ EntryKind EntryCheck::Check(const CheatEntry& entry, FindingSink& sink)
 	return EntryKind::NoCode;
 }
 
-EntryKind EntryCheck::CheckCode(const CheatEntry& entry, FindingSink& sink)
+EntryKind EntryCheck::CheckCode(const CheckedEntry& entry, FindingSink& sink)
 {
 	ConvertItem(fConsole, entry.code, entry.following, fConverted);
 	for (const PartFailure& warning : fConverted.warnings)
@@ -90,7 +90,7 @@ EntryKind EntryCheck::CheckCode(const CheatEntry& entry, FindingSink& sink)
 	return kind;
 }
 
-EntryKind EntryCheck::JudgeFailure(const CheatEntry& entry, const PartFailure& failure,
+EntryKind EntryCheck::JudgeFailure(const CheckedEntry& entry, const PartFailure& failure,
 	FindingSink& sink)
 {
 	const size_t count =
