@@ -31,9 +31,9 @@ static const struct good_code good_codes[] = {
 	{"genesis", "RFAA-A6VR", {0x00402E, -1, 0x4E71}, "RFAA-A6VR", "00402E:4E71"},
 	{"genesis", "xj4bft40", {0x123456, -1, 0x789A}, "XJ4B-FT40", "123456:789A"},
 	{"gb", "00A-17B", {0x4A17, -1, 0x00}, "00A-17B", "4A17:00"},
-	{"gb", "00a17bcc9", {0x4A17, 0xC8, 0x00}, "00A-17B-CC9", "4A17?C8:00"},
+	{"gb", "00a17bc49", {0x4A17, 0xC8, 0x00}, "00A-17B-C49", "4A17?C8:00"},
 	{"gg", "00A-17C", {0x3A17, -1, 0x00}, "00A-17C", "3A17:00"},
-	{"gg", "34B-CD5-AA2", {0xABCD, 0x12, 0x34}, "34B-CD5-AA2", "ABCD?12:34"},
+	{"gg", "34B-CD5-A22", {0xABCD, 0x12, 0x34}, "34B-CD5-A22", "ABCD?12:34"},
 };
 
 /* A buffer with guard bytes after size, to see that nothing is written past it. */
@@ -211,18 +211,18 @@ static void check_sizes(void)
 		char code[ROOM];
 		char printed[ROOM];
 		char message[ROOM];
-		int fits = size > strlen("34B-CD5-AA2");
+		int fits = size > strlen("34B-CD5-A22");
 		memset(code, GUARD, sizeof code);
 		memset(printed, GUARD, sizeof printed);
 		memset(message, GUARD, sizeof message);
 		if (zandor_encode(ZANDOR_GG, &patch, code, size) !=
 				(fits ? ZANDOR_OK : ZANDOR_ERROR_SIZE) ||
 			!guard_intact(code, size) || (size > 0 && !fits && code[0] != '\0'))
-			fail("encode into a short buffer", "34B-CD5-AA2", "wrong error or written past size");
-		if (zandor_convert(ZANDOR_GG, "34B-CD5-AA2", code, size, printed, sizeof printed) !=
+			fail("encode into a short buffer", "34B-CD5-A22", "wrong error or written past size");
+		if (zandor_convert(ZANDOR_GG, "34B-CD5-A22", code, size, printed, sizeof printed) !=
 				(fits ? ZANDOR_OK : ZANDOR_ERROR_SIZE) ||
 			!guard_intact(code, size))
-			fail("convert into a short buffer", "34B-CD5-AA2", "wrong error or written past size");
+			fail("convert into a short buffer", "34B-CD5-A22", "wrong error or written past size");
 		if (zandor_explain(ZANDOR_NES, "SXIOPB", message, size) != ZANDOR_ERROR_FORM ||
 			!guard_intact(message, size) ||
 			(size > 0 && (strlen(message) != size - 1 || strncmp(message, message_text, size - 1))))
