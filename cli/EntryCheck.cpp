@@ -67,7 +67,9 @@ EntryKind EntryCheck::Check(const CheckedEntry& entry, FindingSink& sink)
 				" at the address " + std::string(*entry.address) + " of the core's memory)");
 		return EntryKind::AddressCheat;
 	}
-	sink.Report(Severity::Warning, entry.line, &entry, {}, "no code and no address");
+	// An empty code key is where the code is missing.
+	sink.Report(Severity::Warning, entry.codeLine != 0 ? entry.codeLine : entry.line, &entry, {},
+		"no code and no address");
 	return EntryKind::NoCode;
 }
 
