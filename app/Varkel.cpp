@@ -5,6 +5,7 @@
 #include <FilePanel.h>
 #include <Message.h>
 #include <Path.h>
+#include <QtOptions.h>
 
 #include "ConverterKeys.h"
 #include "GGWin.h"
@@ -53,6 +54,8 @@ void Varkel::MessageReceived(BMessage* message)
 
 int main(int argc, char** argv)
 {
+	// Qt's options first, as every Qt application takes them; the rest are ours.
+	argc = kit::TakeQtOptions(argc, argv);
 	if (const std::optional<int> status = RunProgramOptions(argc, argv))
 		return *status;
 	Varkel varkel;

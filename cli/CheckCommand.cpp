@@ -148,20 +148,28 @@ public:
 	}
 
 private:
+	// Gathers the .cht files under folder, symbolic links to folders not followed. A folder that
+	// cannot be read is a usage error, and the rest is still walked.
+	void GatherChtFiles(const fs::path& folder, std::vector<std::string>& files)
+	{
+		std::error_code error;
+		fs::directory_iterator entries(folder, error);
+		for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+			if (entries->is_directory(error) && !entries->is_symlink(error))
+				GatherChtFiles(entries->path(), files);
+			else if (IsChtName(entries->path()) && entries->is_regular_file(error))
+				files.push_back(entries->path().string());
+		}
+		if (error)
+			Usage("cannot read '" + folder.string() + "': " + error.message());
+	}
+
 	// Checks every .cht file under the folder, in name order; the files of a folder whose system
 	// is not known are skipped with one note for the folder.
 	void Walk(const std::string& path)
 	{
-		std::error_code error;
 		std::vector<std::string> files;
-		fs::recursive_directory_iterator walk(path, fs::directory_options::skip_permission_denied,
-			error);
-		for (; !error && walk != fs::recursive_directory_iterator(); walk.increment(error)) {
-			if (IsChtName(walk->path()) && walk->is_regular_file(error))
-				files.push_back(walk->path().string());
-		}
-		if (error)
-			Usage("cannot read '" + path + "': " + error.message());
+		GatherChtFiles(path, files);
 		std::sort(files.begin(), files.end());
 		std::map<std::string, size_t> skipped;
 		for (const std::string& file : files) {

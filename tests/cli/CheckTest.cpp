@@ -260,4 +260,29 @@ TEST(Check, ExtensionsInAnyCase)
 	EXPECT_EQ(LinesOf(run.out).back(), "checked 1 file, 1 entry: 0 errors, 0 warnings, 0 notes");
 }
 
+// A sub-folder the walk cannot read is a usage error that names it; the files beside it are still
+// checked.
+TEST(Check, AnUnreadableSubFolderIsAUsageError)
+{
+	std::string root = (std::filesystem::temp_directory_path() / "zandor-check-XXXXXX").string();
+	ASSERT_NE(::mkdtemp(root.data()), nullptr);
+	std::filesystem::permissions(root, std::filesystem::perms(0755));
+	const std::string system = root + "/Nintendo - Nintendo Entertainment System";
+	const std::string locked = system + "/locked";
+	std::filesystem::create_directories(locked);
+	std::filesystem::copy_file(TestData("lists/no-folder.cht"), system + "/game.cht");
+	std::filesystem::copy_file(TestData("lists/no-folder.cht"), locked + "/hidden.cht");
+	std::filesystem::permissions(locked, std::filesystem::perms::none);
+	const ZandorRun run = RunZandorUnprivileged({"check", root});
+	std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+	std::filesystem::remove_all(root);
+	EXPECT_EQ(run.err,
+		"zandor: cannot read '" + locked + "': Permission denied; see 'zandor check --help'\n");
+	const std::vector<std::string> lines = LinesOf(run.out);
+	ASSERT_EQ(lines.size(), 2u) << run.out;
+	EXPECT_EQ(lines[0].rfind(system + "/game.cht: 1 entry, 1 Game Genie code", 0), 0u) << lines[0];
+	EXPECT_EQ(lines[1].rfind("checked 1 file, 1 entry: 0 errors", 0), 0u) << lines[1];
+	EXPECT_EQ(run.status, 2);
+}
+
 }  // namespace

@@ -6,10 +6,10 @@ usage: varkel_e2e.py PROGRAM SCENARIO
        varkel_e2e.py PROGRAM readme-screenshots FOLDER
 
 SCENARIO is launcher, a console (nes, snes, genesis, gboy), a console typed at full speed
-(nes-full-speed...), single-launch, no-display, options, or dark-desktop (qt6ct's darker colours
-and a 10 pt desktop font); screenshot checks that the launcher still looks exactly like
-REFERENCE.png, and readme-screenshots writes the SNES window on a light and a dark desktop into
-FOLDER.
+(nes-full-speed...), held-escape, single-launch, no-display, options, or dark-desktop (qt6ct's
+darker colours and a 10 pt desktop font); screenshot checks that the launcher still looks exactly
+like REFERENCE.png, and readme-screenshots writes the SNES window on a light and a dark desktop
+into FOLDER.
 Each run starts its own Xvfb, which picks a free display itself, so runs may go in parallel.
 The program runs in the current directory (which may hold the res/ it reads), is driven by
 real pointer and key events (xdotool) and its fields are read back through the clipboard
@@ -29,6 +29,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import zlib
 from dataclasses import dataclass
@@ -44,6 +45,8 @@ FULL_SPEED_ROUNDS = 20
 # to rest, and the copies that read the fields wait for it too.
 REST_TIMEOUT = 3.0
 EMPTY_CLIPBOARD = "<clipboard not written>"
+# Longer than the X server's delay before a held key repeats (660 ms by default).
+HELD_KEY_REPEATING = 1.2
 
 LAUNCHER = "Varkel"
 LAUNCHER_QUIT = (310, 40)
@@ -104,12 +107,14 @@ class XServer:
                 raise Failure("Xvfb did not report a display")
             self.env = client_environment(DISPLAY=f":{number}")
             self.xlib = Xlib(self.env["DISPLAY"])
+            self.clipboard = ClipboardOwner(self.env["DISPLAY"])
         except BaseException:
             stop(self.process)
             raise
         return self
 
     def __exit__(self, *_):
+        self.clipboard.close()
         self.xlib.close()
         stop(self.process)
 
@@ -217,13 +222,14 @@ class Desktop:
         time.sleep(USER_PAUSE)
 
     def paste(self, window, where, text):
-        """Ctrl+V in the field at where, with text on the clipboard."""
-        self.set_clipboard(text)
-        # Read back in text mode, the line ends come as "\n".
-        read_back = text.replace("\r\n", "\n").replace("\r", "\n")
-        wait_until("xclip to own the clipboard", lambda: self.clipboard() == read_back)
+        """Ctrl+V in the field at where, with text on the clipboard; returns once the program
+        has read the clipboard, so that nothing the test puts there next is what it pastes."""
+        owner = self.server.clipboard
+        owner.offer(text)
         self.click(window, where)
         self.key("ctrl+v")
+        wait_until("the program to read the clipboard after Ctrl+V",
+                   lambda: owner.reads_so_far() > 0)
 
     def middle_paste(self, window, where, text):
         """The middle button on the field at where, with text as the primary selection."""
@@ -272,8 +278,24 @@ class XClientMessageEvent(ctypes.Structure):
                 ("data", ctypes.c_long * 5)]
 
 
+class XSelectionRequestEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("owner", ctypes.c_ulong),
+                ("requestor", ctypes.c_ulong), ("selection", ctypes.c_ulong),
+                ("target", ctypes.c_ulong), ("property", ctypes.c_ulong), ("time", ctypes.c_ulong)]
+
+
+class XSelectionEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("requestor", ctypes.c_ulong),
+                ("selection", ctypes.c_ulong), ("target", ctypes.c_ulong),
+                ("property", ctypes.c_ulong), ("time", ctypes.c_ulong)]
+
+
 class XEvent(ctypes.Union):
-    _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+    _fields_ = [("type", ctypes.c_int), ("xclient", XClientMessageEvent),
+                ("xselectionrequest", XSelectionRequestEvent), ("xselection", XSelectionEvent),
+                ("pad", ctypes.c_long * 24)]
 
 
 class Xlib:
@@ -340,6 +362,117 @@ class Xlib:
     @staticmethod
     def _rgb(pixel):
         return (pixel >> 16) & 255, (pixel >> 8) & 255, pixel & 255
+
+
+class ClipboardOwner:
+    """Serves a text as the clipboard, as xclip does, and counts the reads of it: after Ctrl+V the
+    test knows the program has read the clipboard before it puts anything else there (a marker,
+    to read a field back), however long the program takes to get to the key. Its own connection
+    to the display, served by its own thread; Xlib is called from that thread only."""
+
+    SELECTION_CLEAR, SELECTION_REQUEST, SELECTION_NOTIFY = 29, 30, 31
+
+    def __init__(self, display_name):
+        lib = ctypes.CDLL(ctypes.util.find_library("X11"))
+        for name, result, arguments in (
+                ("XOpenDisplay", ctypes.c_void_p, [ctypes.c_char_p]),
+                ("XCloseDisplay", ctypes.c_int, [ctypes.c_void_p]),
+                ("XDefaultRootWindow", ctypes.c_ulong, [ctypes.c_void_p]),
+                ("XCreateSimpleWindow", ctypes.c_ulong,
+                 [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + [ctypes.c_uint] * 3
+                 + [ctypes.c_ulong] * 2),
+                ("XInternAtom", ctypes.c_ulong, [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]),
+                ("XSetSelectionOwner", ctypes.c_int,
+                 [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]),
+                ("XGetSelectionOwner", ctypes.c_ulong, [ctypes.c_void_p, ctypes.c_ulong]),
+                ("XChangeProperty", ctypes.c_int,
+                 [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
+                  ctypes.c_int, ctypes.c_void_p, ctypes.c_int]),
+                ("XSendEvent", ctypes.c_int, [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                              ctypes.c_long, ctypes.POINTER(XEvent)]),
+                ("XPending", ctypes.c_int, [ctypes.c_void_p]),
+                ("XNextEvent", ctypes.c_int, [ctypes.c_void_p, ctypes.POINTER(XEvent)]),
+                ("XFlush", ctypes.c_int, [ctypes.c_void_p]),
+                ("XConnectionNumber", ctypes.c_int, [ctypes.c_void_p])):
+            getattr(lib, name).restype = result
+            getattr(lib, name).argtypes = arguments
+        self.lib = lib
+        self.display = lib.XOpenDisplay(display_name.encode())
+        if not self.display:
+            raise Failure(f"cannot open display {display_name}")
+        self.window = lib.XCreateSimpleWindow(self.display, lib.XDefaultRootWindow(self.display),
+                                              0, 0, 1, 1, 0, 0, 0)
+        atom = lambda name: lib.XInternAtom(self.display, name, False)
+        self.clipboard = atom(b"CLIPBOARD")
+        self.targets = atom(b"TARGETS")
+        self.utf8 = atom(b"UTF8_STRING")
+        self.texts = {self.utf8, atom(b"STRING"), atom(b"TEXT"), atom(b"text/plain;charset=utf-8"),
+                      atom(b"text/plain")}
+        self.atom_type = 4  # XA_ATOM
+        self.lock = threading.Lock()
+        self.text = b""
+        self.reads = 0
+        self.wanted = None  # a text to offer, handed to the thread
+        self.offered = threading.Event()
+        self.running = True
+        self.thread = threading.Thread(target=self._serve, daemon=True)
+        self.thread.start()
+
+    def offer(self, text):
+        """Owns the clipboard with text from now on, and counts its reads from 0."""
+        self.offered.clear()
+        with self.lock:
+            self.wanted = text.encode()
+        if not self.offered.wait(STEP_TIMEOUT):
+            raise Failure("the test's clipboard owner did not take the clipboard")
+
+    def reads_so_far(self):
+        with self.lock:
+            return self.reads
+
+    def close(self):
+        self.running = False
+        self.thread.join()
+        self.lib.XCloseDisplay(self.display)
+
+    def _serve(self):
+        fd = self.lib.XConnectionNumber(self.display)
+        event = XEvent()
+        while self.running:
+            with self.lock:
+                wanted, self.wanted = self.wanted, None
+            if wanted is not None:
+                self.text, self.reads = wanted, 0
+                self.lib.XSetSelectionOwner(self.display, self.clipboard, self.window, 0)
+                if self.lib.XGetSelectionOwner(self.display, self.clipboard) == self.window:
+                    self.offered.set()
+            while self.lib.XPending(self.display):
+                self.lib.XNextEvent(self.display, ctypes.byref(event))
+                if event.type == self.SELECTION_REQUEST:
+                    self._answer(event.xselectionrequest)
+            self.lib.XFlush(self.display)
+            select.select([fd], [], [], 0.02)
+
+    def _answer(self, request):
+        target, prop = request.target, request.property or request.target
+        if target == self.targets:
+            atoms = (ctypes.c_ulong * 2)(self.targets, self.utf8)
+            self.lib.XChangeProperty(self.display, request.requestor, prop, self.atom_type, 32, 0,
+                                     atoms, 2)
+        elif target in self.texts:
+            data = ctypes.create_string_buffer(self.text, len(self.text))
+            self.lib.XChangeProperty(self.display, request.requestor, prop, self.utf8, 8, 0,
+                                     data, len(self.text))
+            with self.lock:
+                self.reads += 1
+        else:
+            prop = 0  # refused
+        notify = XEvent()
+        answer = notify.xselection
+        answer.type = self.SELECTION_NOTIFY
+        answer.requestor, answer.selection = request.requestor, request.selection
+        answer.target, answer.property, answer.time = target, prop, request.time
+        self.lib.XSendEvent(self.display, request.requestor, False, 0, ctypes.byref(notify))
 
 
 def png(rows):
@@ -567,6 +700,37 @@ def run_console(program_path, console):
         open_converter(desktop, console)
         step("Ctrl+Q in the converter window ends the program with status 0")
         desktop.key("ctrl+q")
+        expect_status(program, 0)
+
+
+def run_held_escape(program_path):
+    """A key held down from a window it closed (Escape) repeats into the windows that follow
+    without effect: the launcher still opens a converter, which stays open until Escape is
+    pressed again."""
+    console = CONSOLES["nes"]
+    with XServer() as server, Program(program_path, server.env) as program:
+        desktop = Desktop(server)
+        window = open_converter(desktop, console)
+        step("Escape pressed and held closes the window")
+        desktop.click(window, console.controls["gg1"])
+        run_tool(desktop.env, "xdotool", "keydown", "Escape")
+        try:
+            desktop.gone(console.title)
+            launcher = desktop.window(LAUNCHER)
+            step("the key repeats (past the server's repeat delay) into the launcher")
+            time.sleep(HELD_KEY_REPEATING)
+            window = open_converter(desktop, console)
+            step("the converter opened while the key repeats stays open")
+            time.sleep(HELD_KEY_REPEATING)
+            if not desktop.visible(console.title):
+                raise Failure("the held Escape closed the window opened after it")
+        finally:
+            run_tool(desktop.env, "xdotool", "keyup", "Escape")
+        step("Escape pressed again closes it")
+        desktop.click(window, console.controls["gg1"])
+        desktop.key("Escape")
+        desktop.gone(console.title)
+        desktop.click(desktop.window(LAUNCHER), LAUNCHER_QUIT)
         expect_status(program, 0)
 
 
@@ -808,22 +972,38 @@ def run_no_display(program_path):
 
 
 def run_options(program_path):
-    """The options are read before the display is opened, so none is given."""
+    """The options are read before the display is opened, so none is given. Qt's options are
+    taken first, the rest are ours."""
     for arguments, text in ((["--help"], "Usage: Varkel"), (["-h"], "Usage: Varkel"),
-                            (["--version"], "Varkel 1.")):
+                            (["--help"], "-platform offscreen, -style fusion, -reverse"),
+                            (["--version"], "Varkel 1."),
+                            (["-platform", "offscreen", "--version"], "Varkel 1."),
+                            (["--version", "-reverse", "-session", "s1", "-style=fusion"],
+                             "Varkel 1.")):
         step(f"{' '.join(arguments)} prints its text and exits with status 0")
         with Program(program_path, client_environment(), arguments=arguments) as program:
             expect_status(program, 0)
             if text not in program.stdout() or program.stderr():
                 raise Failure(f"stdout should hold \"{text}\" and stderr nothing, not:\n"
                               f"{program.stdout()}{program.stderr()}")
-    for arguments in (["--bogus"], ["codes.txt"], ["--version", "-x"], ["--help=0"], ["/"]):
+    for arguments in (["--bogus"], ["codes.txt"], ["--version", "-x"], ["--help=0"], ["/"],
+                      ["-platform", "offscreen", "-reverse", "--bogus"], ["-session"]):
         step(f"{' '.join(arguments)} is one line on stderr and status 2")
         with Program(program_path, client_environment(), arguments=arguments) as program:
             expect_status(program, 2)
             lines = program.stderr().strip().splitlines()
             if len(lines) != 1 or not lines[0].startswith("Varkel: ") or program.stdout():
                 raise Failure(f"stderr should be one line and stdout nothing, not: {lines}")
+    step("-platform offscreen starts the program without a display; SIGTERM quits it with 0")
+    offscreen = ["-platform", "offscreen"]
+    with Program(program_path, client_environment(), arguments=offscreen) as program:
+        try:
+            program.process.wait(2)
+            raise Failure(f"it exited with status {program.process.returncode}: {program.stderr()}")
+        except subprocess.TimeoutExpired:
+            pass
+        program.process.terminate()
+        expect_status(program, 0)
     step("bad options are named in the order given")
     with Program(program_path, client_environment(), arguments=["--one", "-x", "--3"]) as program:
         expect_status(program, 2)
@@ -870,6 +1050,8 @@ def main():
                 run_launcher(program_path)
             elif scenario == "screenshot":
                 run_screenshot(program_path, os.path.abspath(sys.argv[3]))
+            elif scenario == "held-escape":
+                run_held_escape(program_path)
             elif scenario == "single-launch":
                 run_single_launch(program_path)
             elif scenario == "no-display":
