@@ -8,9 +8,9 @@ CHECK is one of
                      started from an unrelated folder, shows the launcher's images
   needed-libraries   `ldd -u -r` finds no unused load-time dependency in any installed binary
   unpacked-packages  build the packages, which must be the PACKAGEs, unpack them into one
-                     root (dpkg-deb -x), run the unpacked programs and the Python module from there, check each
-                     package's copyright file, and have lintian (pedantic) find no error or
-                     warning in any
+                     root (dpkg-deb -x), run the unpacked programs and the Python module from
+                     there, check each package's copyright file, and have lintian (pedantic)
+                     find no error or warning in any
   reproducible-packages  build the packages twice: each comes out the same byte for byte
   metainfo           the built metainfo, and one made with every address set, pass
                      appstreamcli's pedantic validation with nothing but the note on the
