@@ -145,7 +145,8 @@ def _number(name: str, number: int) -> int:
 
 def decode(console: str, code: str) -> Patch:
     """The patch of a code as code lists print it ("SXIOPO", "DD62-6DAD", "00A-17B-C49"), or of a
-    raw patch ("91D9:AD", "92C6?04:08")."""
+    raw patch ("91D9:AD", "92C6?04:08"). A raw patch outside the console's ROM is refused, as no
+    Game Genie code makes it; identify says what memory a code's patch reaches."""
     number = _console(console)
     item = _text("code", code)
     patch = _native.Patch()
