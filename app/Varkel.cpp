@@ -6,9 +6,11 @@
 #include <Message.h>
 #include <Path.h>
 
+#include "CheatWindow.h"
 #include "ConverterKeys.h"
 #include "GGWin.h"
 #include "ProgramOptions.h"
+#include "Question.h"
 
 Varkel::Varkel() :
 	BApplication("application/x-vnd.Varkel"),
@@ -35,6 +37,20 @@ void Varkel::ArgvReceived(int32 argc, char** argv)
 	}
 	if (refs.CountItems("refs", B_REF_TYPE) > 0)
 		RefsReceived(&refs);
+}
+
+void Varkel::RefsReceived(BMessage* message)
+{
+	entry_ref ref;
+	for (int32 index = 0; message->FindRef("refs", index, &ref) == B_OK; index++) {
+		std::string why;
+		if (CheatWindow* window = CheatWindow::Open(ref.path, why)) {
+			window->Show();
+			continue;
+		}
+		const std::string said = BPath(&ref).Leaf() + std::string(": ") + why;
+		(new Question("Varkel", said.c_str(), {"OK"}, BMessage(), this))->Show();
+	}
 }
 
 void Varkel::MessageReceived(BMessage* message)

@@ -217,6 +217,13 @@ const char* BWindow::Title() const
 	return fCore->title.c_str();
 }
 
+void BWindow::SetTitle(const char* title)
+{
+	BAutolock autolock(fCore->lock);
+	fCore->title = title != nullptr ? title : "";
+	fCore->RequestSync();
+}
+
 BView* BWindow::CurrentFocus() const
 {
 	return fCore->focus != nullptr ? fCore->focus->view : nullptr;

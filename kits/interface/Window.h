@@ -77,6 +77,7 @@ public:
 	BRect Bounds() const;
 	BRect Frame() const;
 	const char* Title() const;
+	void SetTitle(const char* title);
 	BView* CurrentFocus() const;
 
 private:

@@ -1,0 +1,105 @@
+#include "CheatRows.h"
+
+#include <array>
+
+#include "PartEffect.h"
+#include "PrintedForms.h"
+#include "Readings.h"
+
+std::vector<std::string> SplitParts(std::string_view text)
+{
+	std::vector<std::string> parts;
+	for (std::size_t start = 0; start <= text.size();) {
+		const std::size_t end = std::min(text.find('+', start), text.size());
+		std::string_view part = text.substr(start, end - start);
+		while (!part.empty() && part.front() == ' ')
+			part.remove_prefix(1);
+		while (!part.empty() && part.back() == ' ')
+			part.remove_suffix(1);
+		if (!part.empty())
+			parts.emplace_back(part);
+		start = end + 1;
+	}
+	return parts;
+}
+
+std::string JoinParts(const std::vector<std::string>& parts)
+{
+	std::string joined;
+	for (const std::string& part : parts)
+		joined += (joined.empty() ? "" : "+") + part;
+	return joined;
+}
+
+std::string PatchesOf(Console console, const std::vector<std::string>& parts)
+{
+	std::vector<std::string> patches;
+	for (const std::string& part : parts) {
+		const std::optional<PartEffect> effect = EffectOfPart(console, part);
+		patches.push_back(effect ? PrintedEffect(console, *effect) : part);
+	}
+	return JoinParts(patches);
+}
+
+std::string CodesOfPatches(Console console, const std::vector<std::string>& patches)
+{
+	std::vector<std::string> codes;
+	for (const std::string& patch : patches) {
+		const std::optional<PartEffect> effect = EffectOfPart(console, patch);
+		const std::optional<std::string> code =
+			effect ? CodeOfEffect(console, *effect) : std::nullopt;
+		codes.push_back(code ? *code : patch);
+	}
+	return JoinParts(codes);
+}
+
+namespace {
+
+std::string FindingOf(Console console, const std::string& part)
+{
+	std::array<Reading, kMostReadings> readings;
+	const std::size_t count = IdentifyItem(part, console, readings);
+	if (count == 0) {
+		FormReading form;
+		std::string reason;
+		ReadForm(console, part, form, reason);
+		return reason;
+	}
+	const Reading& reading = readings[0];
+	switch (reading.device) {
+		case Device::GameGenie:
+			return "";
+		case Device::Raw:
+			return reading.where == MemoryKind::Rom ? "" : "RAM write";
+		case Device::ProActionReplay:
+			return "Pro Action Replay code";
+		case Device::GameShark:
+			return "GameShark code";
+		case Device::ActionReplay:
+			return "Action Replay code";
+		case Device::CodeBreaker:
+			return "CodeBreaker code";
+		case Device::Xploder:
+			return "Xploder code";
+		case Device::Template:
+			return "template";
+	}
+	return "";
+}
+
+}  // namespace
+
+std::string NoteOf(Console console, const std::vector<std::string>& parts)
+{
+	for (const std::string& part : parts) {
+		if (std::string finding = FindingOf(console, part); !finding.empty())
+			return finding;
+	}
+	return "";
+}
+
+std::string CopiedLine(Console console, const CheatEntry& entry)
+{
+	return JoinParts(entry.parts) + " = " + PatchesOf(console, entry.parts) + "\t" +
+		entry.description;
+}

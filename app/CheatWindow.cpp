@@ -1,0 +1,383 @@
+#include "CheatWindow.h"
+
+#include <AppDefs.h>
+#include <Application.h>
+#include <ColumnListView.h>
+#include <ColumnTypes.h>
+#include <Menu.h>
+#include <MenuBar.h>
+#include <MenuItem.h>
+#include <Message.h>
+#include <Path.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "AtomicFile.h"
+#include "CheatRows.h"
+#include "ConverterForms.h"
+#include "ConverterKeys.h"
+#include "Question.h"
+
+namespace {
+
+constexpr uint32 kEdited = 'cwed';
+constexpr uint32 kEditEnded = 'cwee';
+constexpr uint32 kSave = 'cwsv';
+constexpr uint32 kCopy = 'cwcp';
+constexpr uint32 kSelectAll = 'cwsa';
+constexpr uint32 kNewEntry = 'cwne';
+constexpr uint32 kDelete = 'cwdl';
+constexpr uint32 kUnsavedAnswer = 'cwun';
+constexpr uint32 kConsoleAnswer = 'cwcn';
+constexpr uint32 kLossAnswer = 'cwls';
+
+enum Field : int32 { kEnabled, kDescription, kCode, kPatch, kNote };
+
+enum UnsavedAnswer : int32 { kAnswerSave, kAnswerDiscard, kAnswerCancel };
+
+constexpr const char* kEnabledMark = "\u2713";
+
+std::optional<std::string> ReadWholeFile(const std::string& path)
+{
+	std::ifstream file(path, std::ios::binary);
+	if (!file)
+		return std::nullopt;
+	std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+	if (file.bad())
+		return std::nullopt;
+	return bytes;
+}
+
+// The console a libretro database folder names, as RetroArch keeps its cheats.
+std::optional<Console> ConsoleOfFolder(const std::string& path)
+{
+	return ConsoleOfLibretroSystem(std::filesystem::path(path).parent_path().filename().string());
+}
+
+BStringField* TextField(BRow* row, Field field)
+{
+	return static_cast<BStringField*>(row->GetField(field));
+}
+
+std::string LeafOf(const std::string& path)
+{
+	return BPath(path.c_str()).Leaf();
+}
+
+}  // namespace
+
+CheatWindow* CheatWindow::Open(const std::string& path, std::string& why)
+{
+	const std::optional<std::string> bytes = ReadWholeFile(path);
+	if (!bytes) {
+		why = "cannot be read";
+		return nullptr;
+	}
+	const CheatFormatInfo* format = RecognisedCheatFormat(*bytes);
+	if (format == nullptr) {
+		why = "is no cheat file of a format Varkel reads (" + CheatFormatNames() + ")";
+		return nullptr;
+	}
+	CheatFile file;
+	file.console = ConsoleOfFolder(path);
+	if (!format->read(*bytes, file, why))
+		return nullptr;
+	file.format = format->format;
+	return new CheatWindow(path, std::move(file), *format);
+}
+
+CheatWindow::CheatWindow(std::string path, CheatFile file, const CheatFormatInfo& format) :
+	BWindow(BRect(120, 120, 759, 519), LeafOf(path).c_str(), B_DOCUMENT_WINDOW, 0),
+	fPath(std::move(path)),
+	fFile(std::move(file)),
+	fFormat(format)
+{
+	AddMenus();
+	AddList();
+	AddQuitKey(this);
+	ShowEverything();
+	if (!fFile.console)
+		AskForTheConsole();
+}
+
+void CheatWindow::AddMenus()
+{
+	auto* bar = new BMenuBar(BRect(0, 0, Bounds().right, 0), "menubar");
+	auto* file = new BMenu("File");
+	auto* open = new BMenuItem("Open", new BMessage(kOpenFiles), 'O');
+	open->SetTarget(be_app);
+	file->AddItem(open);
+	file->AddItem(new BMenuItem("Save", new BMessage(kSave), 'S'));
+	file->AddSeparatorItem();
+	file->AddItem(new BMenuItem("Close", new BMessage(B_QUIT_REQUESTED), 'W'));
+	bar->AddItem(file);
+	auto* edit = new BMenu("Edit");
+	edit->AddItem(new BMenuItem("Copy", new BMessage(kCopy), 'C'));
+	edit->AddItem(new BMenuItem("Select All", new BMessage(kSelectAll), 'A'));
+	edit->AddSeparatorItem();
+	edit->AddItem(new BMenuItem("New Entry", new BMessage(kNewEntry), 'N'));
+	edit->AddItem(new BMenuItem("Delete", new BMessage(kDelete)));
+	bar->AddItem(edit);
+	AddChild(bar);
+}
+
+void CheatWindow::AddList()
+{
+	const float top = FindView("menubar")->Frame().bottom + 1;
+	fList = new BColumnListView(BRect(0, top, Bounds().right, Bounds().bottom), "entries",
+		B_FOLLOW_ALL_SIDES, B_NAVIGABLE);
+	struct Column {
+		const char* title;
+		float width;
+		Field field;
+		bool editable;
+	};
+	const Column columns[] = {
+		{"", 24, kEnabled, false},
+		{"Description", 200, kDescription, true},
+		{"Code", 140, kCode, true},
+		{"Patch", 140, kPatch, true},
+		{"Note", 200, kNote, false},
+	};
+	for (const Column& each : columns) {
+		auto* column = new BStringColumn(each.title, each.width, 16, 2000, 0);
+		column->SetEditable(each.editable);
+		fList->AddColumn(column, each.field);
+	}
+	fList->SetModificationMessage(new BMessage(kEdited));
+	fList->SetEditEndedMessage(new BMessage(kEditEnded));
+	AddChild(fList);
+	for (std::size_t index = 0; index < fFile.entries.size(); index++) {
+		auto* row = new BRow;
+		for (const Field field : {kEnabled, kDescription, kCode, kPatch, kNote})
+			row->SetField(new BStringField(""), field);
+		fList->AddRow(row);
+	}
+}
+
+void CheatWindow::AskForTheConsole()
+{
+	std::vector<std::string> consoles;
+	for (const Console console : AllConsoles())
+		consoles.emplace_back(ConsoleTitle(console));
+	(new Question(Title(), "Which console are these cheats for?", consoles,
+		 BMessage(kConsoleAnswer), this))
+		->Show();
+}
+
+void CheatWindow::ShowEntry(std::size_t index)
+{
+	const CheatEntry& entry = fFile.entries[index];
+	BRow* row = fList->RowAt(static_cast<int32>(index));
+	TextField(row, kEnabled)->SetString(entry.enabled ? kEnabledMark : "");
+	TextField(row, kDescription)->SetString(entry.description.c_str());
+	TextField(row, kCode)->SetString(JoinParts(entry.parts).c_str());
+	TextField(row, kPatch)->SetString(
+		fFile.console ? PatchesOf(*fFile.console, entry.parts).c_str() : "");
+	TextField(row, kNote)->SetString(fFile.console ? NoteOf(*fFile.console, entry.parts).c_str() : "");
+	fList->UpdateRow(row);
+}
+
+void CheatWindow::ShowEverything()
+{
+	for (std::size_t index = 0; index < fFile.entries.size(); index++)
+		ShowEntry(index);
+}
+
+// As the user types a code, the patch and the note follow; as the user types a patch, the code.
+void CheatWindow::EditChanged(int32 row, int32 field)
+{
+	BRow* shown = fList->RowAt(row);
+	if (shown == nullptr || !fFile.console)
+		return;
+	const std::vector<std::string> parts = SplitParts(fList->EditText());
+	if (field == kCode) {
+		TextField(shown, kPatch)->SetString(PatchesOf(*fFile.console, parts).c_str());
+		TextField(shown, kNote)->SetString(NoteOf(*fFile.console, parts).c_str());
+	} else if (field == kPatch) {
+		TextField(shown, kCode)->SetString(CodesOfPatches(*fFile.console, parts).c_str());
+	} else {
+		return;
+	}
+	fList->UpdateRow(shown);
+}
+
+void CheatWindow::EditEnded(int32 row, int32 field, bool accepted, const char* text)
+{
+	if (row < 0 || static_cast<std::size_t>(row) >= fFile.entries.size())
+		return;
+	CheatEntry& entry = fFile.entries[static_cast<std::size_t>(row)];
+	if (accepted) {
+		CheatEntry edited = entry;
+		if (field == kDescription)
+			edited.description = text;
+		else if (field == kCode)
+			edited.parts = SplitParts(text);
+		else if (field == kPatch && fFile.console)
+			edited.parts = SplitParts(CodesOfPatches(*fFile.console, SplitParts(text)));
+		if (edited.description != entry.description || edited.parts != entry.parts) {
+			entry = std::move(edited);
+			entry.Edited();
+			SetModified(true);
+		}
+	}
+	ShowEntry(static_cast<std::size_t>(row));
+}
+
+void CheatWindow::CopySelected()
+{
+	if (!fFile.console)
+		return;
+	std::string lines;
+	for (BRow* row = fList->CurrentSelection(); row != nullptr; row = fList->CurrentSelection(row)) {
+		const auto index = static_cast<std::size_t>(fList->IndexOf(row));
+		lines += CopiedLine(*fFile.console, fFile.entries[index]) + "\n";
+	}
+	CopyLine(lines);
+}
+
+void CheatWindow::AddEntry()
+{
+	CheatEntry entry;
+	entry.enabled = true;
+	fFile.entries.push_back(std::move(entry));
+	auto* row = new BRow;
+	for (const Field field : {kEnabled, kDescription, kCode, kPatch, kNote})
+		row->SetField(new BStringField(""), field);
+	fList->AddRow(row);
+	ShowEntry(fFile.entries.size() - 1);
+	fList->SetFocusRow(row, true);
+	fList->StartEditing(row, kCode);
+	SetModified(true);
+}
+
+void CheatWindow::DeleteSelected()
+{
+	std::vector<BRow*> selected;
+	for (BRow* row = fList->CurrentSelection(); row != nullptr; row = fList->CurrentSelection(row))
+		selected.push_back(row);
+	for (auto row = selected.rbegin(); row != selected.rend(); ++row) {
+		fFile.entries.erase(fFile.entries.begin() + fList->IndexOf(*row));
+		fList->RemoveRow(*row);
+		delete *row;
+	}
+	if (!selected.empty())
+		SetModified(true);
+}
+
+// Written in the file's own format, atomically; entries left alone keep their bytes. What the
+// format cannot hold is said first, and the file is written only if the user still wants it.
+bool CheatWindow::Save(bool despiteLosses)
+{
+	std::string bytes;
+	std::vector<CheatLoss> losses;
+	fFormat.write(fFile, bytes, losses);
+	if (!losses.empty() && !despiteLosses) {
+		const CheatLoss& first = losses.front();
+		const std::string said = "Entry " + std::to_string(first.entry + 1) + ": " +
+			first.message + (losses.size() > 1 ? " (and " + std::to_string(losses.size() - 1) +
+					" more)" : "");
+		(new Question(Title(), said.c_str(), {"Save Anyway", "Cancel"}, BMessage(kLossAnswer),
+			 this))
+			->Show();
+		return false;
+	}
+	const std::string failed = rom::WriteFileAtomically(fPath,
+		std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+		rom::Overwrite::Replace);
+	if (!failed.empty()) {
+		Tell("Cannot save " + fPath + ": " + failed);
+		return false;
+	}
+	// The entries now hold the bytes just written, so the next save keeps them too.
+	CheatFile saved;
+	saved.console = fFile.console;
+	std::string error;
+	if (fFormat.read(bytes, saved, error)) {
+		saved.format = fFile.format;
+		fFile = std::move(saved);
+	}
+	SetModified(false);
+	return true;
+}
+
+void CheatWindow::SetModified(bool modified)
+{
+	fModified = modified;
+	SetTitle(((modified ? "*" : "") + LeafOf(fPath)).c_str());
+}
+
+void CheatWindow::Tell(const std::string& text)
+{
+	(new Question(Title(), text.c_str(), {"OK"}, BMessage(), this))->Show();
+}
+
+bool CheatWindow::QuitRequested()
+{
+	if (!fModified)
+		return true;
+	const std::string question = "Save the changes to " + LeafOf(fPath) + "?";
+	(new Question(Title(), question.c_str(), {"Save", "Don't Save", "Cancel"},
+		 BMessage(kUnsavedAnswer), this))
+		->Show();
+	return false;
+}
+
+void CheatWindow::MessageReceived(BMessage* message)
+{
+	int32 row = -1, field = -1, which = -1;
+	message->FindInt32("row", &row);
+	message->FindInt32("field", &field);
+	message->FindInt32("which", &which);
+	switch (message->what) {
+		case kEdited:
+			EditChanged(row, field);
+			break;
+		case kEditEnded: {
+			bool accepted = false;
+			const char* text = "";
+			message->FindBool("accepted", &accepted);
+			message->FindString("text", &text);
+			EditEnded(row, field, accepted, text);
+			break;
+		}
+		case kSave:
+			fQuitWhenSaved = false;
+			Save();
+			break;
+		case kCopy:
+			CopySelected();
+			break;
+		case kSelectAll:
+			fList->SelectAll();
+			break;
+		case kNewEntry:
+			AddEntry();
+			break;
+		case kDelete:
+			DeleteSelected();
+			break;
+		case kConsoleAnswer:
+			if (which >= 0 && static_cast<std::size_t>(which) < AllConsoles().size()) {
+				fFile.console = AllConsoles()[static_cast<std::size_t>(which)];
+				ShowEverything();
+			}
+			break;
+		case kUnsavedAnswer:
+			fQuitWhenSaved = which == kAnswerSave;
+			if ((which == kAnswerSave && Save()) || which == kAnswerDiscard)
+				Quit();
+			break;
+		case kLossAnswer:
+			// "Save Anyway", or "Cancel", which keeps the window open with its changes.
+			if (which == 0 && Save(true) && fQuitWhenSaved)
+				Quit();
+			fQuitWhenSaved = false;
+			break;
+		default:
+			BWindow::MessageReceived(message);
+			break;
+	}
+}

@@ -1,0 +1,243 @@
+// The cheat window on a RetroArch file in a folder named as the libretro database names the NES:
+// its entries shown, copied, edited in place with the patch following live, saved with every
+// untouched line as it was, and the question before unsaved changes are lost.
+#include <Application.h>
+#include <Autolock.h>
+#include <ColumnListView.h>
+#include <Window.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "AppTesting.h"
+#include "CheatWindow.h"
+
+using app_testing::PressKey;
+using app_testing::WindowTitled;
+using kit_testing::Settle;
+using kit_testing::WidgetOf;
+
+namespace {
+
+constexpr const char* kCheats =
+	"cheats = 3\n"
+	"\n"
+	"cheat0_desc = \"Infinite lives\"\n"
+	"cheat0_code = \"SXIOPO\"\n"
+	"cheat0_enable = \"false\"\n"
+	"\n"
+	"cheat1_desc = \"Two codes\"\n"
+	"cheat1_code = \"AEKPTZGE+ZEXPYGLA\"\n"
+	"cheat1_enable = \"true\"\n"
+	"\n"
+	"cheat2_desc = \"Lives in RAM\"\n"
+	"cheat2_code = \"0075:09\"\n"
+	"cheat2_enable = \"false\"\n";
+
+using Rows = std::vector<std::vector<std::string>>;
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+	std::ifstream file(path, std::ios::binary);
+	std::ostringstream bytes;
+	bytes << file.rdbuf();
+	return bytes.str();
+}
+
+class CheatWindowTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		folder = std::filesystem::temp_directory_path() /
+			("varkel-cheat-window-" + std::to_string(getpid()));
+		const std::filesystem::path system = folder / "Nintendo - Nintendo Entertainment System";
+		std::filesystem::create_directories(system);
+		path = system / "game.cht";
+		std::ofstream(path, std::ios::binary) << kCheats;
+		std::string why;
+		window = CheatWindow::Open(path.string(), why);
+		ASSERT_NE(window, nullptr) << why;
+		window->Show();
+		ASSERT_TRUE(Settle());
+	}
+
+	void TearDown() override
+	{
+		if (WindowTitled("game.cht") != nullptr || WindowTitled("*game.cht") != nullptr) {
+			window->Lock();
+			window->Quit();
+		}
+		app_testing::QuitAllWindows();
+		ASSERT_TRUE(Settle());
+		std::filesystem::remove_all(folder);
+	}
+
+	QTableView* Table()
+	{
+		return static_cast<QTableView*>(WidgetOf(window->FindView("entries")));
+	}
+
+	Rows Shown()
+	{
+		const QAbstractItemModel& model = *Table()->model();
+		Rows shown;
+		for (int row = 0; row < model.rowCount(); row++) {
+			shown.emplace_back();
+			for (int column = 0; column < model.columnCount(); column++)
+				shown.back().push_back(model.index(row, column).data().toString().toStdString());
+		}
+		return shown;
+	}
+
+	void ClickCell(int row, int column)
+	{
+		const QModelIndex cell = Table()->model()->index(row, column);
+		QTest::mouseClick(Table()->viewport(), Qt::LeftButton, {},
+			Table()->visualRect(cell).center());
+		ASSERT_TRUE(Settle());
+	}
+
+	QLineEdit* Editor()
+	{
+		for (QLineEdit* editor : Table()->viewport()->findChildren<QLineEdit*>()) {
+			if (editor->isVisible())
+				return editor;
+		}
+		return nullptr;
+	}
+
+	// F2 on the cell, its text replaced by keys typed one at a time.
+	void EditCell(int row, int column, const char* keys)
+	{
+		ClickCell(row, column);
+		PressKey(window, Qt::Key_F2);
+		ASSERT_NE(Editor(), nullptr);
+		Editor()->selectAll();
+		for (const char* key = keys; *key != '\0'; key++) {
+			QTest::keyClick(Editor(), *key);
+			ASSERT_TRUE(Settle());
+		}
+	}
+
+	std::string Title()
+	{
+		BAutolock lock(window);
+		return window->Title();
+	}
+
+	// The question the window asks, titled as the window is.
+	BWindow* QuestionShown()
+	{
+		for (int32 index = 0; index < be_app->CountWindows(); index++) {
+			BWindow* each = be_app->WindowAt(index);
+			if (each != window && std::string(each->Title()) == "*game.cht")
+				return each;
+		}
+		return nullptr;
+	}
+
+	bool Closed()
+	{
+		return WindowTitled("*game.cht") == nullptr && WindowTitled("game.cht") == nullptr;
+	}
+
+	std::filesystem::path folder;
+	std::filesystem::path path;
+	CheatWindow* window = nullptr;
+};
+
+TEST_F(CheatWindowTest, ItShowsEveryEntryWithItsPatchAndWhatItReallyIs)
+{
+	EXPECT_EQ(Title(), "game.cht");
+	EXPECT_EQ(Shown(), (Rows{
+		{"", "Infinite lives", "SXIOPO", "91D9:AD", ""},
+		{"\u2713", "Two codes", "AEKPTZGE+ZEXPYGLA", "92C6?04:08+94A7?03:02", ""},
+		{"", "Lives in RAM", "0075:09", "0075:09", "RAM write"},
+	}));
+}
+
+TEST_F(CheatWindowTest, CtrlACtrlCCopiesEveryEntryAsALine)
+{
+	ClickCell(0, 1);
+	PressKey(window, Qt::Key_A, Qt::ControlModifier);
+	PressKey(window, Qt::Key_C, Qt::ControlModifier);
+	EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+		"SXIOPO = 91D9:AD\tInfinite lives\n"
+		"AEKPTZGE+ZEXPYGLA = 92C6?04:08+94A7?03:02\tTwo codes\n"
+		"0075:09 = 0075:09\tLives in RAM\n");
+}
+
+TEST_F(CheatWindowTest, AnEditedCodeConvertsLiveAndSavingChangesOnlyItsLine)
+{
+	EditCell(0, 2, "GOSSIP");
+	// Before Enter, as typed: the patch follows the code.
+	EXPECT_EQ(Shown()[0][3], "D1DD:14");
+	PressKey(window, Qt::Key_Return);
+	EXPECT_EQ(Shown()[0], (std::vector<std::string>{"", "Infinite lives", "GOSSIP", "D1DD:14", ""}));
+	EXPECT_EQ(Title(), "*game.cht");
+	EXPECT_EQ(ReadFile(path), kCheats);
+
+	PressKey(window, Qt::Key_S, Qt::ControlModifier);
+	std::string expected = kCheats;
+	expected.replace(expected.find("\"SXIOPO\""), 8, "\"GOSSIP\"");
+	EXPECT_EQ(ReadFile(path), expected);
+	EXPECT_EQ(Title(), "game.cht");
+
+	// A patch typed in gives the code it stands for; Escape leaves the entry as it was.
+	EditCell(1, 3, "91D9:AD");
+	EXPECT_EQ(Shown()[1][2], "SXIOPO");
+	PressKey(window, Qt::Key_Escape);
+	EXPECT_EQ(Shown()[1][2], "AEKPTZGE+ZEXPYGLA");
+	EXPECT_EQ(Title(), "game.cht");
+}
+
+TEST_F(CheatWindowTest, ClosingWithUnsavedChangesAsksFirst)
+{
+	EditCell(2, 1, "Lives");
+	PressKey(window, Qt::Key_Return);
+	ASSERT_EQ(Title(), "*game.cht");
+
+	struct Answer {
+		const char* button;
+		bool closes;
+		const char* saved;  // the description in the file afterwards
+	};
+	const Answer answers[] = {
+		{"Cancel", false, "Lives in RAM"},
+		{"Save", true, "Lives"},
+	};
+	for (const Answer& answer : answers) {
+		SCOPED_TRACE(answer.button);
+		// Back from the question, as a window manager gives the window the front again.
+		WidgetOf(window)->activateWindow();
+		ASSERT_TRUE(Settle());
+		PressKey(window, Qt::Key_W, Qt::ControlModifier);
+		BWindow* question = QuestionShown();
+		ASSERT_NE(question, nullptr);
+		app_testing::Click(app_testing::ControlLabelled(question, answer.button));
+		EXPECT_EQ(Closed(), answer.closes);
+		EXPECT_NE(ReadFile(path).find(std::string("cheat2_desc = \"") + answer.saved + "\""),
+			std::string::npos);
+	}
+}
+
+TEST_F(CheatWindowTest, ChangesLeftUnsavedOnPurposeLeaveTheFileAsItWas)
+{
+	EditCell(0, 2, "GOSSIP");
+	PressKey(window, Qt::Key_Return);
+	PressKey(window, Qt::Key_W, Qt::ControlModifier);
+	BWindow* question = QuestionShown();
+	ASSERT_NE(question, nullptr);
+	app_testing::Click(app_testing::ControlLabelled(question, "Don't Save"));
+	EXPECT_TRUE(Closed());
+	EXPECT_EQ(ReadFile(path), kCheats);
+}
+
+}  // namespace
