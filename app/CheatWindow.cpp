@@ -15,6 +15,7 @@
 #include <iterator>
 
 #include "AtomicFile.h"
+#include "CheatList.h"
 #include "CheatRows.h"
 #include "ConverterForms.h"
 #include "ConverterKeys.h"
@@ -29,6 +30,7 @@ constexpr uint32 kCopy = 'cwcp';
 constexpr uint32 kSelectAll = 'cwsa';
 constexpr uint32 kNewEntry = 'cwne';
 constexpr uint32 kDelete = 'cwdl';
+constexpr uint32 kToggle = 'cwtg';
 constexpr uint32 kUnsavedAnswer = 'cwun';
 constexpr uint32 kConsoleAnswer = 'cwcn';
 constexpr uint32 kLossAnswer = 'cwls';
@@ -126,8 +128,7 @@ void CheatWindow::AddMenus()
 void CheatWindow::AddList()
 {
 	const float top = FindView("menubar")->Frame().bottom + 1;
-	fList = new BColumnListView(BRect(0, top, Bounds().right, Bounds().bottom), "entries",
-		B_FOLLOW_ALL_SIDES, B_NAVIGABLE);
+	fList = new CheatList(BRect(0, top, Bounds().right, Bounds().bottom), kToggle, kDelete);
 	struct Column {
 		const char* title;
 		float width;
@@ -253,6 +254,18 @@ void CheatWindow::AddEntry()
 	SetModified(true);
 }
 
+void CheatWindow::ToggleSelected()
+{
+	for (BRow* row = fList->CurrentSelection(); row != nullptr; row = fList->CurrentSelection(row)) {
+		const auto index = static_cast<std::size_t>(fList->IndexOf(row));
+		CheatEntry& entry = fFile.entries[index];
+		entry.enabled = !entry.enabled;
+		entry.Edited();
+		ShowEntry(index);
+		SetModified(true);
+	}
+}
+
 void CheatWindow::DeleteSelected()
 {
 	std::vector<BRow*> selected;
@@ -358,6 +371,9 @@ void CheatWindow::MessageReceived(BMessage* message)
 			break;
 		case kDelete:
 			DeleteSelected();
+			break;
+		case kToggle:
+			ToggleSelected();
 			break;
 		case kConsoleAnswer:
 			if (which >= 0 && static_cast<std::size_t>(which) < AllConsoles().size()) {

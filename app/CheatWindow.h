@@ -37,6 +37,7 @@ private:
 	void EditEnded(int32 row, int32 field, bool accepted, const char* text);
 	void CopySelected();
 	void AddEntry();
+	void ToggleSelected();
 	void DeleteSelected();
 	bool Save(bool despiteLosses = false);
 	void SetModified(bool modified);

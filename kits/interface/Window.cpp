@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 
 #include "KitAccess.h"
@@ -139,6 +140,17 @@ void BWindow::MessageReceived(BMessage* message)
 		return;
 	}
 	BLooper::MessageReceived(message);
+}
+
+void BWindow::DispatchMessage(BMessage* message)
+{
+	const char* bytes = nullptr;
+	if (message->what != B_KEY_DOWN || message->FindString("bytes", &bytes) != B_OK) {
+		BLooper::DispatchMessage(message);
+		return;
+	}
+	if (BView* focus = CurrentFocus())
+		focus->KeyDown(bytes, static_cast<int32>(std::strlen(bytes)));
 }
 
 void BWindow::AddChild(BView* child)

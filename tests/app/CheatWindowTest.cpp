@@ -240,4 +240,34 @@ TEST_F(CheatWindowTest, ChangesLeftUnsavedOnPurposeLeaveTheFileAsItWas)
 	EXPECT_EQ(ReadFile(path), kCheats);
 }
 
+TEST_F(CheatWindowTest, SpaceTogglesDeleteRemovesAndCtrlNAddsEntries)
+{
+	ClickCell(0, 1);
+	PressKey(window, Qt::Key_Down, Qt::ShiftModifier);
+	PressKey(window, Qt::Key_Space);
+	EXPECT_EQ(Shown()[0][0], "\u2713");
+	EXPECT_EQ(Shown()[1][0], "");
+	EXPECT_EQ(Title(), "*game.cht");
+
+	PressKey(window, Qt::Key_Delete);
+	ASSERT_EQ(Shown().size(), 1u);
+	EXPECT_EQ(Shown()[0][1], "Lives in RAM");
+
+	PressKey(window, Qt::Key_N, Qt::ControlModifier);
+	ASSERT_NE(Editor(), nullptr);
+	QTest::keyClicks(Editor(), "SXIOPO");
+	ASSERT_TRUE(Settle());
+	PressKey(window, Qt::Key_Return);
+	EXPECT_EQ(Shown(), (Rows{
+		{"", "Lives in RAM", "0075:09", "0075:09", "RAM write"},
+		{"\u2713", "", "SXIOPO", "91D9:AD", ""},
+	}));
+
+	PressKey(window, Qt::Key_S, Qt::ControlModifier);
+	const std::string saved = ReadFile(path);
+	EXPECT_EQ(saved.substr(0, saved.find('\n')), "cheats = \"2\"");
+	EXPECT_NE(saved.find("cheat1_code = \"SXIOPO\""), std::string::npos) << saved;
+	EXPECT_NE(saved.find("cheat0_desc = \"Lives in RAM\""), std::string::npos) << saved;
+}
+
 }  // namespace
