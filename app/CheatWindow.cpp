@@ -4,6 +4,8 @@
 #include <Application.h>
 #include <ColumnListView.h>
 #include <ColumnTypes.h>
+#include <Entry.h>
+#include <FilePanel.h>
 #include <Menu.h>
 #include <MenuBar.h>
 #include <MenuItem.h>
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "AtomicFile.h"
 #include "CheatList.h"
@@ -27,13 +30,15 @@ constexpr uint32 kEdited = 'cwed';
 constexpr uint32 kEditEnded = 'cwee';
 constexpr uint32 kSave = 'cwsv';
 constexpr uint32 kCopy = 'cwcp';
-constexpr uint32 kSelectAll = 'cwsa';
+constexpr uint32 kSelectAll = 'cwal';
 constexpr uint32 kNewEntry = 'cwne';
 constexpr uint32 kDelete = 'cwdl';
 constexpr uint32 kToggle = 'cwtg';
 constexpr uint32 kUnsavedAnswer = 'cwun';
 constexpr uint32 kConsoleAnswer = 'cwcn';
 constexpr uint32 kLossAnswer = 'cwls';
+constexpr uint32 kSaveAs = 'cwsa';
+constexpr uint32 kSaveAsChosen = 'cwsc';
 
 enum Field : int32 { kEnabled, kDescription, kCode, kPatch, kNote };
 
@@ -68,6 +73,15 @@ std::string LeafOf(const std::string& path)
 	return BPath(path.c_str()).Leaf();
 }
 
+// A format as the save panel offers it: "RetroArch .cht (*.cht)".
+std::string NameFilterOf(const CheatFormatInfo& format)
+{
+	const std::size_t extension = format.title.rfind(" .");
+	const std::string_view pattern =
+		extension == std::string_view::npos ? "" : format.title.substr(extension + 1);
+	return std::string(format.title) + " (*" + std::string(pattern) + ")";
+}
+
 }  // namespace
 
 CheatWindow* CheatWindow::Open(const std::string& path, std::string& why)
@@ -94,7 +108,7 @@ CheatWindow::CheatWindow(std::string path, CheatFile file, const CheatFormatInfo
 	BWindow(BRect(120, 120, 759, 519), LeafOf(path).c_str(), B_DOCUMENT_WINDOW, 0),
 	fPath(std::move(path)),
 	fFile(std::move(file)),
-	fFormat(format)
+	fFormat(&format)
 {
 	AddMenus();
 	AddList();
@@ -104,6 +118,8 @@ CheatWindow::CheatWindow(std::string path, CheatFile file, const CheatFormatInfo
 		AskForTheConsole();
 }
 
+CheatWindow::~CheatWindow() = default;
+
 void CheatWindow::AddMenus()
 {
 	auto* bar = new BMenuBar(BRect(0, 0, Bounds().right, 0), "menubar");
@@ -112,6 +128,7 @@ void CheatWindow::AddMenus()
 	open->SetTarget(be_app);
 	file->AddItem(open);
 	file->AddItem(new BMenuItem("Save", new BMessage(kSave), 'S'));
+	file->AddItem(new BMenuItem("Save As", new BMessage(kSaveAs), 'S', B_SHIFT_KEY));
 	file->AddSeparatorItem();
 	file->AddItem(new BMenuItem("Close", new BMessage(B_QUIT_REQUESTED), 'W'));
 	bar->AddItem(file);
@@ -280,14 +297,47 @@ void CheatWindow::DeleteSelected()
 		SetModified(true);
 }
 
-// Written in the file's own format, atomically; entries left alone keep their bytes. What the
-// format cannot hold is said first, and the file is written only if the user still wants it.
-bool CheatWindow::Save(bool despiteLosses)
+void CheatWindow::AskWhereToSave()
+{
+	if (fSavePanel == nullptr) {
+		BMessage chosen(kSaveAsChosen);
+		fSavePanel = std::make_unique<BFilePanel>(B_SAVE_PANEL, this, nullptr, 0, false, &chosen);
+		std::vector<std::string> filters;
+		for (const CheatFormatInfo& format : CheatFormats())
+			filters.push_back(NameFilterOf(format));
+		fSavePanel->SetNameFilters(std::move(filters));
+	}
+	fSavePanel->SetPanelDirectory(
+		std::filesystem::path(fPath).parent_path().string().c_str());
+	fSavePanel->SetSaveText(LeafOf(fPath).c_str());
+	fSavePanel->Show();
+}
+
+void CheatWindow::SaveAsChosen(BMessage* answer)
+{
+	entry_ref folder;
+	const char* name = nullptr;
+	int32 filter = -1;
+	if (answer->FindRef("directory", &folder) != B_OK || answer->FindString("name", &name) != B_OK)
+		return;
+	answer->FindInt32("filter", &filter);
+	const std::span<const CheatFormatInfo> formats = CheatFormats();
+	const CheatFormatInfo* format = filter >= 0 && static_cast<std::size_t>(filter) < formats.size()
+		? &formats[static_cast<std::size_t>(filter)]
+		: fFormat;
+	Save({BPath(folder.path.c_str(), name).Path(), format});
+}
+
+// Written atomically; in the file's own format, entries left alone keep their bytes. What the
+// format cannot hold is said first, and the file is written only if the user still wants it. The
+// window then shows the file saved.
+bool CheatWindow::Save(const SaveTarget& target, bool despiteLosses)
 {
 	std::string bytes;
 	std::vector<CheatLoss> losses;
-	fFormat.write(fFile, bytes, losses);
+	target.format->write(fFile, bytes, losses);
 	if (!losses.empty() && !despiteLosses) {
+		fSaveWaiting = target;
 		const CheatLoss& first = losses.front();
 		const std::string said = "Entry " + std::to_string(first.entry + 1) + ": " +
 			first.message + (losses.size() > 1 ? " (and " + std::to_string(losses.size() - 1) +
@@ -297,20 +347,24 @@ bool CheatWindow::Save(bool despiteLosses)
 			->Show();
 		return false;
 	}
-	const std::string failed = rom::WriteFileAtomically(fPath,
+	const std::string failed = rom::WriteFileAtomically(target.path,
 		std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
 		rom::Overwrite::Replace);
 	if (!failed.empty()) {
-		Tell("Cannot save " + fPath + ": " + failed);
+		Tell("Cannot save " + target.path + ": " + failed);
 		return false;
 	}
+	fPath = target.path;
+	fFormat = target.format;
 	// The entries now hold the bytes just written, so the next save keeps them too.
 	CheatFile saved;
 	saved.console = fFile.console;
 	std::string error;
-	if (fFormat.read(bytes, saved, error)) {
-		saved.format = fFile.format;
+	if (fFormat->read(bytes, saved, error)) {
+		saved.format = fFormat->format;
+		saved.console = saved.console ? saved.console : fFile.console;
 		fFile = std::move(saved);
+		ShowEverything();
 	}
 	SetModified(false);
 	return true;
@@ -358,7 +412,14 @@ void CheatWindow::MessageReceived(BMessage* message)
 		}
 		case kSave:
 			fQuitWhenSaved = false;
-			Save();
+			Save({fPath, fFormat});
+			break;
+		case kSaveAs:
+			fQuitWhenSaved = false;
+			AskWhereToSave();
+			break;
+		case kSaveAsChosen:
+			SaveAsChosen(message);
 			break;
 		case kCopy:
 			CopySelected();
@@ -383,15 +444,17 @@ void CheatWindow::MessageReceived(BMessage* message)
 			break;
 		case kUnsavedAnswer:
 			fQuitWhenSaved = which == kAnswerSave;
-			if ((which == kAnswerSave && Save()) || which == kAnswerDiscard)
+			if ((which == kAnswerSave && Save({fPath, fFormat})) || which == kAnswerDiscard)
 				Quit();
 			break;
-		case kLossAnswer:
+		case kLossAnswer: {
 			// "Save Anyway", or "Cancel", which keeps the window open with its changes.
-			if (which == 0 && Save(true) && fQuitWhenSaved)
+			const std::optional<SaveTarget> waiting = std::exchange(fSaveWaiting, std::nullopt);
+			if (which == 0 && waiting && Save(*waiting, true) && fQuitWhenSaved)
 				Quit();
 			fQuitWhenSaved = false;
 			break;
+		}
 		default:
 			BWindow::MessageReceived(message);
 			break;

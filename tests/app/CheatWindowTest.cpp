@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -268,6 +270,44 @@ TEST_F(CheatWindowTest, SpaceTogglesDeleteRemovesAndCtrlNAddsEntries)
 	EXPECT_EQ(saved.substr(0, saved.find('\n')), "cheats = \"2\"");
 	EXPECT_NE(saved.find("cheat1_code = \"SXIOPO\""), std::string::npos) << saved;
 	EXPECT_NE(saved.find("cheat0_desc = \"Lives in RAM\""), std::string::npos) << saved;
+}
+
+TEST_F(CheatWindowTest, SaveAsWritesAnotherFormatAfterSayingWhatItCannotHold)
+{
+	PressKey(window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+	QFileDialog* dialog = nullptr;
+	for (QWidget* widget : QApplication::topLevelWidgets()) {
+		if (auto* each = qobject_cast<QFileDialog*>(widget); each && each->isVisible())
+			dialog = each;
+	}
+	ASSERT_NE(dialog, nullptr);
+	auto* formats = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+	ASSERT_NE(formats, nullptr);
+	QTest::keyClick(formats, Qt::Key_End);
+	ASSERT_TRUE(formats->currentText().startsWith(QStringLiteral("plain list")));
+	auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+	ASSERT_NE(name, nullptr);
+	name->selectAll();
+	QTest::keyClicks(name, "game.txt");
+	QTest::keyClick(name, Qt::Key_Return);
+	ASSERT_TRUE(Settle());
+
+	// A plain list has no enabled flag: that is said before anything is written.
+	const std::filesystem::path list = path.parent_path() / "game.txt";
+	BWindow* question = nullptr;
+	for (int32 index = 0; index < be_app->CountWindows(); index++) {
+		if (BWindow* each = be_app->WindowAt(index); each != window)
+			question = each;
+	}
+	ASSERT_NE(question, nullptr);
+	EXPECT_FALSE(std::filesystem::exists(list));
+	app_testing::Click(app_testing::ControlLabelled(question, "Save Anyway"));
+
+	const std::string saved = ReadFile(list);
+	EXPECT_NE(saved.find("SXIOPO\tInfinite lives"), std::string::npos) << saved;
+	EXPECT_NE(saved.find("AEKPTZGE+ZEXPYGLA\tTwo codes"), std::string::npos) << saved;
+	EXPECT_EQ(Title(), "game.txt");
+	EXPECT_EQ(ReadFile(path), kCheats);
 }
 
 }  // namespace
