@@ -114,6 +114,9 @@ CheatWindow::CheatWindow(std::string path, CheatFile file, const CheatFormatInfo
 	AddList();
 	AddQuitKey(this);
 	ShowEverything();
+	// Keyboard first: the list has the focus, on the first entry.
+	fList->MakeFocus();
+	fList->SetFocusRow(0, true);
 	if (!fFile.console)
 		AskForTheConsole();
 }

@@ -5,7 +5,7 @@ usage: varkel_e2e.py PROGRAM SCENARIO
        varkel_e2e.py PROGRAM screenshot REFERENCE.png
 
 SCENARIO is launcher, a console (nes, snes, genesis, gboy), a console typed at full speed
-(nes-full-speed...), single-launch, no-display or options; screenshot checks that the
+(nes-full-speed...), single-launch, cheat-window, no-display or options; screenshot checks that the
 launcher still looks exactly like REFERENCE.png.
 Each run starts its own Xvfb, which picks a free display itself, so runs may go in parallel.
 The program runs in the current directory (which may hold the res/ it reads), is driven by
@@ -663,6 +663,69 @@ def run_single_launch(program_path):
         expect_status(first, 0)
 
 
+CHEATS = (
+    'cheats = 2\n'
+    '\n'
+    'cheat0_desc = "Infinite lives"\n'
+    'cheat0_code = "SXIOPO"\n'
+    'cheat0_enable = "false"\n'
+    '\n'
+    'cheat1_desc = "Two codes"\n'
+    'cheat1_code = "AEKPTZGE+ZEXPYGLA"\n'
+    'cheat1_enable = "true"\n')
+CHEATS_FOLDER = "Nintendo - Nintendo Entertainment System"
+# In the cheat window: a point in the list's code column, below its first rows.
+CHEAT_CODE_COLUMN = (290, 120)
+
+
+def copy_all(desktop, window):
+    """What Ctrl+A, Ctrl+C in the cheat window's list put on the clipboard."""
+    desktop.set_clipboard(EMPTY_CLIPBOARD)
+    wait_until("xclip to own the clipboard", lambda: desktop.clipboard() == EMPTY_CLIPBOARD)
+    desktop.click(window, CHEAT_CODE_COLUMN)
+    desktop.key("ctrl+a")
+    desktop.key("ctrl+c")
+    return wait_until("the entries on the clipboard",
+                      lambda: desktop.clipboard() != EMPTY_CLIPBOARD and desktop.clipboard())
+
+
+def run_cheat_window(program_path):
+    with tempfile.TemporaryDirectory() as scratch:
+        cheats = Path(scratch, CHEATS_FOLDER, "game.cht")
+        cheats.parent.mkdir()
+        cheats.write_text(CHEATS)
+        with XServer() as server, Program(program_path, server.env,
+                                          arguments=[str(cheats)]) as program:
+            desktop = Desktop(server)
+            window = desktop.window("game.cht")
+            step("Ctrl+A, Ctrl+C copies every entry as a line")
+            expected = ("SXIOPO = 91D9:AD\tInfinite lives\n"
+                        "AEKPTZGE+ZEXPYGLA = 92C6?04:08+94A7?03:02\tTwo codes\n")
+            if (copied := copy_all(desktop, window)) != expected:
+                raise Failure(f"copied {copied!r}, not {expected!r}")
+            step("F2 and a new code, then Enter, change the entry's patch")
+            for key in ("Home", "Right", "Right", "F2"):
+                desktop.key(key)
+            desktop.key("ctrl+a")
+            desktop.type("GOSSIP")
+            desktop.key("Return")
+            desktop.window("\\*game.cht")
+            expected = "GOSSIP = D1DD:14\tInfinite lives\n" + expected.split("\n", 1)[1]
+            if (copied := copy_all(desktop, window)) != expected:
+                raise Failure(f"copied {copied!r}, not {expected!r}")
+            step("Ctrl+S changes exactly the edited line")
+            desktop.key("ctrl+s")
+            desktop.window("game.cht")
+            saved = cheats.read_text()
+            if saved != CHEATS.replace('"SXIOPO"', '"GOSSIP"'):
+                raise Failure(f"the file saved is:\n{saved}")
+            step("Ctrl+W closes the window; the launcher's close box ends the program")
+            desktop.key("ctrl+w")
+            desktop.gone("game.cht")
+            desktop.request_close(desktop.window(LAUNCHER))
+            expect_status(program, 0)
+
+
 def run_no_display(program_path):
     step("without a display the program exits non-zero with one line on stderr")
     with Program(program_path, client_environment()) as program:
@@ -739,6 +802,8 @@ def main():
                 run_screenshot(program_path, os.path.abspath(sys.argv[3]))
             elif scenario == "single-launch":
                 run_single_launch(program_path)
+            elif scenario == "cheat-window":
+                run_cheat_window(program_path)
             elif scenario == "no-display":
                 run_no_display(program_path)
             elif scenario == "options":
