@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "MemoryMap.h"
 #include "PartEffect.h"
 #include "PrintedForms.h"
 #include "Readings.h"
@@ -55,6 +56,21 @@ std::string CodesOfPatches(Console console, const std::vector<std::string>& patc
 
 namespace {
 
+constexpr std::string_view kHintStart = "did you mean '";
+constexpr std::string_view kHintEnd = "'?";
+
+// A raw patch outside ROM: a RAM write, or, where its address is likely a ROM address printed
+// short, the reason with the patch it likely means.
+std::string NotRomFinding(Console console, const std::string& part, const Reading& reading)
+{
+	FormReading form;
+	std::string reason;
+	ReadForm(console, part, form, reason);
+	if (form.kind == FormKind::Patch && RegionAt(console, PrintedAddressOf(form)).likelyUnprintedRom)
+		return NotRomReason(console, form);
+	return reading.where == MemoryKind::Ram ? "RAM write" : "not a ROM patch";
+}
+
 std::string FindingOf(Console console, const std::string& part)
 {
 	std::array<Reading, kMostReadings> readings;
@@ -70,7 +86,7 @@ std::string FindingOf(Console console, const std::string& part)
 		case Device::GameGenie:
 			return "";
 		case Device::Raw:
-			return reading.where == MemoryKind::Rom ? "" : "RAM write";
+			return reading.where == MemoryKind::Rom ? "" : NotRomFinding(console, part, reading);
 		case Device::ProActionReplay:
 			return "Pro Action Replay code";
 		case Device::GameShark:
@@ -96,6 +112,20 @@ std::string NoteOf(Console console, const std::vector<std::string>& parts)
 			return finding;
 	}
 	return "";
+}
+
+std::optional<std::string> HintOf(Console console, const std::string& part)
+{
+	const std::string finding = FindingOf(console, part);
+	const std::size_t start = finding.find(kHintStart);
+	if (start == std::string::npos)
+		return std::nullopt;
+	const std::size_t from = start + kHintStart.size();
+	const std::size_t end = finding.find('\'', from);
+	// One suggestion only: of "did you mean 'A' or 'B'?" the user picks.
+	if (end == std::string::npos || finding.compare(end, kHintEnd.size(), kHintEnd) != 0)
+		return std::nullopt;
+	return finding.substr(from, end - from);
 }
 
 std::string CopiedLine(Console console, const CheatEntry& entry)

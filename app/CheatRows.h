@@ -1,6 +1,7 @@
 #ifndef CHEAT_ROWS_H
 #define CHEAT_ROWS_H
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@ std::string CodesOfPatches(Console console, const std::vector<std::string>& patc
 // The first finding among the parts: another device's code, a RAM write, a template, or why a
 // part is no code or patch of the console (with its "did you mean" where a typo explains it).
 std::string NoteOf(Console console, const std::vector<std::string>& parts);
+// The part a finding's "did you mean" suggests, where it suggests one.
+std::optional<std::string> HintOf(Console console, const std::string& part);
 // The line Ctrl+C copies: "CODE = PATCH<TAB>DESCRIPTION".
 std::string CopiedLine(Console console, const CheatEntry& entry);
 

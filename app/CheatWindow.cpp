@@ -34,6 +34,7 @@ constexpr uint32 kSelectAll = 'cwal';
 constexpr uint32 kNewEntry = 'cwne';
 constexpr uint32 kDelete = 'cwdl';
 constexpr uint32 kToggle = 'cwtg';
+constexpr uint32 kApplyHints = 'cwah';
 constexpr uint32 kUnsavedAnswer = 'cwun';
 constexpr uint32 kConsoleAnswer = 'cwcn';
 constexpr uint32 kLossAnswer = 'cwls';
@@ -141,6 +142,8 @@ void CheatWindow::AddMenus()
 	edit->AddSeparatorItem();
 	edit->AddItem(new BMenuItem("New Entry", new BMessage(kNewEntry), 'N'));
 	edit->AddItem(new BMenuItem("Delete", new BMessage(kDelete)));
+	edit->AddSeparatorItem();
+	edit->AddItem(new BMenuItem("Apply Hints", new BMessage(kApplyHints)));
 	bar->AddItem(edit);
 	AddChild(bar);
 }
@@ -280,6 +283,29 @@ void CheatWindow::ToggleSelected()
 		const auto index = static_cast<std::size_t>(fList->IndexOf(row));
 		CheatEntry& entry = fFile.entries[index];
 		entry.enabled = !entry.enabled;
+		entry.Edited();
+		ShowEntry(index);
+		SetModified(true);
+	}
+}
+
+// Each part of the selected entries whose note says what it likely means becomes that.
+void CheatWindow::ApplyHints()
+{
+	if (!fFile.console)
+		return;
+	for (BRow* row = fList->CurrentSelection(); row != nullptr; row = fList->CurrentSelection(row)) {
+		const auto index = static_cast<std::size_t>(fList->IndexOf(row));
+		CheatEntry& entry = fFile.entries[index];
+		bool mended = false;
+		for (std::string& part : entry.parts) {
+			if (std::optional<std::string> hint = HintOf(*fFile.console, part)) {
+				part = std::move(*hint);
+				mended = true;
+			}
+		}
+		if (!mended)
+			continue;
 		entry.Edited();
 		ShowEntry(index);
 		SetModified(true);
@@ -438,6 +464,9 @@ void CheatWindow::MessageReceived(BMessage* message)
 			break;
 		case kToggle:
 			ToggleSelected();
+			break;
+		case kApplyHints:
+			ApplyHints();
 			break;
 		case kConsoleAnswer:
 			if (which >= 0 && static_cast<std::size_t>(which) < AllConsoles().size()) {

@@ -48,6 +48,7 @@ private:
 	void CopySelected();
 	void AddEntry();
 	void ToggleSelected();
+	void ApplyHints();
 	void DeleteSelected();
 	void AskWhereToSave();
 	void SaveAsChosen(BMessage* answer);

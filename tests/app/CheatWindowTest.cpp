@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTableView>
 #include <QTest>
 
@@ -308,6 +310,48 @@ TEST_F(CheatWindowTest, SaveAsWritesAnotherFormatAfterSayingWhatItCannotHold)
 	EXPECT_NE(saved.find("AEKPTZGE+ZEXPYGLA\tTwo codes"), std::string::npos) << saved;
 	EXPECT_EQ(Title(), "game.txt");
 	EXPECT_EQ(ReadFile(path), kCheats);
+}
+
+TEST_F(CheatWindowTest, ANoteSaysWhatAPartReallyIsAndItsHintCanBeApplied)
+{
+	window->Lock();
+	window->Quit();
+	std::ofstream(path, std::ios::binary) << "cheats = 2\n\n"
+										  << "cheat0_desc = \"Save RAM\"\n"
+										  << "cheat0_code = \"7075:09\"\n"
+										  << "cheat0_enable = \"false\"\n\n"
+										  << "cheat1_desc = \"RAM\"\n"
+										  << "cheat1_code = \"0075:09\"\n"
+										  << "cheat1_enable = \"false\"\n";
+	std::string why;
+	window = CheatWindow::Open(path.string(), why);
+	ASSERT_NE(window, nullptr) << why;
+	window->Show();
+	ASSERT_TRUE(Settle());
+	EXPECT_EQ(Shown()[0][4],
+		"7075 is save RAM (a raw write, as a Pro Action Replay makes); a Game Genie code only "
+		"patches ROM at 8000-FFFF; did you mean 'F075:09'?");
+	EXPECT_EQ(Shown()[1][4], "RAM write");
+
+	PressKey(window, Qt::Key_A, Qt::ControlModifier);
+	auto* bar = static_cast<QMenuBar*>(WidgetOf(window->FindView("menubar")));
+	QAction* apply = nullptr;
+	for (QAction* title : bar->actions()) {
+		for (QAction* item : title->menu()->actions()) {
+			if (item->text() == QStringLiteral("Apply Hints"))
+				apply = item;
+		}
+	}
+	ASSERT_NE(apply, nullptr);
+	QMenu* edit = static_cast<QMenu*>(apply->parent());
+	QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit->menuAction()).center());
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
+	QTest::mouseClick(edit, Qt::LeftButton, {}, edit->actionGeometry(apply).center());
+	ASSERT_TRUE(Settle());
+
+	EXPECT_EQ(Shown()[0], (std::vector<std::string>{"", "Save RAM", "F075:09", "F075:09", ""}));
+	EXPECT_EQ(Shown()[1][2], "0075:09");
+	EXPECT_EQ(Title(), "*game.cht");
 }
 
 }  // namespace
