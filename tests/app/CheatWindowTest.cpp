@@ -354,4 +354,29 @@ TEST_F(CheatWindowTest, ANoteSaysWhatAPartReallyIsAndItsHintCanBeApplied)
 	EXPECT_EQ(Title(), "*game.cht");
 }
 
+TEST_F(CheatWindowTest, WhenNeitherTheFileNorItsFolderTellsTheConsoleTheWindowAsks)
+{
+	window->Lock();
+	window->Quit();
+	const std::filesystem::path elsewhere = folder / "game.cht";
+	std::ofstream(elsewhere, std::ios::binary) << kCheats;
+	std::string why;
+	window = CheatWindow::Open(elsewhere.string(), why);
+	ASSERT_NE(window, nullptr) << why;
+	window->Show();
+	ASSERT_TRUE(Settle());
+	EXPECT_EQ(Shown()[0][3], "");
+	BWindow* question = nullptr;
+	for (int32 index = 0; index < be_app->CountWindows(); index++) {
+		if (BWindow* each = be_app->WindowAt(index); each != window)
+			question = each;
+	}
+	ASSERT_NE(question, nullptr);
+	app_testing::Click(app_testing::ControlLabelled(question, "NES"));
+
+	EXPECT_EQ(Shown()[0][3], "91D9:AD");
+	EXPECT_EQ(Shown()[2][4], "RAM write");
+	EXPECT_EQ(Title(), "game.cht");
+}
+
 }  // namespace
