@@ -3,10 +3,11 @@
 
 usage: varkel_e2e.py PROGRAM SCENARIO
        varkel_e2e.py PROGRAM screenshot REFERENCE.png
+       varkel_e2e.py PROGRAM cheat-screenshot REFERENCE.png
 
 SCENARIO is launcher, a console (nes, snes, genesis, gboy), a console typed at full speed
 (nes-full-speed...), single-launch, cheat-window, no-display or options; screenshot checks that the
-launcher still looks exactly like REFERENCE.png.
+launcher still looks exactly like REFERENCE.png, cheat-screenshot the cheat window.
 Each run starts its own Xvfb, which picks a free display itself, so runs may go in parallel.
 The program runs in the current directory (which may hold the res/ it reads), is driven by
 real pointer and key events (xdotool) and its fields are read back through the clipboard
@@ -609,29 +610,46 @@ def run_launcher(program_path):
         expect_status(program, 0)
 
 
-def run_screenshot(program_path, reference):
-    """The launcher, once painted, must match the reference screenshot byte for byte; a new look
+def expect_screenshot(desktop, window, what, reference):
+    """The window, once painted, must match the reference screenshot byte for byte; a new look
     is left in the current folder for the developer to check and copy over the reference."""
+    step(f"the {what} looks like {reference}")
+    width, height = desktop.size(window)
+    shots = [None]
+
+    def steady():
+        shots.append(png(desktop.pixels(window, 0, 0, width, height)))
+        return shots[-1] == shots[-2]
+
+    wait_until("two screenshots in a row to be the same", steady)
+    if not Path(reference).is_file() or shots[-1] != Path(reference).read_bytes():
+        taken = Path.cwd() / Path(reference).name
+        taken.write_bytes(shots[-1])
+        raise Failure(f"the {what} no longer looks like {reference}; the new look is in "
+                      f"{taken}: if it is right, copy it over the reference")
+
+
+def run_screenshot(program_path, reference):
     with XServer() as server, Program(program_path, server.env) as program:
         desktop = Desktop(server)
         launcher = desktop.window(LAUNCHER)
         expect_launcher_images(desktop, launcher)
-        step(f"the launcher looks like {reference}")
-        width, height = desktop.size(launcher)
-        shots = [None]
-
-        def steady():
-            shots.append(png(desktop.pixels(launcher, 0, 0, width, height)))
-            return shots[-1] == shots[-2]
-
-        wait_until("two screenshots in a row to be the same", steady)
-        if not Path(reference).is_file() or shots[-1] != Path(reference).read_bytes():
-            taken = Path.cwd() / Path(reference).name
-            taken.write_bytes(shots[-1])
-            raise Failure(f"the launcher no longer looks like {reference}; the new look is in "
-                          f"{taken}: if it is right, copy it over the reference")
+        expect_screenshot(desktop, launcher, "launcher", reference)
         desktop.click(launcher, LAUNCHER_QUIT)
         expect_status(program, 0)
+
+
+def run_cheat_screenshot(program_path, reference):
+    with tempfile.TemporaryDirectory() as scratch:
+        cheats = Path(scratch, CHEATS_FOLDER, "game.cht")
+        cheats.parent.mkdir()
+        cheats.write_text(SCREENSHOT_CHEATS)
+        with XServer() as server, Program(program_path, server.env,
+                                          arguments=[str(cheats)]) as program:
+            desktop = Desktop(server)
+            expect_screenshot(desktop, desktop.window("game.cht"), "cheat window", reference)
+            desktop.key("ctrl+q")
+            expect_status(program, 0)
 
 
 def run_single_launch(program_path):
@@ -673,6 +691,16 @@ CHEATS = (
     'cheat1_desc = "Two codes"\n'
     'cheat1_code = "AEKPTZGE+ZEXPYGLA"\n'
     'cheat1_enable = "true"\n')
+# What the cheat window shows in its screenshot: each kind of note.
+SCREENSHOT_CHEATS = CHEATS + (
+    '\n'
+    'cheat2_desc = "Lives in RAM"\n'
+    'cheat2_code = "0075:09"\n'
+    'cheat2_enable = "false"\n'
+    '\n'
+    'cheat3_desc = "Invincible"\n'
+    'cheat3_code = "7075:09"\n'
+    'cheat3_enable = "true"\n').replace("cheats = 2", "cheats = 4")
 CHEATS_FOLDER = "Nintendo - Nintendo Entertainment System"
 # In the cheat window: a point in the list's code column, below its first rows.
 CHEAT_CODE_COLUMN = (290, 120)
@@ -781,7 +809,7 @@ def expect_status(program, status):
 
 
 def main():
-    if len(sys.argv) != (4 if sys.argv[2:3] == ["screenshot"] else 3):
+    if len(sys.argv) != (4 if sys.argv[2] in ("screenshot", "cheat-screenshot") else 3):
         sys.exit(__doc__)
     program_path, scenario = os.path.abspath(sys.argv[1]), sys.argv[2]
     missing = [tool for tool in ("Xvfb", "xdotool", "xclip") if shutil.which(tool) is None]
@@ -800,6 +828,8 @@ def main():
                 run_launcher(program_path)
             elif scenario == "screenshot":
                 run_screenshot(program_path, os.path.abspath(sys.argv[3]))
+            elif scenario == "cheat-screenshot":
+                run_cheat_screenshot(program_path, os.path.abspath(sys.argv[3]))
             elif scenario == "single-launch":
                 run_single_launch(program_path)
             elif scenario == "cheat-window":
