@@ -94,7 +94,7 @@ CheatWindow* CheatWindow::Open(const std::string& path, std::string& why)
 	}
 	const CheatFormatInfo* format = RecognisedCheatFormat(*bytes);
 	if (format == nullptr) {
-		why = "is no cheat file of a format Varkel reads (" + CheatFormatNames() + ")";
+		why = "not a cheat file of a format Varkel reads (" + CheatFormatNames() + ")";
 		return nullptr;
 	}
 	CheatFile file;

@@ -27,7 +27,9 @@ void Describe(CLI::App& command, Options& options)
 		"for the NES, SNES, Genesis, Game Boy and Game Gear.");
 	command.footer(
 		"Without files, Varkel opens its launcher: pick a console there. Each FILE opens in a\n"
-		"cheat window of its own; while Varkel runs, the running Varkel opens them.");
+		"cheat window of its own; while Varkel runs, the running Varkel opens them.\n"
+		"Qt's own options are accepted too, before or among these: for example\n"
+		"-platform offscreen, -style fusion, -reverse and -session NAME.");
 	// Read as plain flags, so that an unknown option is an error wherever it stands.
 	command.set_help_flag();
 	command.add_flag("-h,--help", options.help, "Print this help and exit")

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-// Reads the command line before anything opens the display: "--help" and "--version" print their
-// text to standard output and give status 0; an unknown option, or a file named that cannot be
-// read, is one line on standard error and status 2. Otherwise there is nothing to do here and the
-// program starts: with no files, at its launcher.
+// Reads the command line, once Qt's options are taken out of it, before anything opens the
+// display: "--help" and "--version" print their text to standard output and give status 0; an
+// unknown option, or a file named that cannot be read, is one line on standard error and status
+// 2. Otherwise there is nothing to do here and the program starts: with no files, at its launcher.
 std::optional<int> RunProgramOptions(int argc, char** argv);
 
 // The files a command line names, as given; none when it is not one RunProgramOptions() takes.

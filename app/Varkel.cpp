@@ -5,6 +5,7 @@
 #include <FilePanel.h>
 #include <Message.h>
 #include <Path.h>
+#include <QtOptions.h>
 
 #include "CheatWindow.h"
 #include "ConverterKeys.h"
@@ -48,8 +49,9 @@ void Varkel::RefsReceived(BMessage* message)
 			window->Show();
 			continue;
 		}
-		const std::string said = BPath(&ref).Leaf() + std::string(": ") + why;
-		(new Question("Varkel", said.c_str(), {"OK"}, BMessage(), this))->Show();
+		const char* name = BPath(&ref).Leaf();
+		const std::string said = name + std::string(": ") + why;
+		(new Question(name, said.c_str(), {"OK"}, BMessage(), this))->Show();
 	}
 }
 
@@ -69,6 +71,8 @@ void Varkel::MessageReceived(BMessage* message)
 
 int main(int argc, char** argv)
 {
+	// Qt's options first, as every Qt application takes them; the rest are ours.
+	argc = kit::TakeQtOptions(argc, argv);
 	if (const std::optional<int> status = RunProgramOptions(argc, argv))
 		return *status;
 	Varkel varkel;

@@ -89,6 +89,8 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event)
 	const QEvent::Type type = event->type();
 	if (fReplaying || !WatchedWhereItArrives(watched, type))
 		return false;
+	if (fKeys.Drops(*event))
+		return true;
 	if (!WaitsForRest(type) && !(KeepsOrderBehindWaiting(type) && !fHeld.empty()))
 		return false;
 	if (fHeld.empty() && AtRest())
