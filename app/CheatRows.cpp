@@ -56,6 +56,10 @@ std::string CodesOfPatches(Console console, const std::vector<std::string>& patc
 
 namespace {
 
+// What a part read as each device is, in Device's order: a Game Genie code is what it should be.
+constexpr std::array<std::string_view, 8> kDeviceNotes = {"", "", "Pro Action Replay code",
+	"GameShark code", "Action Replay code", "CodeBreaker code", "Xploder code", "template"};
+
 constexpr std::string_view kHintStart = "did you mean '";
 constexpr std::string_view kHintEnd = "'?";
 
@@ -66,7 +70,8 @@ std::string NotRomFinding(Console console, const std::string& part, const Readin
 	FormReading form;
 	std::string reason;
 	ReadForm(console, part, form, reason);
-	if (form.kind == FormKind::Patch && RegionAt(console, PrintedAddressOf(form)).likelyUnprintedRom)
+	if (form.kind == FormKind::Patch &&
+		RegionAt(console, PrintedAddressOf(form)).likelyUnprintedRom)
 		return NotRomReason(console, form);
 	return reading.where == MemoryKind::Ram ? "RAM write" : "not a ROM patch";
 }
@@ -82,25 +87,9 @@ std::string FindingOf(Console console, const std::string& part)
 		return reason;
 	}
 	const Reading& reading = readings[0];
-	switch (reading.device) {
-		case Device::GameGenie:
-			return "";
-		case Device::Raw:
-			return reading.where == MemoryKind::Rom ? "" : NotRomFinding(console, part, reading);
-		case Device::ProActionReplay:
-			return "Pro Action Replay code";
-		case Device::GameShark:
-			return "GameShark code";
-		case Device::ActionReplay:
-			return "Action Replay code";
-		case Device::CodeBreaker:
-			return "CodeBreaker code";
-		case Device::Xploder:
-			return "Xploder code";
-		case Device::Template:
-			return "template";
-	}
-	return "";
+	if (reading.device == Device::Raw)
+		return reading.where == MemoryKind::Rom ? "" : NotRomFinding(console, part, reading);
+	return std::string(kDeviceNotes[static_cast<std::size_t>(reading.device)]);
 }
 
 }  // namespace

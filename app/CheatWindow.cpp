@@ -198,9 +198,10 @@ void CheatWindow::ShowEntry(std::size_t index)
 	TextField(row, kEnabled)->SetString(entry.enabled ? kEnabledMark : "");
 	TextField(row, kDescription)->SetString(entry.description.c_str());
 	TextField(row, kCode)->SetString(JoinParts(entry.parts).c_str());
-	TextField(row, kPatch)->SetString(
-		fFile.console ? PatchesOf(*fFile.console, entry.parts).c_str() : "");
-	TextField(row, kNote)->SetString(fFile.console ? NoteOf(*fFile.console, entry.parts).c_str() : "");
+	TextField(row, kPatch)
+		->SetString(fFile.console ? PatchesOf(*fFile.console, entry.parts).c_str() : "");
+	TextField(row, kNote)
+		->SetString(fFile.console ? NoteOf(*fFile.console, entry.parts).c_str() : "");
 	fList->UpdateRow(row);
 }
 
@@ -255,7 +256,8 @@ void CheatWindow::CopySelected()
 	if (!fFile.console)
 		return;
 	std::string lines;
-	for (BRow* row = fList->CurrentSelection(); row != nullptr; row = fList->CurrentSelection(row)) {
+	for (BRow* row = fList->CurrentSelection(); row != nullptr;
+		 row = fList->CurrentSelection(row)) {
 		const auto index = static_cast<std::size_t>(fList->IndexOf(row));
 		lines += CopiedLine(*fFile.console, fFile.entries[index]) + "\n";
 	}
@@ -279,7 +281,8 @@ void CheatWindow::AddEntry()
 
 void CheatWindow::ToggleSelected()
 {
-	for (BRow* row = fList->CurrentSelection(); row != nullptr; row = fList->CurrentSelection(row)) {
+	for (BRow* row = fList->CurrentSelection(); row != nullptr;
+		 row = fList->CurrentSelection(row)) {
 		const auto index = static_cast<std::size_t>(fList->IndexOf(row));
 		CheatEntry& entry = fFile.entries[index];
 		entry.enabled = !entry.enabled;
@@ -294,7 +297,8 @@ void CheatWindow::ApplyHints()
 {
 	if (!fFile.console)
 		return;
-	for (BRow* row = fList->CurrentSelection(); row != nullptr; row = fList->CurrentSelection(row)) {
+	for (BRow* row = fList->CurrentSelection(); row != nullptr;
+		 row = fList->CurrentSelection(row)) {
 		const auto index = static_cast<std::size_t>(fList->IndexOf(row));
 		CheatEntry& entry = fFile.entries[index];
 		bool mended = false;
@@ -336,8 +340,7 @@ void CheatWindow::AskWhereToSave()
 			filters.push_back(NameFilterOf(format));
 		fSavePanel->SetNameFilters(std::move(filters));
 	}
-	fSavePanel->SetPanelDirectory(
-		std::filesystem::path(fPath).parent_path().string().c_str());
+	fSavePanel->SetPanelDirectory(std::filesystem::path(fPath).parent_path().string().c_str());
 	fSavePanel->SetSaveText(LeafOf(fPath).c_str());
 	fSavePanel->Show();
 }
@@ -368,9 +371,8 @@ bool CheatWindow::Save(const SaveTarget& target, bool despiteLosses)
 	if (!losses.empty() && !despiteLosses) {
 		fSaveWaiting = target;
 		const CheatLoss& first = losses.front();
-		const std::string said = "Entry " + std::to_string(first.entry + 1) + ": " +
-			first.message + (losses.size() > 1 ? " (and " + std::to_string(losses.size() - 1) +
-					" more)" : "");
+		const std::string said = "Entry " + std::to_string(first.entry + 1) + ": " + first.message +
+			(losses.size() > 1 ? " (and " + std::to_string(losses.size() - 1) + " more)" : "");
 		(new Question(Title(), said.c_str(), {"Save Anyway", "Cancel"}, BMessage(kLossAnswer),
 			 this))
 			->Show();

@@ -14,8 +14,8 @@ constexpr float kSpacing = 10;
 
 BRect QuestionFrame(std::size_t buttons)
 {
-	const float width = std::max(360.0f, static_cast<float>(buttons) * (kButtonWidth + kSpacing) +
-			kSpacing);
+	const float width =
+		std::max(360.0f, static_cast<float>(buttons) * (kButtonWidth + kSpacing) + kSpacing);
 	return BRect(240, 240, 240 + width - 1, 240 + 79);
 }
 

@@ -115,8 +115,8 @@ void KeyInTenThousand(benchmark::State& state, bool editing)
 		QTest::keyClick(table, Qt::Key_F2);
 	}
 	(void)kit_testing::Settle();
-	QWidget* target = editing ? static_cast<QWidget*>(table->viewport()->findChild<QLineEdit*>())
-							  : table;
+	QWidget* target =
+		editing ? static_cast<QWidget*>(table->viewport()->findChild<QLineEdit*>()) : table;
 	if (target == nullptr) {
 		state.SkipWithError("no cell is being edited");
 		Close(window);

@@ -193,8 +193,8 @@ void ColumnListModel::SyncChangedRows(const ColumnListCore& core)
 		lastChanged = static_cast<int>(index);
 	}
 	if (firstChanged >= 0) {
-		emit dataChanged(this->index(firstChanged, 0),
-			this->index(lastChanged, columnCount() - 1), {Qt::DisplayRole, Qt::EditRole});
+		emit dataChanged(this->index(firstChanged, 0), this->index(lastChanged, columnCount() - 1),
+			{Qt::DisplayRole, Qt::EditRole});
 	}
 }
 

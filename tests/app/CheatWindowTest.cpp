@@ -30,20 +30,19 @@ using kit_testing::WidgetOf;
 
 namespace {
 
-constexpr const char* kCheats =
-	"cheats = 3\n"
-	"\n"
-	"cheat0_desc = \"Infinite lives\"\n"
-	"cheat0_code = \"SXIOPO\"\n"
-	"cheat0_enable = \"false\"\n"
-	"\n"
-	"cheat1_desc = \"Two codes\"\n"
-	"cheat1_code = \"AEKPTZGE+ZEXPYGLA\"\n"
-	"cheat1_enable = \"true\"\n"
-	"\n"
-	"cheat2_desc = \"Lives in RAM\"\n"
-	"cheat2_code = \"0075:09\"\n"
-	"cheat2_enable = \"false\"\n";
+constexpr const char* kCheats = "cheats = 3\n"
+								"\n"
+								"cheat0_desc = \"Infinite lives\"\n"
+								"cheat0_code = \"SXIOPO\"\n"
+								"cheat0_enable = \"false\"\n"
+								"\n"
+								"cheat1_desc = \"Two codes\"\n"
+								"cheat1_code = \"AEKPTZGE+ZEXPYGLA\"\n"
+								"cheat1_enable = \"true\"\n"
+								"\n"
+								"cheat2_desc = \"Lives in RAM\"\n"
+								"cheat2_code = \"0075:09\"\n"
+								"cheat2_enable = \"false\"\n";
 
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -64,12 +63,33 @@ protected:
 		const std::filesystem::path system = folder / "Nintendo - Nintendo Entertainment System";
 		std::filesystem::create_directories(system);
 		path = system / "game.cht";
-		std::ofstream(path, std::ios::binary) << kCheats;
+		ASSERT_NO_FATAL_FAILURE(OpenInstead(path, kCheats));
+	}
+
+	// The window of the file at where, with text, in place of the window open.
+	void OpenInstead(const std::filesystem::path& where, const std::string& text)
+	{
+		if (window != nullptr) {
+			window->Lock();
+			window->Quit();
+		}
+		std::ofstream(where, std::ios::binary) << text;
 		std::string why;
-		window = CheatWindow::Open(path.string(), why);
+		window = CheatWindow::Open(where.string(), why);
 		ASSERT_NE(window, nullptr) << why;
 		window->Show();
 		ASSERT_TRUE(Settle());
+	}
+
+	// The one window besides the cheat window: its question.
+	BWindow* OtherWindow()
+	{
+		BWindow* other = nullptr;
+		for (int32 index = 0; index < be_app->CountWindows(); index++) {
+			if (BWindow* each = be_app->WindowAt(index); each != window)
+				other = each;
+		}
+		return other;
 	}
 
 	void TearDown() override
@@ -83,39 +103,14 @@ protected:
 		std::filesystem::remove_all(folder);
 	}
 
-	QTableView* Table()
-	{
-		return static_cast<QTableView*>(WidgetOf(window->FindView("entries")));
-	}
+	QTableView* Table() { return static_cast<QTableView*>(WidgetOf(window->FindView("entries"))); }
 
-	Rows Shown()
-	{
-		const QAbstractItemModel& model = *Table()->model();
-		Rows shown;
-		for (int row = 0; row < model.rowCount(); row++) {
-			shown.emplace_back();
-			for (int column = 0; column < model.columnCount(); column++)
-				shown.back().push_back(model.index(row, column).data().toString().toStdString());
-		}
-		return shown;
-	}
-
+	Rows Shown() { return kit_testing::TableTexts(Table()); }
 	void ClickCell(int row, int column)
 	{
-		const QModelIndex cell = Table()->model()->index(row, column);
-		QTest::mouseClick(Table()->viewport(), Qt::LeftButton, {},
-			Table()->visualRect(cell).center());
-		ASSERT_TRUE(Settle());
+		ASSERT_TRUE(kit_testing::ClickCell(Table(), row, column));
 	}
-
-	QLineEdit* Editor()
-	{
-		for (QLineEdit* editor : Table()->viewport()->findChildren<QLineEdit*>()) {
-			if (editor->isVisible())
-				return editor;
-		}
-		return nullptr;
-	}
+	QLineEdit* Editor() { return kit_testing::CellEditor(Table()); }
 
 	// F2 on the cell, its text replaced by keys typed one at a time.
 	void EditCell(int row, int column, const char* keys)
@@ -136,17 +131,6 @@ protected:
 		return window->Title();
 	}
 
-	// The question the window asks, titled as the window is.
-	BWindow* QuestionShown()
-	{
-		for (int32 index = 0; index < be_app->CountWindows(); index++) {
-			BWindow* each = be_app->WindowAt(index);
-			if (each != window && std::string(each->Title()) == "*game.cht")
-				return each;
-		}
-		return nullptr;
-	}
-
 	bool Closed()
 	{
 		return WindowTitled("*game.cht") == nullptr && WindowTitled("game.cht") == nullptr;
@@ -160,11 +144,12 @@ protected:
 TEST_F(CheatWindowTest, ItShowsEveryEntryWithItsPatchAndWhatItReallyIs)
 {
 	EXPECT_EQ(Title(), "game.cht");
-	EXPECT_EQ(Shown(), (Rows{
-		{"", "Infinite lives", "SXIOPO", "91D9:AD", ""},
-		{"\u2713", "Two codes", "AEKPTZGE+ZEXPYGLA", "92C6?04:08+94A7?03:02", ""},
-		{"", "Lives in RAM", "0075:09", "0075:09", "RAM write"},
-	}));
+	EXPECT_EQ(Shown(),
+		(Rows{
+			{"", "Infinite lives", "SXIOPO", "91D9:AD", ""},
+			{"\u2713", "Two codes", "AEKPTZGE+ZEXPYGLA", "92C6?04:08+94A7?03:02", ""},
+			{"", "Lives in RAM", "0075:09", "0075:09", "RAM write"},
+		}));
 }
 
 TEST_F(CheatWindowTest, CtrlACtrlCCopiesEveryEntryAsALine)
@@ -184,7 +169,8 @@ TEST_F(CheatWindowTest, AnEditedCodeConvertsLiveAndSavingChangesOnlyItsLine)
 	// Before Enter, as typed: the patch follows the code.
 	EXPECT_EQ(Shown()[0][3], "D1DD:14");
 	PressKey(window, Qt::Key_Return);
-	EXPECT_EQ(Shown()[0], (std::vector<std::string>{"", "Infinite lives", "GOSSIP", "D1DD:14", ""}));
+	EXPECT_EQ(Shown()[0],
+		(std::vector<std::string>{"", "Infinite lives", "GOSSIP", "D1DD:14", ""}));
 	EXPECT_EQ(Title(), "*game.cht");
 	EXPECT_EQ(ReadFile(path), kCheats);
 
@@ -223,7 +209,7 @@ TEST_F(CheatWindowTest, ClosingWithUnsavedChangesAsksFirst)
 		WidgetOf(window)->activateWindow();
 		ASSERT_TRUE(Settle());
 		PressKey(window, Qt::Key_W, Qt::ControlModifier);
-		BWindow* question = QuestionShown();
+		BWindow* question = OtherWindow();
 		ASSERT_NE(question, nullptr);
 		app_testing::Click(app_testing::ControlLabelled(question, answer.button));
 		EXPECT_EQ(Closed(), answer.closes);
@@ -237,7 +223,7 @@ TEST_F(CheatWindowTest, ChangesLeftUnsavedOnPurposeLeaveTheFileAsItWas)
 	EditCell(0, 2, "GOSSIP");
 	PressKey(window, Qt::Key_Return);
 	PressKey(window, Qt::Key_W, Qt::ControlModifier);
-	BWindow* question = QuestionShown();
+	BWindow* question = OtherWindow();
 	ASSERT_NE(question, nullptr);
 	app_testing::Click(app_testing::ControlLabelled(question, "Don't Save"));
 	EXPECT_TRUE(Closed());
@@ -262,10 +248,11 @@ TEST_F(CheatWindowTest, SpaceTogglesDeleteRemovesAndCtrlNAddsEntries)
 	QTest::keyClicks(Editor(), "SXIOPO");
 	ASSERT_TRUE(Settle());
 	PressKey(window, Qt::Key_Return);
-	EXPECT_EQ(Shown(), (Rows{
-		{"", "Lives in RAM", "0075:09", "0075:09", "RAM write"},
-		{"\u2713", "", "SXIOPO", "91D9:AD", ""},
-	}));
+	EXPECT_EQ(Shown(),
+		(Rows{
+			{"", "Lives in RAM", "0075:09", "0075:09", "RAM write"},
+			{"\u2713", "", "SXIOPO", "91D9:AD", ""},
+		}));
 
 	PressKey(window, Qt::Key_S, Qt::ControlModifier);
 	const std::string saved = ReadFile(path);
@@ -296,11 +283,7 @@ TEST_F(CheatWindowTest, SaveAsWritesAnotherFormatAfterSayingWhatItCannotHold)
 
 	// A plain list has no enabled flag: that is said before anything is written.
 	const std::filesystem::path list = path.parent_path() / "game.txt";
-	BWindow* question = nullptr;
-	for (int32 index = 0; index < be_app->CountWindows(); index++) {
-		if (BWindow* each = be_app->WindowAt(index); each != window)
-			question = each;
-	}
+	BWindow* question = OtherWindow();
 	ASSERT_NE(question, nullptr);
 	EXPECT_FALSE(std::filesystem::exists(list));
 	app_testing::Click(app_testing::ControlLabelled(question, "Save Anyway"));
@@ -314,20 +297,10 @@ TEST_F(CheatWindowTest, SaveAsWritesAnotherFormatAfterSayingWhatItCannotHold)
 
 TEST_F(CheatWindowTest, ANoteSaysWhatAPartReallyIsAndItsHintCanBeApplied)
 {
-	window->Lock();
-	window->Quit();
-	std::ofstream(path, std::ios::binary) << "cheats = 2\n\n"
-										  << "cheat0_desc = \"Save RAM\"\n"
-										  << "cheat0_code = \"7075:09\"\n"
-										  << "cheat0_enable = \"false\"\n\n"
-										  << "cheat1_desc = \"RAM\"\n"
-										  << "cheat1_code = \"0075:09\"\n"
-										  << "cheat1_enable = \"false\"\n";
-	std::string why;
-	window = CheatWindow::Open(path.string(), why);
-	ASSERT_NE(window, nullptr) << why;
-	window->Show();
-	ASSERT_TRUE(Settle());
+	ASSERT_NO_FATAL_FAILURE(OpenInstead(path,
+		"cheats = 2\n\n"
+		"cheat0_desc = \"Save RAM\"\ncheat0_code = \"7075:09\"\ncheat0_enable = \"false\"\n\n"
+		"cheat1_desc = \"RAM\"\ncheat1_code = \"0075:09\"\ncheat1_enable = \"false\"\n"));
 	EXPECT_EQ(Shown()[0][4],
 		"7075 is save RAM (a raw write, as a Pro Action Replay makes); a Game Genie code only "
 		"patches ROM at 8000-FFFF; did you mean 'F075:09'?");
@@ -356,21 +329,9 @@ TEST_F(CheatWindowTest, ANoteSaysWhatAPartReallyIsAndItsHintCanBeApplied)
 
 TEST_F(CheatWindowTest, WhenNeitherTheFileNorItsFolderTellsTheConsoleTheWindowAsks)
 {
-	window->Lock();
-	window->Quit();
-	const std::filesystem::path elsewhere = folder / "game.cht";
-	std::ofstream(elsewhere, std::ios::binary) << kCheats;
-	std::string why;
-	window = CheatWindow::Open(elsewhere.string(), why);
-	ASSERT_NE(window, nullptr) << why;
-	window->Show();
-	ASSERT_TRUE(Settle());
+	ASSERT_NO_FATAL_FAILURE(OpenInstead(folder / "game.cht", kCheats));
 	EXPECT_EQ(Shown()[0][3], "");
-	BWindow* question = nullptr;
-	for (int32 index = 0; index < be_app->CountWindows(); index++) {
-		if (BWindow* each = be_app->WindowAt(index); each != window)
-			question = each;
-	}
+	BWindow* question = OtherWindow();
 	ASSERT_NE(question, nullptr);
 	app_testing::Click(app_testing::ControlLabelled(question, "NES"));
 
