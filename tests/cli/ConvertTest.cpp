@@ -212,7 +212,7 @@ TEST(Convert, JsonGivesOneObjectAnItem)
 	EXPECT_EQ(run.status, 1);
 	EXPECT_EQ(run.out,
 		"{\"item\":\"SXIOPO+AEKPTZGE\",\"code\":\"SXIOPO+AEKPTZGE\",\"patch\":\"91D9:AD+92C6?04:"
-		"08\","
+	    "08\","
 		"\"description\":\"Two \\\"codes\\\"\"}\n"
 		"{\"item\":\"9234:56\",\"code\":\"TILPGZ\",\"patch\":\"9234:56\",\"description\":\"\"}\n");
 	EXPECT_NE(run.err.find("(standard input):2: '1234:56': 1234 is mirrored RAM"),
