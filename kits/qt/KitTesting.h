@@ -6,6 +6,7 @@
 // thread, runs every GoogleTest test and then frees the application, which quits the windows left
 // open). Tests do not call Run() unless they test Run() itself; Settle() pumps the GUI thread
 // meanwhile. While reading a window's kit state, hold the window's lock (Lock() / Unlock()).
+// VARKEL_TEST_DESKTOP starts the process on a desktop of its own (TestDesktop.h).
 #ifndef KIT_TESTING_H
 #define KIT_TESTING_H
 

@@ -372,6 +372,10 @@ TEST(Convert, UsageErrorsGiveOneLineAndStatusTwo)
 		{{"convert", "nes", "--bogus"},
 			"zandor: The following argument was not expected: --bogus; "
 			"see 'zandor convert --help'\n"},
+		// Named in the order given.
+		{{"convert", "nes", "--one", "SXIOPO", "-x", "--three"},
+			"zandor: The following arguments were not expected: --one -x --three; "
+			"see 'zandor convert --help'\n"},
 		{{"convert"}, "zandor: CONSOLE is required; see 'zandor convert --help'\n"},
 		{{"convert", "nes", "-f", "/nonexistent/codes.txt"},
 			"zandor: cannot read "
