@@ -8,24 +8,23 @@ zandor=$1
 work=$2
 mkdir -p "$work"
 
-# Writes N random codes of a console in their printed form, one a line, from a fixed seed.
+# Writes N codes of a console as lists print them, one a line, from a fixed seed: random patches
+# of the console's ROM (where a Game Genie code patches), made into codes by zandor itself, so
+# that each has the letters a list prints (the NES's length letter, the Game Boy's eighth).
 generate() {
 	awk -v console="$1" -v n="$2" 'BEGIN {
 		srand(7)
-		if (console == "nes") { letters = "APZLGITYEOXUKSVN"; length_ = 6; group = 0 }
-		else if (console == "snes") { letters = "DF4709156BC8A23E"; length_ = 8; group = 4 }
-		else if (console == "genesis") { letters = "ABCDEFGHJKLMNPRSTVWXYZ0123456789"; length_ = 8; group = 4 }
-		else { letters = "0123456789ABCDEF"; length_ = 9; group = 3 }
-		count = length(letters)
 		for (i = 0; i < n; i++) {
-			code = ""
-			for (j = 1; j <= length_; j++) {
-				code = code substr(letters, int(rand() * count) + 1, 1)
-				if (group && j % group == 0 && j < length_) code = code "-"
-			}
-			print code
+			if (console == "nes")
+				printf "%04X:%02X\n", 32768 + int(rand() * 32768), int(rand() * 256)
+			else if (console == "snes")
+				printf "%02X%04X:%02X\n", 128 + int(rand() * 64), 32768 + int(rand() * 32768), int(rand() * 256)
+			else if (console == "genesis")
+				printf "%06X:%04X\n", int(rand() * 4194304), int(rand() * 65536)
+			else
+				printf "%04X?%02X:%02X\n", int(rand() * 32768), int(rand() * 256), int(rand() * 256)
 		}
-	}'
+	}' | "$zandor" convert "$1" | cut -f1
 }
 
 for console in nes snes genesis gb; do
@@ -49,6 +48,6 @@ four_million="$work/snes-4m.txt"
 [ -s "$four_million" ] || generate snes 4000000 > "$four_million"
 for list in "$work/snes-1m.txt" "$four_million"; do
 	lines=$(wc -l < "$list")
-	peak=$(/usr/bin/time -f %M "$zandor" convert snes < "$list" 2>&1 > /dev/null)
+	peak=$(/usr/bin/time -f %M "$zandor" convert snes < "$list" 2>&1 > "$work/out.txt")
 	echo "peak memory for $lines lines: $peak KB"
 done
