@@ -91,7 +91,8 @@ void Varkel::QuitAnswered(int32 which)
 {
 	if (which != kSaveAll && which != kDiscardAll)
 		return;
-	BMessage ask(which == kSaveAll ? CheatWindow::kSaveBeforeQuit : CheatWindow::kDiscardBeforeQuit);
+	BMessage ask(
+		which == kSaveAll ? CheatWindow::kSaveBeforeQuit : CheatWindow::kDiscardBeforeQuit);
 	for (const auto& [id, document] : cheatDocuments) {
 		if (document.unsaved)
 			document.window.SendMessage(&ask);
