@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starting programs: a second start of a single-launch program, and a start without a display.
 #include <csignal>
 
