@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CheatWindow.h"
 
 #include <AppDefs.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CHEAT_WINDOW_H
 #define CHEAT_WINDOW_H
 

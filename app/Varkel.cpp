@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Varkel.h"
 
 #include <AppDefs.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef VARKEL_H
 #define VARKEL_H
 

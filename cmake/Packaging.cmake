@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Debian packages (`make package`, CPack), one per install component, split as Debian splits a
 # library and its programs. The table at the end describes every package; a new package is one
 # more entry there. Versions and changelogs come from NEWS.md, load-time dependencies from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* zandor's C interface: Game Genie codes read and written as code lists print them, for the NES,
    SNES, Genesis, Game Boy and Game Gear, in plain C99.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zandor_read_cheats and zandor_write_cheats: a cheat file of any format that cheats/ reads,
 // carried across the C interface as one text of entries that C reads and writes easily, so that
 // nothing is allocated for the caller. The text's form is zandor.h's.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Game Genie codes for the NES, SNES, Genesis, Game Boy and Game Gear, read and written as code
 lists print them, through zandor's C library.
 

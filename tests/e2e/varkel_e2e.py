@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Drives a built Varkel end to end on a private X server.
 
 usage: varkel_e2e.py PROGRAM SCENARIO
