@@ -291,10 +291,10 @@ size_t PrintedTopDigitBits(Console console, size_t addressDigits)
 // Sets or clears bits of a hexadecimal digit; any other character stays as it is.
 void SetTopDigitBits(char& digit, size_t bits, bool set)
 {
-	if (bits == 0)
+	if (bits == 0 || !IsHexDigit(digit))
 		return;
-	if (size_t value = kHexDigits.find(digit); value != std::string_view::npos)
-		digit = kHexDigits[set ? value | bits : value & ~bits];
+	const size_t value = kHexValues[static_cast<unsigned char>(digit)];
+	digit = kHexDigits[set ? value | bits : value & ~bits];
 }
 
 void ClearTexts(FormReading& reading)
