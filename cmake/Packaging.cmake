@@ -145,7 +145,7 @@ varkel_debian_package(library libzandor1 SECTION libs MULTI_ARCH same SHARED_LIB
   DESCRIPTION "The zandor library converts Game Genie cheat codes to hexadecimal patches\n\
 and back for the NES, SNES, Genesis, Game Boy and Game Gear.")
 varkel_debian_package(c-library libzandor-c1 SECTION libs MULTI_ARCH same
-  SHARED_LIBRARY zandor_c DEPENDS library
+  SHARED_LIBRARY zandor_c DEPENDS library BUNDLES nlohmann-json
   SUMMARY "Game Genie code conversions (C interface)"
   DESCRIPTION "The zandor C library reads and prints Game Genie cheat codes and patches\n\
 as code lists print them, for the NES, SNES, Genesis, Game Boy and Game Gear.")
@@ -162,7 +162,7 @@ varkel_debian_package(python python3-zandor SECTION python ARCHITECTURE all
 as code lists print them, for the NES, SNES, Genesis, Game Boy and Game Gear,\n\
 through the zandor C library.")
 varkel_debian_package(varkel varkel SECTION utils MULTI_ARCH foreign
-  DEPENDS library BUNDLES CLI11
+  DEPENDS library BUNDLES CLI11 nlohmann-json
   SUMMARY "Game Genie code converter for the desktop"
   DESCRIPTION "Varkel converts Game Genie cheat codes to hexadecimal patches and back\n\
 as you type, for the NES, SNES, Genesis, Game Boy and Game Gear.")
