@@ -55,7 +55,7 @@ std::optional<PartEffect> EffectOfPart(Console console, std::string_view part)
 		ConvertedPart converted;
 		if (!ConvertPart(console, form, converted))
 			return std::nullopt;
-		return PartEffect{converted.address, converted.compare, converted.value, true};
+		return PartEffect{converted.address, converted.Compare(), converted.Value(), true};
 	}
 	if (form.kind == FormKind::Ambiguous && part.size() == 8) {
 		std::optional<uint32_t> digits = HexNumber(part);

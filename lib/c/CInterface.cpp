@@ -95,7 +95,8 @@ int zandor_decode(zandor_console c, const char* code, zandor_patch* out)
 		if (error != ZANDOR_OK)
 			return error;
 		const ConvertedPart& part = reading.part;
-		*out = {part.address, part.compare ? static_cast<int32_t>(*part.compare) : -1, part.value};
+		const std::optional<uint32_t> compare = part.Compare();
+		*out = {part.address, compare ? static_cast<int32_t>(*compare) : -1, part.Value()};
 		return error;
 	});
 }
