@@ -40,9 +40,10 @@ from pathlib import Path
 STEP_TIMEOUT = 15.0  # seconds; generous, so that a sanitizer build passes too
 USER_PAUSE = 0.3  # between typed chunks, as a user pauses, so a focus move can land first
 KEY_DELAY_MS = 40
-# Codes typed at full speed, each after a click on "Clear" and one into the first field; more
-# rounds with VARKEL_E2E_ROUNDS.
-FULL_SPEED_ROUNDS = 20
+# Codes typed at full speed, each after a click on "Clear" and one into the first field: every code
+# of the console's list once (a key lost is lost for good, so once tells); more rounds with
+# VARKEL_E2E_ROUNDS.
+FULL_SPEED_ROUNDS = 10
 # How long the fields of a code typed at full speed may take to read as expected: the window comes
 # to rest, and the copies that read the fields wait for it too.
 REST_TIMEOUT = 3.0

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <numeric>
 #include <thread>
+#include <tuple>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -119,27 +120,20 @@ TEST_F(Patch, SnesCopyWithItsChecksum)
 	EXPECT_EQ(run.status, 0);
 }
 
+// With --keep-checksums only the items' bytes change, the checksum bytes too when an item writes
+// them.
 TEST_F(Patch, KeepChecksumsChangesOnlyTheItemsBytes)
 {
 	const Bytes rom = SnesRom(256 * kKiB, SnesMapping::LoRom, true);
-	const ZandorRun run =
-		PatchWith(rom, {"snes", game, "-o", out, "--keep-checksums", "808000:AD"});
-	Bytes expected = rom;
-	expected[512] = 0xAD;
-	EXPECT_EQ(ReadFile(out), expected);
-	EXPECT_EQ(run.status, 0);
-}
-
-// With --keep-checksums a patch of the checksum bytes writes what it says.
-TEST_F(Patch, KeepChecksumsWritesTheChecksumBytesAsGiven)
-{
-	const Bytes rom = SnesRom(64 * kKiB, SnesMapping::LoRom, false);
-	const ZandorRun run =
-		PatchWith(rom, {"snes", game, "-o", out, "--keep-checksums", "80FFDC:12"});
-	Bytes expected = rom;
-	expected[0x7FDC] = 0x12;
-	EXPECT_EQ(ReadFile(out), expected);
-	EXPECT_EQ(run.status, 0);
+	for (const auto& [item, offset, value] :
+		{std::tuple{"808000:AD", 512, 0xAD}, std::tuple{"80FFDC:12", 512 + 0x7FDC, 0x12}}) {
+		std::filesystem::remove(out);
+		const ZandorRun run = PatchWith(rom, {"snes", game, "-o", out, "--keep-checksums", item});
+		Bytes expected = rom;
+		expected[size_t(offset)] = uint8_t(value);
+		EXPECT_EQ(ReadFile(out), expected) << item;
+		EXPECT_EQ(run.status, 0) << item;
+	}
 }
 
 TEST_F(Patch, GenesisWordAndChecksum)
