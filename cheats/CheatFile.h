@@ -38,8 +38,12 @@ struct CheatEntry {
 	void Edited() { source.clear(); }
 };
 
+// How a format's entries are counted in messages: by the line they start on, or one by one.
+enum class EntryPlace { Line, Record };
+
 struct CheatFile {
 	CheatFormat format = CheatFormat::List;
+	EntryPlace place = EntryPlace::Line;
 	std::optional<Console> console;
 	std::vector<CheatEntry> entries;
 	// The text after the last entry that belongs to none.

@@ -86,3 +86,14 @@ std::string LineFault(long line, std::string_view message)
 {
 	return "line " + std::to_string(line) + ": " + std::string(message);
 }
+
+bool HoldsConsole(CheatFile& file, Console console, std::string_view formatName, std::string& error)
+{
+	if (file.console && *file.console != console) {
+		error = std::string(formatName) + " holds " + std::string(ConsoleTitle(console)) +
+			" cheats, not " + std::string(ConsoleTitle(*file.console)) + " ones";
+		return false;
+	}
+	file.console = console;
+	return true;
+}

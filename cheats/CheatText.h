@@ -42,4 +42,10 @@ std::string HexDigits(uint32_t value, int digits, bool upper);
 
 std::string LineFault(long line, std::string_view message);
 
+struct CheatFile;
+enum class Console;
+// Sets the file's console to the one its format holds; false with error set when the file was
+// said to be of another console's.
+bool HoldsConsole(CheatFile& file, Console console, std::string_view formatName, std::string& error);
+
 #endif  // CHEATS_CHEAT_TEXT_H

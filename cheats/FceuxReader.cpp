@@ -43,7 +43,8 @@ int BidFceux(std::string_view bytes)
 bool ReadFceux(std::string_view bytes, CheatFile& file, std::string& error)
 {
 	file.format = CheatFormat::Fceux;
-	file.console = Console::Nes;
+	if (!HoldsConsole(file, Console::Nes, "FCEUX", error))
+		return false;
 	std::string pending;
 	TextLines lines(bytes);
 	TextLine line;

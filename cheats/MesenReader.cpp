@@ -107,6 +107,7 @@ int BidMesen(std::string_view bytes)
 bool ReadMesen(std::string_view bytes, CheatFile& file, std::string& error)
 {
 	file.format = CheatFormat::Mesen;
+	file.place = EntryPlace::Record;
 	Json document = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
 	if (document.is_discarded()) {
 		error = "not JSON";

@@ -53,7 +53,9 @@ int BidNestopia(std::string_view bytes)
 bool ReadNestopia(std::string_view bytes, CheatFile& file, std::string& error)
 {
 	file.format = CheatFormat::Nestopia;
-	file.console = Console::Nes;
+	file.place = EntryPlace::Record;
+	if (!HoldsConsole(file, Console::Nes, "Nestopia", error))
+		return false;
 	pugi::xml_document document;
 	pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
 	if (!parsed) {

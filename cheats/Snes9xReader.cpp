@@ -79,12 +79,14 @@ int BidSnes9x(std::string_view bytes)
 bool ReadSnes9x(std::string_view bytes, CheatFile& file, std::string& error)
 {
 	file.format = CheatFormat::Snes9x;
-	file.console = Console::Snes;
+	if (!HoldsConsole(file, Console::Snes, "Snes9x", error))
+		return false;
 	// As Snes9x: BML that holds a cheat, else the records.
 	std::string bmlError;
 	if (!ReadBmlCheats(bytes, file, bmlError) || file.entries.empty()) {
 		file.entries.clear();
 		file.trailing.clear();
+		file.place = EntryPlace::Record;
 		return ReadRecords(bytes, file, error);
 	}
 	for (CheatEntry& entry : file.entries)
