@@ -18,9 +18,9 @@ constexpr std::array kSubcommands = {
 		"Check cheat files (libretro .cht) and code lists for codes that are not what they claim",
 		DeclareCheck},
 	Subcommand{"where", "Show the bytes of a ROM file that codes or patches change", DeclareWhere},
-	Subcommand{"export", "Write a cheat file in another emulator's format", DeclareExport},
 	Subcommand{"patch", "Write a copy of a ROM file with codes or patches applied, or an IPS patch",
 		DeclarePatch},
+	Subcommand{"export", "Write a cheat file in another emulator's format", DeclareExport},
 };
 
 }  // namespace
