@@ -14,12 +14,21 @@ namespace {
 // Far beyond any cheat file: a larger input is not one.
 constexpr size_t kLargestFile = 256 * 1024 * 1024;
 
-// The whole file at path ("-": standard input) into bytes; why not, or empty.
 std::string ReadWhole(const std::string& path, std::string& bytes)
 {
 	int fd = path == "-" ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC);
 	if (fd < 0)
 		return strerror(errno);
+	std::string error = ReadWholeFile(fd, bytes);
+	if (fd != STDIN_FILENO)
+		close(fd);
+	return error;
+}
+
+}  // namespace
+
+std::string ReadWholeFile(int fd, std::string& bytes)
+{
 	struct stat status {};
 	std::string error;
 	if (fstat(fd, &status) == 0 && S_ISDIR(status.st_mode))
@@ -38,12 +47,8 @@ std::string ReadWhole(const std::string& path, std::string& bytes)
 		else
 			bytes.append(buffer, static_cast<size_t>(count));
 	}
-	if (fd != STDIN_FILENO)
-		close(fd);
 	return error;
 }
-
-}  // namespace
 
 ExitStatus LoadCheats(const CheatSource& source, std::string_view command, LoadedCheats& loaded)
 {

@@ -26,6 +26,9 @@ struct LoadedCheats {
 // or it is no file of its format, or when no console is known.
 ExitStatus LoadCheats(const CheatSource& source, std::string_view command, LoadedCheats& loaded);
 
+// Reads what is left of fd into bytes; why it could not, or empty.
+std::string ReadWholeFile(int fd, std::string& bytes);
+
 // Where an entry of the file stands, for messages: "game.cht:12" for a line, "game.json: cheat 3"
 // for a format of records.
 std::string EntryOrigin(const LoadedCheats& loaded, const CheatEntry& entry);

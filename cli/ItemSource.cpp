@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "CheatItems.h"
 #include "LineReader.h"
 #include "TextScan.h"
 
@@ -81,6 +82,9 @@ std::optional<std::string> ReadItemFile(const std::string& path, ItemVisitor& vi
 	if (file.Fd() < 0)
 		return CannotRead(path, errno);
 	std::string source = SourceName(path);
+	std::optional<std::string> error;
+	if (ReadCheatFileItems(file.Fd(), source, visitor, error))
+		return error;
 	LineReader reader(file.Fd(), [&visitor] { visitor.BeforeRead(); });
 	Line line;
 	Item item;

@@ -38,8 +38,9 @@ public:
 // The name the messages give to path: "(standard input)" for "-".
 std::string SourceName(std::string_view path);
 
-// Reads the items of the file at path, "-" for standard input, one line at a time. Gives why the
-// file could not be opened or read to the end, or nothing.
+// Reads the items of the file at path, "-" for standard input, one line at a time, or, for a
+// cheat file of an emulator's format, one entry at a time (CheatItems.h). Gives why the file
+// could not be opened or read to the end, or nothing.
 std::optional<std::string> ReadItemFile(const std::string& path, ItemVisitor& visitor);
 
 void ReadItemArguments(const std::vector<std::string>& items, ItemVisitor& visitor);

@@ -125,4 +125,16 @@ TEST(Export, WritesOutAsPatchDoesAndNeverOverAFileWithoutForce)
 	EXPECT_EQ(folder.Names(), std::vector<std::string>{"game.cht"});
 }
 
+TEST(CheatFileItems, ConvertReadsTheEntriesOfAnEmulatorsFileAsItems)
+{
+	synthetic::ScratchFolder folder;
+	std::string path = folder.Path("game.cht");
+	synthetic::WriteFile(path, synthetic::Bytes(kRetroArch.begin(), kRetroArch.end()));
+	ZandorRun run = RunZandor({"convert", "nes", "-f", path});
+	ASSERT_FALSE(LinesOf(run.out).empty()) << run.err;
+	EXPECT_EQ(LinesOf(run.out).front(), "SXIOPO+AEKPTZGE\t91D9:AD+92C6?04:08\tVies infinies \xC3\xA9");
+	synthetic::WriteFile(path, synthetic::Bytes(kFceux.begin(), kFceux.end()));
+	EXPECT_EQ(LinesOf(RunZandor({"convert", "nes", "-f", path}).out).size(), 3u);
+}
+
 }  // namespace
