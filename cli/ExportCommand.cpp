@@ -1,5 +1,6 @@
 #include "ExportCommand.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
@@ -66,6 +67,10 @@ int Run(const ExportOptions& options)
 		if (!core)
 			return UsageError("unknown core '" + options.core + "' (" + RetroArchCoreNames() + ")", kCommand);
 	}
+	// Renaming over a device, a folder or a link would replace it with the file.
+	struct stat status {};
+	if (!options.out.empty() && lstat(options.out.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+		return UsageError(options.out + ": not a regular file; not written", kCommand);
 	if (target->binary && options.out.empty())
 		return UsageError(std::string(target->name) + " files are binary: give -o OUT", kCommand);
 	LoadedCheats loaded;

@@ -125,6 +125,22 @@ TEST(Export, WritesOutAsPatchDoesAndNeverOverAFileWithoutForce)
 	EXPECT_EQ(folder.Names(), std::vector<std::string>{"game.cht"});
 }
 
+TEST(Export, NeverWritesOverAnythingButARegularFile)
+{
+	synthetic::ScratchFolder folder;
+	std::filesystem::create_directory(folder.Path("folder"));
+	std::filesystem::create_symlink("folder", folder.Path("link"));
+	for (const std::string name : {"folder", "link"}) {
+		SCOPED_TRACE(name);
+		ZandorRun run = RunZandor({"export", "--to", "list", "--force", "-o", folder.Path(name), "-"}, kFceux);
+		EXPECT_EQ(run.status, 2);
+		EXPECT_EQ(run.err, "zandor: " + folder.Path(name) +
+				": not a regular file; not written; see 'zandor export --help'\n");
+	}
+	EXPECT_TRUE(std::filesystem::is_directory(folder.Path("folder")));
+	EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("link")));
+}
+
 TEST(CheatFileItems, ConvertReadsTheEntriesOfAnEmulatorsFileAsItems)
 {
 	synthetic::ScratchFolder folder;
