@@ -8,6 +8,8 @@ CEdit::CEdit(BRect frame, const char* name, const char* label, const char* text,
 	uint32 resizingMode, uint32 flags) :
 	BTextControl(frame, name, label, text, message, resizingMode, flags)
 {
+	// Codes and patches are upper case, however they are typed.
+	TextView()->MakeUpperCase();
 }
 
 CEdit::~CEdit() = default;

@@ -1,29 +1,17 @@
 #include "ConverterForms.h"
 
+#include <Beep.h>
 #include <Clipboard.h>
 #include <Message.h>
 
-#include <array>
+#include <algorithm>
 #include <vector>
 
+#include "ListLine.h"
+#include "PastedText.h"
 #include "TextScan.h"
 
 namespace {
-
-// The dashes other than '-' that text copied from a page may hold, in UTF-8: hyphen, non-breaking
-// hyphen, figure dash, en dash, em dash, horizontal bar, minus sign, small and full-width
-// hyphen-minus.
-constexpr std::array<std::string_view, 10> kUnicodeDashes = {"\u2010", "\u2011", "\u2012", "\u2013",
-	"\u2014", "\u2015", "\u2212", "\uFE58", "\uFE63", "\uFF0D"};
-
-std::size_t DashAt(std::string_view text, std::size_t at)
-{
-	for (std::string_view dash : kUnicodeDashes) {
-		if (text.substr(at, dash.size()) == dash)
-			return dash.size();
-	}
-	return 0;
-}
 
 PasteSpread Spread(const PrintedForm& form, const FormFields& fields)
 {
@@ -44,42 +32,39 @@ PasteSpread Spread(const PrintedForm& form, const FormFields& fields)
 	return spread;
 }
 
-}  // namespace
-
-std::string CleanedPaste(std::string_view pasted)
+bool IsCodeField(const FormFields& fields, const BTextControl* field)
 {
-	const std::string_view text = Trimmed(pasted);
-	std::string cleaned;
-	cleaned.reserve(text.size());
-	for (std::size_t i = 0; i < text.size();) {
-		if (const std::size_t dash = DashAt(text, i)) {
-			cleaned += '-';
-			i += dash;
-			continue;
-		}
-		cleaned += UpperCase(text[i++]);
-	}
-	return cleaned;
+	return std::any_of(fields.codeGroups.begin(), fields.codeGroups.end(),
+		[field](const auto& group) { return group.first == field; });
 }
 
-std::optional<PrintedForm> PastedForm(Console console, std::string_view cleaned)
+// The code or patch of the console that a cleaned paste holds, as the command reads a list: the
+// item of its first line that has one, and of several codes joined with '+' the first. A form of
+// kind Code or Patch, or none; a patch's address as the library takes it.
+std::optional<PrintedForm> PastedForm(Console console, std::string_view cleaned, FormKind meant)
 {
-	const std::string_view first = Trimmed(cleaned.substr(0, cleaned.find('+')));
-	PrintedForm form = ReadPrintedForm(console, first);
+	const std::optional<std::string_view> item = FirstListItem(cleaned);
+	if (!item)
+		return std::nullopt;
+	const std::string_view first = Trimmed(item->substr(0, item->find('+')));
+	PrintedForm form = ReadPrintedFormAs(console, first, meant);
 	if (form.kind != FormKind::Code && form.kind != FormKind::Patch)
 		return std::nullopt;
-	// The fields hold the address as the library takes it.
 	if (form.kind == FormKind::Patch)
 		form.address = LibraryAddress(console, form.address);
 	return form;
 }
 
+}  // namespace
+
 PasteReader FormPasteReader(std::initializer_list<Console> consoles, FormFields fields)
 {
-	return [consoles = std::vector<Console>(consoles), fields](std::string_view pasted) {
+	return [consoles = std::vector<Console>(consoles), fields](std::string_view pasted,
+			   BTextControl* into) {
 		std::string cleaned = CleanedPaste(pasted);
+		const FormKind meant = IsCodeField(fields, into) ? FormKind::Code : FormKind::Patch;
 		for (Console console : consoles) {
-			if (std::optional<PrintedForm> form = PastedForm(console, cleaned))
+			if (std::optional<PrintedForm> form = PastedForm(console, cleaned, meant))
 				return Spread(*form, fields);
 		}
 		return PasteSpread{{}, std::move(cleaned)};
@@ -99,7 +84,11 @@ std::string ResultLine(Console console, std::string_view letters, std::string_vi
 
 void CopyLine(const std::string& line)
 {
-	if (line.empty() || !be_clipboard->Lock())
+	if (line.empty()) {
+		beep();
+		return;
+	}
+	if (!be_clipboard->Lock())
 		return;
 	be_clipboard->Clear();
 	be_clipboard->Data()->AddData("text/plain", B_MIME_TYPE, line.data(),

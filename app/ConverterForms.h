@@ -18,15 +18,6 @@ class BTextControl;
 // What the converter windows make of the printed forms of codes and patches, with the same table
 // as the command's.
 
-// A pasted text as a code list prints it: blanks and line ends around it dropped, Unicode dashes
-// read as '-', letters upper case.
-std::string CleanedPaste(std::string_view pasted);
-
-// The code or patch of the console that a cleaned paste is, taking the first of several joined
-// with '+': a form of kind Code or Patch, or none. Eight SNES letters without their dash are no
-// form, and a NES address is read without bit 15.
-std::optional<PrintedForm> PastedForm(Console console, std::string_view cleaned);
-
 // The fields of a converter window that a paste is spread over: the code fields, each with the
 // number of letters it takes, and the address, compare-value (or none) and value fields.
 struct FormFields {
@@ -36,8 +27,11 @@ struct FormFields {
 	BTextControl* value;
 };
 
-// A window's paste reader: a code or patch of one of the consoles replaces the texts of the code
-// fields or of the hexadecimal fields; anything else goes cleaned into the field pasted into.
+// A window's paste reader. A paste cleaned (PastedText.h) whose first item, as the command reads
+// a list's line, is a code or patch of one of the consoles replaces the texts of the code fields
+// or of the hexadecimal fields, and of several codes joined with '+' the first; eight SNES letters
+// without their dash are a code when pasted into a code field and a patch elsewhere. Anything else
+// goes cleaned into the field pasted into.
 PasteReader FormPasteReader(std::initializer_list<Console> consoles, FormFields fields);
 
 // "CODE = PATCH" in their printed forms, or the empty text while either is incomplete or
@@ -45,7 +39,7 @@ PasteReader FormPasteReader(std::initializer_list<Console> consoles, FormFields 
 std::string ResultLine(Console console, std::string_view letters, std::string_view address,
 	std::string_view compare, std::string_view value);
 
-// Puts a line on the system clipboard; an empty one is not copied.
+// Puts a line on the system clipboard; for an empty one, nothing is copied and the system beeps.
 void CopyLine(const std::string& line);
 
 #endif

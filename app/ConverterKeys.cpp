@@ -6,12 +6,12 @@
 #include <Message.h>
 #include <Window.h>
 
-void AddConverterKeys(BWindow* window)
+void AddConverterKeys(BWindow* window, std::function<bool()> somethingToCopy)
 {
 	window->AddShortcut(B_ESCAPE, 0, new BMessage(B_QUIT_REQUESTED));
 	window->AddShortcut('W', B_COMMAND_KEY, new BMessage(B_QUIT_REQUESTED));
 	window->AddFieldCommand("Copy code and patch", 'C', B_COMMAND_KEY | B_SHIFT_KEY,
-		new BMessage(kCopyCodeAndPatch));
+		new BMessage(kCopyCodeAndPatch), std::move(somethingToCopy));
 	AddQuitKey(window);
 }
 

@@ -65,7 +65,11 @@ GBoy::GBoy(BRect frame, BWindow* owner, unsigned long closedCode) :
 	xorText = "8";
 	xorEdit->SetDlgItemText(xorText);
 
-	AddConverterKeys(this);
+	// The menu cannot ask which console is chosen, which the window keeps to its own thread: it
+	// offers the copy where either console has a line.
+	AddConverterKeys(this, [this] {
+		return !CopiedLine(Console::GameBoy).empty() || !CopiedLine(Console::GameGear).empty();
+	});
 	// A paste is read as a form of either console; the window converts it for the one chosen.
 	SetPasteReader(FormPasteReader({Console::GameBoy, Console::GameGear},
 		{{{ggEdit1, 3}, {ggEdit2, 3}, {ggEdit3, 3}}, addressEdit, compareEdit, valueEdit}));
@@ -99,7 +103,7 @@ void GBoy::MessageReceived(BMessage* message)
 			Clear();
 			break;
 		case kCopyCodeAndPatch:
-			CopyCodeAndPatch();
+			CopyLine(CopiedLine(ggear ? Console::GameGear : Console::GameBoy));
 			break;
 		case kGameBoyChosen:
 			OnRadio1();
@@ -251,13 +255,10 @@ void GBoy::WriteCodeFields()
 }
 
 // The printed patch has no XOR digit.
-void GBoy::CopyCodeAndPatch()
+std::string GBoy::CopiedLine(Console console) const
 {
-	ReadCodeFields();
-	ReadHexFields();
-	CopyLine(ResultLine(ggear ? Console::GameGear : Console::GameBoy,
-		(ggText1 + ggText2 + ggText3).String(), addressText.String(), compareText.String(),
-		valueText.String()));
+	return ResultLine(console, std::string(ggEdit1->Text()) + ggEdit2->Text() + ggEdit3->Text(),
+		addressEdit->Text(), compareEdit->Text(), valueEdit->Text());
 }
 
 // Written with SetText, not SetDlgItemText; the XOR digit and the console stay as they are.

@@ -3,7 +3,10 @@
 
 #include <Window.h>
 
+#include <string>
+
 #include "CString.h"
+#include "Console.h"
 
 class CEdit;
 
@@ -35,7 +38,9 @@ private:
 	bool ReadHexFields();
 	void WriteCodeFields();
 	void Clear();
-	void CopyCodeAndPatch();
+	// The code and patch the fields show, as Ctrl+Shift+C copies them for the console; reads only
+	// the fields.
+	std::string CopiedLine(Console console) const;
 
 	uint32 closedCode;
 	BWindow* owner;

@@ -40,7 +40,7 @@ Genesis::Genesis(BRect frame, BWindow* owner, unsigned long closedCode) :
 	background->AddButton(BRect(200, 10, 250, 30), "Clear", kClear);
 	background->AddButton(BRect(200, 40, 250, 60), "Close", B_QUIT_REQUESTED);
 
-	AddConverterKeys(this);
+	AddConverterKeys(this, [this] { return !CopiedLine().empty(); });
 	SetPasteReader(FormPasteReader({Console::Genesis},
 		{{{ggEdit1, 4}, {ggEdit2, 4}}, addressEdit, nullptr, valueEdit}));
 }
@@ -66,7 +66,7 @@ void Genesis::MessageReceived(BMessage* message)
 			Clear();
 			break;
 		case kCopyCodeAndPatch:
-			CopyCodeAndPatch();
+			CopyLine(CopiedLine());
 			break;
 		default:
 			BWindow::MessageReceived(message);
@@ -148,12 +148,10 @@ void Genesis::WriteCodeFields()
 	ggEdit2->SetDlgItemText(ggText2);
 }
 
-void Genesis::CopyCodeAndPatch()
+std::string Genesis::CopiedLine() const
 {
-	ReadCodeFields();
-	ReadHexFields();
-	CopyLine(ResultLine(Console::Genesis, (ggText1 + ggText2).String(), addressText.String(), "",
-		valueText.String()));
+	return ResultLine(Console::Genesis, std::string(ggEdit1->Text()) + ggEdit2->Text(),
+		addressEdit->Text(), "", valueEdit->Text());
 }
 
 // Written with SetText, not SetDlgItemText; the modification messages that follow find

@@ -3,6 +3,8 @@
 
 #include <Window.h>
 
+#include <string>
+
 #include "CString.h"
 
 class CEdit;
@@ -27,7 +29,8 @@ private:
 	bool ReadHexFields();
 	void WriteCodeFields();
 	void Clear();
-	void CopyCodeAndPatch();
+	// The code and patch the fields show, as Ctrl+Shift+C copies them; reads only the fields.
+	std::string CopiedLine() const;
 
 	uint32 closedCode;
 	BWindow* owner;

@@ -38,7 +38,7 @@ Nes::Nes(BRect frame, BWindow* owner, unsigned long closedCode) :
 	background->AddButton(BRect(200, 10, 250, 30), "Clear", kClear);
 	background->AddButton(BRect(200, 40, 250, 60), "Close", B_QUIT_REQUESTED);
 
-	AddConverterKeys(this);
+	AddConverterKeys(this, [this] { return !CopiedLine().empty(); });
 	SetPasteReader(
 		FormPasteReader({Console::Nes}, {{{ggEdit, 8}}, addressEdit, compareEdit, valueEdit}));
 }
@@ -64,7 +64,7 @@ void Nes::MessageReceived(BMessage* message)
 			Clear();
 			break;
 		case kCopyCodeAndPatch:
-			CopyCodeAndPatch();
+			CopyLine(CopiedLine());
 			break;
 		default:
 			BWindow::MessageReceived(message);
@@ -141,12 +141,10 @@ void Nes::WriteCode()
 		ggEdit->SetDlgItemText(NES8HextoGG(addressText + compareText + valueText));
 }
 
-void Nes::CopyCodeAndPatch()
+std::string Nes::CopiedLine() const
 {
-	ggEdit->GetDlgItemText(ggText);
-	ReadHexFields();
-	CopyLine(ResultLine(Console::Nes, ggText.String(), addressText.String(), compareText.String(),
-		valueText.String()));
+	return ResultLine(Console::Nes, ggEdit->Text(), addressEdit->Text(), compareEdit->Text(),
+		valueEdit->Text());
 }
 
 // Written with SetText, not SetDlgItemText; the modification messages that follow find

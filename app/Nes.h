@@ -3,6 +3,8 @@
 
 #include <Window.h>
 
+#include <string>
+
 #include "CString.h"
 
 class CEdit;
@@ -25,7 +27,8 @@ private:
 	bool ReadHexFields();
 	void WriteCode();
 	void Clear();
-	void CopyCodeAndPatch();
+	// The code and patch the fields show, as Ctrl+Shift+C copies them; reads only the fields.
+	std::string CopiedLine() const;
 
 	CEdit* ggEdit;
 	CEdit* addressEdit;

@@ -3,10 +3,18 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kUsageError = 2;
+
+int UsageError(const std::string& message)
+{
+	std::cerr << "Varkel: " << message << " (see Varkel --help)" << std::endl;
+	return kUsageError;
+}
 
 }  // namespace
 
@@ -23,11 +31,18 @@ std::optional<int> RunProgramOptions(int argc, char** argv)
 	options.set_help_flag();
 	options.add_flag("-h,--help", help, "Print this help and exit")->disable_flag_override();
 	options.add_flag("--version", version, "Print the version and exit")->disable_flag_override();
+	// Extras are kept to be named here in the order given: CLI11's own message names them last
+	// first.
+	options.allow_extras();
 	try {
 		options.parse(argc, argv);
 	} catch (const CLI::ParseError& error) {
-		std::cerr << "Varkel: " << error.what() << " (see Varkel --help)" << std::endl;
-		return kUsageError;
+		return UsageError(error.what());
+	}
+	if (const std::vector<std::string> extras = options.remaining(); !extras.empty()) {
+		return UsageError(extras.size() > 1
+				? "The following arguments were not expected: " + CLI::detail::join(extras, " ")
+				: "The following argument was not expected: " + extras.front());
 	}
 	if (help)
 		std::cout << options.help();

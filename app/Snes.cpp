@@ -108,7 +108,7 @@ Snes::Snes(BRect frame, BWindow* owner, unsigned long closedCode) :
 	background->AddChild(messageView);
 	messageView->SetText(kNoMessages);
 
-	AddConverterKeys(this);
+	AddConverterKeys(this, [this] { return !CopiedLine().empty(); });
 	SetPasteReader(FormPasteReader({Console::Snes},
 		{{{ggEdit1, 4}, {ggEdit2, 4}}, addressEdit, nullptr, valueEdit}));
 }
@@ -288,12 +288,15 @@ void Snes::ShowMapped(CString mapped, const char* noEquivalent, const char* layo
 			.c_str();
 }
 
+std::string Snes::CopiedLine() const
+{
+	return ResultLine(Console::Snes, std::string(ggEdit1->Text()) + ggEdit2->Text(),
+		addressEdit->Text(), "", valueEdit->Text());
+}
+
 void Snes::CopyCodeAndPatch()
 {
-	ReadCodeFields();
-	ReadHexFields();
-	std::string line = ResultLine(Console::Snes, (ggText1 + ggText2).String(), addressText.String(),
-		"", valueText.String());
+	std::string line = CopiedLine();
 	if (!line.empty())
 		line += otherLayout.String();
 	CopyLine(line);

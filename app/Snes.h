@@ -3,6 +3,8 @@
 
 #include <Window.h>
 
+#include <string>
+
 #include "CString.h"
 
 class BTextView;
@@ -35,6 +37,8 @@ private:
 	bool ReadPatchToMap();
 	void ShowMapped(CString mapped, const char* noEquivalent, const char* layout);
 	void Clear();
+	// The code and patch the fields show, without the other layout; reads only the fields.
+	std::string CopiedLine() const;
 	void CopyCodeAndPatch();
 
 	CEdit* ggEdit1;

@@ -29,3 +29,12 @@ ExitStatus Finish(Output& output, ExitStatus status, bool anyFailed)
 		return kSomeFailed;
 	return status;
 }
+
+void WarnOf(const Item& item, std::span<const PartFailure> warnings, Output& output)
+{
+	if (warnings.empty())
+		return;
+	output.Flush();
+	for (const PartFailure& warning : warnings)
+		Complain(Origin(item) + ": warning: " + DescribeFailure(item.text, warning));
+}

@@ -3,10 +3,12 @@
 #ifndef CLI_COMMAND_RUN_H
 #define CLI_COMMAND_RUN_H
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ItemConversion.h"
 #include "ItemSource.h"
 #include "Messages.h"
 #include "Output.h"
@@ -16,6 +18,10 @@
 // other files are still read.
 ExitStatus ReadItems(const std::vector<std::string>& items, const std::vector<std::string>& files,
 	ItemVisitor& visitor, Output& output, std::string_view command);
+
+// Tells each warning of an item on standard error, "ORIGIN: warning: 'ITEM': reason", after what
+// output holds.
+void WarnOf(const Item& item, std::span<const PartFailure> warnings, Output& output);
 
 // Writes out what output holds: a usage error when it cannot, else status, or kSomeFailed for a
 // good status when an item failed.

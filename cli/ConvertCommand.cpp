@@ -37,6 +37,7 @@ public:
 			fOutput.Write(item.description);
 		}
 		fOutput.Write('\n');
+		WarnOf(item, fResult.warnings, fOutput);
 	}
 
 	void Refuse(std::string_view origin, std::string_view reason) override

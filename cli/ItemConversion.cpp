@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "MemoryMap.h"
 #include "TextScan.h"
 
 namespace {
@@ -68,11 +69,69 @@ void HintBlankSplit(Console console, std::string_view item, std::string_view fol
 
 }  // namespace
 
+bool ReachesRom(Console console, const ConvertedPart& part)
+{
+	return MemoryKindAt(console, part.address) == MemoryKind::Rom;
+}
+
+std::string NotRomPatchReason(Console console, const ConvertedPart& part)
+{
+	return "its patch " + part.patch + " is " + std::string(RegionAt(console, part.address).name) +
+		", not ROM; a Game Genie only substitutes bytes the console reads from ROM";
+}
+
+namespace {
+
+// The NES's third letter tells the Game Genie the code's length; lists print six-letter codes with
+// one of the first eight letters there and eight-letter codes with one of the last eight.
+std::string LengthLetterWarning(Console console, std::string_view letters)
+{
+	const ConsoleFacts& facts = FactsOf(console);
+	if (facts.longerLengthLetters.empty() || letters.size() <= facts.lengthLetterAt)
+		return "";
+	const char letter = letters[facts.lengthLetterAt];
+	const bool saysLonger = facts.longerLengthLetters.find(letter) != std::string_view::npos;
+	const bool isLonger = static_cast<int>(letters.size()) == facts.lengths.longer;
+	if (saysLonger == isLonger)
+		return "";
+	const std::string_view alphabet = facts.alphabet;
+	const std::string_view shorterLetters = alphabet.substr(0, alphabet.size() / 2);
+	auto spaced = [](std::string_view set) {
+		std::string text;
+		for (char c : set)
+			text += (text.empty() ? "" : " ") + std::string(1, c);
+		return text;
+	};
+	const int otherLength = isLonger ? facts.lengths.shorter : facts.lengths.longer;
+	return "its third letter '" + std::string(1, letter) + "' marks a code of " +
+		std::to_string(otherLength) + " letters, but it has " + std::to_string(letters.size()) +
+		" (a code of " + std::to_string(letters.size()) + " has " +
+		spaced(isLonger ? facts.longerLengthLetters : shorterLetters) +
+		" there); a letter may be missing or mistyped";
+}
+
+// What a good part gives its user to know: a patch of a code that is not in ROM, a length letter
+// that disagrees.
+void WarnOfPart(Console console, std::string_view part, size_t index, const FormReading& form,
+	const ConvertedPart& converted, ConvertedItem& result)
+{
+	if (form.kind != FormKind::Code)
+		return;
+	if (!ReachesRom(console, converted))
+		result.warnings.push_back(
+			{index, part, FormKind::Code, NotRomPatchReason(console, converted)});
+	if (std::string length = LengthLetterWarning(console, form.letters.View()); !length.empty())
+		result.warnings.push_back({index, part, FormKind::Code, std::move(length)});
+}
+
+}  // namespace
+
 void ConvertItem(Console console, std::string_view item, std::string_view following,
 	ConvertedItem& result)
 {
 	result.console = console;
 	result.failures.clear();
+	result.warnings.clear();
 	FormReading form;
 	std::string reason;
 	size_t index = 0;
@@ -84,15 +143,21 @@ void ConvertItem(Console console, std::string_view item, std::string_view follow
 		plus = plus == item.size() ? std::string_view::npos : plus;
 		std::string_view part = Trimmed(item.substr(start, plus - start));
 		ReadForm(console, part, form, reason);
-		if (form.kind == FormKind::Code || form.kind == FormKind::Patch) {
+		const bool outsideRom = form.kind == FormKind::Patch &&
+			MemoryKindAt(console, PrintedAddressOf(form)) != MemoryKind::Rom;
+		if (outsideRom) {
+			result.failures.push_back({index, part, FormKind::Bad, NotRomReason(console, form)});
+		} else if (form.kind == FormKind::Code || form.kind == FormKind::Patch) {
 			// The parts' buffers are kept from item to item.
 			if (result.parts.size() == converted)
 				result.parts.emplace_back();
-			if (ConvertPart(console, form, result.parts[converted]))
+			if (ConvertPart(console, form, result.parts[converted])) {
+				WarnOfPart(console, part, index, form, result.parts[converted], result);
 				converted++;
-			else
+			} else {
 				result.failures.push_back(
 					{index, part, FormKind::Bad, "the library cannot convert it"});
+			}
 		} else {
 			result.failures.push_back({index, part, form.kind, std::move(reason)});
 		}

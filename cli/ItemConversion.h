@@ -22,14 +22,22 @@ struct ConvertedItem {
 	Console console = Console::Nes;
 	std::vector<ConvertedPart> parts;   // the good parts, in order
 	std::vector<PartFailure> failures;  // every bad part, in order; empty when all converted
+	// Good parts that may not do what their user expects: a code whose patch is not in ROM, a
+	// NES code whose length letter says another length. In order.
+	std::vector<PartFailure> warnings;
 
 	bool Converted() const { return failures.empty(); }
 };
 
 // Converts the item into result, whose buffers are reused. following is the text that came after
-// the item on its line: the groups of a Game Boy code split by blanks are found there.
+// the item on its line: the groups of a Game Boy code split by blanks are found there. A patch
+// outside the console's ROM is refused: a Game Genie code cannot make it.
 void ConvertItem(Console console, std::string_view item, std::string_view following,
 	ConvertedItem& result);
+
+// Whether a good part's patch is in the console's ROM, and what to say when it is not.
+bool ReachesRom(Console console, const ConvertedPart& part);
+std::string NotRomPatchReason(Console console, const ConvertedPart& part);
 
 // "'ITEM': reason", or "'ITEM': part 2 'PART': reason" for one of several parts.
 std::string DescribeFailure(std::string_view item, const PartFailure& failure);

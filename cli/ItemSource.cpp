@@ -7,7 +7,7 @@
 
 #include "CheatItems.h"
 #include "LineReader.h"
-#include "TextScan.h"
+#include "ListLine.h"
 
 namespace {
 
@@ -45,12 +45,11 @@ private:
 // stored in pieces and loaded whole, which stalls.
 bool ReadItemOfLine(std::string_view line, Item& item)
 {
-	std::string_view trimmed = Trimmed(line);
-	if (trimmed.empty() || trimmed.front() == '#')
+	ListLine read;
+	if (!ReadListLine(line, read))
 		return false;
-	size_t end = FirstWordLength(trimmed);
-	item.text = trimmed.substr(0, end);
-	item.description = Trimmed(trimmed.substr(end));
+	item.text = read.item;
+	item.description = read.description;
 	return true;
 }
 

@@ -1,6 +1,6 @@
-// Items as users give them: command-line arguments, or lines of a file or of standard input, where
-// the first word of a line is the item and the rest of it, trimmed, its description. Blank lines
-// and lines starting with '#' hold no item.
+// Items as users give them: command-line arguments, or lines of a file or of standard input, read
+// as ListLine.h reads a list's line: the first word is the item and the rest of it, trimmed, its
+// description; blank lines and lines starting with '#' hold no item.
 #ifndef CLI_ITEM_SOURCE_H
 #define CLI_ITEM_SOURCE_H
 

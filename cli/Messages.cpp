@@ -3,10 +3,13 @@
 #include <unistd.h>
 
 #include "Console.h"
+#include "Escaping.h"
 
 void Complain(std::string_view message)
 {
-	std::string line = "zandor: " + std::string(message) + "\n";
+	std::string line = "zandor: ";
+	AppendEscaped(line, message, false);
+	line += '\n';
 	// One write, so that messages of processes sharing standard error never mix within a line.
 	[[maybe_unused]] ssize_t written = write(STDERR_FILENO, line.data(), line.size());
 }

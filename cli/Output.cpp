@@ -31,6 +31,16 @@ bool Output::Flush()
 	return fError.empty();
 }
 
+void Output::WriteEscaped(std::string_view text)
+{
+	fEscaped.clear();
+	AppendEscaped(fEscaped, text);
+	if (fEscaped.size() > fBuffer.size() - fUsed)
+		MakeRoom(fEscaped.size());
+	CopyShort(fEscaped.data(), fEscaped.size(), fBuffer.data() + fUsed);
+	fUsed += fEscaped.size();
+}
+
 void Output::MakeRoom(size_t size)
 {
 	Flush();

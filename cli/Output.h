@@ -1,5 +1,6 @@
 // Standard output for many short lines: written in large blocks, and out at once where the
-// caller says so (before it waits for input, before a message on standard error).
+// caller says so (before it waits for input, before a message on standard error). Control
+// characters in what is written come out escaped.
 #ifndef CLI_OUTPUT_H
 #define CLI_OUTPUT_H
 
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Escaping.h"
 #include "ShortCopy.h"
 
 class Output {
@@ -18,12 +20,17 @@ public:
 
 	void Write(std::string_view text)
 	{
+		if (MayHoldControls(text)) {
+			WriteEscaped(text);
+			return;
+		}
 		if (text.size() > fBuffer.size() - fUsed)
 			MakeRoom(text.size());
 		CopyShort(text.data(), text.size(), fBuffer.data() + fUsed);
 		fUsed += text.size();
 	}
 
+	// One of the output's own characters: a separator or a line end, never a file's text.
 	void Write(char c)
 	{
 		if (fUsed == fBuffer.size())
@@ -37,11 +44,13 @@ public:
 
 private:
 	void MakeRoom(size_t size);
+	void WriteEscaped(std::string_view text);
 
 	int fFd;
 	std::vector<char> fBuffer;
 	size_t fUsed = 0;
 	std::string fError;
+	std::string fEscaped;
 };
 
 #endif  // CLI_OUTPUT_H

@@ -71,11 +71,24 @@ void RomItemVisitor::Take(const Item& item)
 		Refuse(Origin(item), DescribeFailure(item.text, fConverted.failures.front()));
 		return;
 	}
+	// A part outside ROM is refused: the ROM file holds no byte of it.
+	fWarnings.clear();
+	for (const PartFailure& warning : fConverted.warnings) {
+		if (ReachesRom(fRom.console, fConverted.parts[warning.index]))
+			fWarnings.push_back(warning);
+	}
+	WarnOf(item, fWarnings, fOutput);
 	for (size_t index = 0; index < fConverted.parts.size(); ++index) {
 		const ConvertedPart& converted = fConverted.parts[index];
 		const rom::RomPatch patch{converted.address,
 			converted.compare ? std::optional<uint8_t>(uint8_t(*converted.compare)) : std::nullopt,
 			uint16_t(converted.value)};
+		if (!ReachesRom(fRom.console, converted)) {
+			fFound = {};
+			RefusePart({item, index, converted, patch, fFound},
+				NotRomPatchReason(fRom.console, converted));
+			continue;
+		}
 		fFound = rom::FindOffsets(fRom.layout, fRom.File(), patch);
 		TakePart({item, index, converted, patch, fFound});
 	}

@@ -79,6 +79,7 @@ protected:
 
 private:
 	ConvertedItem fConverted;
+	std::vector<PartFailure> fWarnings;
 	rom::Offsets fFound;
 	bool fAnyFailed = false;
 };

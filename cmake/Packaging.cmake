@@ -53,10 +53,19 @@ varkel_debian_package(library libzandor1 libs
   "Game Genie code conversions (shared library)"
   "The zandor library converts Game Genie cheat codes to hexadecimal patches\n\
 and back for the NES, SNES, Genesis, Game Boy and Game Gear.")
+varkel_debian_package(c-library libzandor-c1 libs
+  "Game Genie code conversions (C interface)"
+  "The zandor C library reads and prints Game Genie cheat codes and patches\n\
+as code lists print them, for the NES, SNES, Genesis, Game Boy and Game Gear.")
 varkel_debian_package(development libzandor-dev libdevel
   "Game Genie code conversions (development files)"
   "Headers, pkg-config file, CMake package and the string classes' archive\n\
 for building programs against the zandor library.")
+varkel_debian_package(python python3-zandor python
+  "Game Genie code conversions (Python 3 module)"
+  "The zandor module reads and prints Game Genie cheat codes and patches\n\
+as code lists print them, for the NES, SNES, Genesis, Game Boy and Game Gear,\n\
+through the zandor C library.")
 varkel_debian_package(varkel varkel utils
   "Game Genie code converter for the desktop"
   "Varkel converts Game Genie cheat codes to hexadecimal patches and back\n\
@@ -72,8 +81,14 @@ and back for the NES, SNES, Genesis, Game Boy and Game Gear.")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/cmake/debian/triggers)
+set(CPACK_DEBIAN_C-LIBRARY_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/cmake/debian/triggers)
+# The module is Python code, the same on every architecture; it loads the C library by its soname.
+set(CPACK_DEBIAN_PYTHON_PACKAGE_ARCHITECTURE all)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS python3)
 include(CPack)
 cpack_add_component(library)
-cpack_add_component(development DEPENDS library)
+cpack_add_component(c-library DEPENDS library)
+cpack_add_component(development DEPENDS library c-library)
+cpack_add_component(python DEPENDS c-library)
 cpack_add_component(varkel DEPENDS library)
 cpack_add_component(zandor DEPENDS library)

@@ -43,6 +43,25 @@ struct HexLayout {
 	size_t valueDigits;
 };
 
+// What lies at an address of the console's memory: the cartridge's ROM, the only memory a Game
+// Genie patches, RAM, which other devices write, or something else (registers, expansion).
+enum class MemoryKind { Rom, Ram, Other };
+
+// One stretch of a console's memory map: the addresses from first to last of every bank from
+// firstBank to lastBank (a bank is an address's bits above 16; a console of 16-bit addresses has
+// bank 0 only).
+struct MemoryRegion {
+	uint8_t firstBank;
+	uint8_t lastBank;
+	uint16_t first;
+	uint16_t last;
+	MemoryKind kind;
+	std::string_view name;  // what an address there is: "RAM", "save RAM", "a register"
+	// An address here is more likely a ROM address printed without the bits the console's printed
+	// addresses set (the NES's bit 15) than a write of its own.
+	bool likelyUnprintedRom = false;
+};
+
 // One conversion of the library, bound to the console.
 using Conversion = CString (*)(CString text);
 
@@ -67,6 +86,16 @@ struct ConsoleFacts {
 	// The address bits that a printed patch sets on the library's address: the NES's cartridge
 	// space is 8000-FFFF, which the library names without bit 15.
 	uint32_t printedAddressBits = 0;
+	// The whole address space, every address in exactly one region.
+	std::span<const MemoryRegion> memory;
+	// Where the ROM is, after "a Game Genie code only patches ROM": "at 8000-FFFF".
+	std::string_view romAddresses;
+	// The device whose codes are writes to RAM: "Pro Action Replay".
+	std::string_view ramWriter;
+	// The code letter whose value tells the code's length, and the letters of that place which
+	// stand for the longer length; empty where the code says nothing of its length.
+	size_t lengthLetterAt = 0;
+	std::string_view longerLengthLetters = {};
 	// Indexed by "the code has the longer length" (or the patch a compare value).
 	std::array<HexLayout, 2> hex;
 	std::array<Conversion, 2> codeToHex;

@@ -5,8 +5,13 @@
 #include <string_view>
 
 #include "ConverterCore.h"
+#include "TextScan.h"
 
 namespace {
+
+// The XOR digit of nearly every nine-letter code in real lists: their eighth letter is the
+// seventh's value XOR 8.
+constexpr char kListedXorDigit = '8';
 
 // The library's functions take their text by value. It is made in place as the argument: a copy
 // of a text whose bytes were just stored one at a time stalls on them.
@@ -18,22 +23,6 @@ CString TextOf(std::string_view text)
 bool IsErrorResult(const CString& text)
 {
 	return text.GetLength() == 0 || text[0] == '-';
-}
-
-// The value of digits that the library wrote or that reading the form checked: upper-case
-// hexadecimal only. A table, since a branch per random digit costs more than the rest of a line.
-uint32_t HexValue(std::string_view digits)
-{
-	static constexpr std::array<uint8_t, 256> kValues = [] {
-		std::array<uint8_t, 256> values{};
-		for (int i = 0; i < 16; i++)
-			values[static_cast<unsigned char>(kHexDigits[i])] = static_cast<uint8_t>(i);
-		return values;
-	}();
-	uint32_t value = 0;
-	for (char c : digits)
-		value = value * 16 + kValues[static_cast<unsigned char>(c)];
-	return value;
 }
 
 // The text's characters for writing length of them in place: line after line the printed forms
@@ -82,15 +71,15 @@ bool ConvertPart(Console console, const FormReading& form, ConvertedPart& part)
 	std::string_view address = form.address.View();
 	std::string_view compare = form.compare.View();
 	std::string_view value = form.value.View();
-	// A patch names no eighth letter for a nine-letter Game Boy code: the XOR digit 0 repeats
-	// the seventh.
+	// A patch names no eighth letter for a nine-letter Game Boy code: the XOR digit of real code
+	// lists gives theirs, so that their codes come back as printed.
 	const ConsoleFacts& facts = FactsOf(console);
 	const HexLayout& layout = facts.hex[!compare.empty()];
 	// Room for whatever the reading holds: its three texts and the XOR digit.
 	char hex[3 * FormDigits::kCapacity + 1];
 	char* end = std::copy(address.begin(), address.end(), hex);
 	end = std::copy(compare.begin(), compare.end(), end);
-	end = std::fill_n(end, layout.xorDigits, '0');
+	end = std::fill_n(end, layout.xorDigits, kListedXorDigit);
 	end = std::copy(value.begin(), value.end(), end);
 	CString code = facts.hexToCode[!compare.empty()](
 		TextOf(std::string_view(hex, static_cast<size_t>(end - hex))));

@@ -121,7 +121,7 @@ std::string Mended(Console console, std::string_view upper)
 }
 
 FormKind Read(Console console, std::string_view given, bool withHints, FormReading& reading,
-	std::string& reason);
+	std::string* reason);
 
 // "; did you mean '...'?" when mending the text gives a form of the console, or else nothing.
 std::string Hint(Console console, std::string_view upper, bool withHints)
@@ -132,8 +132,7 @@ std::string Hint(Console console, std::string_view upper, bool withHints)
 	if (mended == upper)
 		return "";
 	FormReading reading;
-	std::string reason;
-	switch (Read(console, mended, false, reading, reason)) {
+	switch (Read(console, mended, false, reading, nullptr)) {
 		case FormKind::Code:
 			return "; did you mean '" + PrintedCode(console, reading.letters.View()) + "'?";
 		case FormKind::Patch:
@@ -150,7 +149,7 @@ std::string Hint(Console console, std::string_view upper, bool withHints)
 // The reading of a good code, or the reason why the text is none. Letters are taken as they come,
 // so that a good code costs one pass without a copy; the reason is worded only when it is needed.
 FormKind ReadCode(Console console, std::string_view given, bool withHints, FormReading& reading,
-	std::string& reason)
+	std::string* reason)
 {
 	FormLetters& letters = reading.letters;
 	char* kept = letters.Data();
@@ -171,43 +170,50 @@ FormKind ReadCode(Console console, std::string_view given, bool withHints, FormR
 			lastDashAfter = count;
 			dashes++;
 		} else {
-			reason = CharacterName(given[i]) + " (position " + std::to_string(count + 1) +
-				") is not a " + std::string(ConsoleTitle(console)) + " code letter; they are " +
-				Spaced(CodeAlphabet(console)) + Hint(console, Upper(given), withHints);
+			if (reason)
+				*reason = CharacterName(given[i]) + " (position " + std::to_string(count + 1) +
+					") is not a " + std::string(ConsoleTitle(console)) + " code letter; they are " +
+					Spaced(CodeAlphabet(console)) + Hint(console, Upper(given), withHints);
 			return FormKind::Bad;
 		}
 	}
 	letters.SetLength(count);
 	if (count == 0) {
-		reason = "there is no code";
+		if (reason)
+			*reason = "there is no code";
 		return FormKind::Bad;
 	}
 	if (!IsCodeLength(console, count)) {
-		reason = LengthRule(console, count) + Hint(console, Upper(given), withHints);
+		if (reason)
+			*reason = LengthRule(console, count) + Hint(console, Upper(given), withHints);
 		return FormKind::Bad;
 	}
 	if (dashOutOfPlace || lastDashAfter >= count) {
-		reason = DashRule(console) + Hint(console, Upper(given), withHints);
+		if (reason)
+			*reason = DashRule(console) + Hint(console, Upper(given), withHints);
 		return FormKind::Bad;
 	}
 	std::string_view code = letters.View();
 	if (console == Console::Snes && dashes == 0) {
-		reason = "write " + PrintedCode(console, code) + " for the Game Genie code, or " +
-			std::string(code.substr(0, 6)) + ":" + std::string(code.substr(6)) + " for the patch";
+		if (reason)
+			*reason = "write " + PrintedCode(console, code) + " for the Game Genie code, or " +
+				std::string(code.substr(0, 6)) + ":" + std::string(code.substr(6)) +
+				" for the patch";
 		return FormKind::Ambiguous;
 	}
 	const ConsoleFacts& facts = FactsOf(console);
 	if (facts.sixthLettersBeyondLast.find(code[5]) != std::string_view::npos) {
 		std::string last(facts.lastAddress);
-		reason = "its sixth letter '" + std::string(1, code[5]) + "' gives an address above " +
-			last + "; " + std::string(facts.title) + " addresses are 0000-" + last;
+		if (reason)
+			*reason = "its sixth letter '" + std::string(1, code[5]) + "' gives an address above " +
+				last + "; " + std::string(facts.title) + " addresses are 0000-" + last;
 		return FormKind::Bad;
 	}
 	return FormKind::Code;
 }
 
 FormKind ReadPatch(Console console, std::string_view given, bool withHints, FormReading& reading,
-	std::string& reason)
+	std::string* reason)
 {
 	const PatchShape& shape = FactsOf(console).patch;
 	std::array<FormDigits*, 3> fields = {&reading.address, &reading.compare, &reading.value};
@@ -226,38 +232,49 @@ FormKind ReadPatch(Console console, std::string_view given, bool withHints, Form
 				fields[field]->Data()[counts[field]] = c;
 			counts[field]++;
 		} else {
-			reason = CharacterName(given[i]) + " (position " + std::to_string(i + 1) +
-				") is not a hexadecimal digit" + Hint(console, Upper(given), withHints);
+			if (reason)
+				*reason = CharacterName(given[i]) + " (position " + std::to_string(i + 1) +
+					") is not a hexadecimal digit" + Hint(console, Upper(given), withHints);
 			return FormKind::Bad;
 		}
 	}
 	for (size_t i = 0; i < fields.size(); i++)
 		fields[i]->SetLength(counts[i]);
-	std::string title(ConsoleTitle(console));
-	std::string rule = "a " + title + " patch is " + std::string(shape.written);
+	const std::string_view title = ConsoleTitle(console);
+	// Worded only for a text that is not a patch.
+	auto rule = [&] {
+		return "a " + std::string(title) + " patch is " + std::string(shape.written);
+	};
 	size_t address = reading.address.Length();
 	size_t compare = reading.compare.Length();
 	size_t value = reading.value.Length();
 	if (address != shape.addressDigits) {
-		reason = "the address has " + Digits(address) + "; " + rule;
+		if (reason)
+			*reason = "the address has " + Digits(address) + "; " + rule();
 		return FormKind::Bad;
 	}
 	if (sawCompare && !shape.compare) {
-		reason = "a " + title + " patch has no compare value; it is " + std::string(shape.written);
+		if (reason)
+			*reason = "a " + std::string(title) + " patch has no compare value; it is " +
+				std::string(shape.written);
 		return FormKind::Bad;
 	}
 	if (sawCompare && compare != 2) {
-		reason = "the compare value has " + Digits(compare) + "; " + rule;
+		if (reason)
+			*reason = "the compare value has " + Digits(compare) + "; " + rule();
 		return FormKind::Bad;
 	}
 	if (value != shape.valueDigits) {
-		reason = "the value has " + Digits(value) + "; " + rule;
+		if (reason)
+			*reason = "the value has " + Digits(value) + "; " + rule();
 		return FormKind::Bad;
 	}
 	std::string_view last = FactsOf(console).lastAddress;
 	if (!last.empty() && reading.address.View() > last) {
-		reason = "address " + std::string(reading.address.View()) + " is above " +
-			std::string(last) + "; " + title + " addresses are 0000-" + std::string(last);
+		if (reason)
+			*reason = "address " + std::string(reading.address.View()) + " is above " +
+				std::string(last) + "; " + std::string(title) + " addresses are 0000-" +
+				std::string(last);
 		return FormKind::Bad;
 	}
 	return FormKind::Patch;
@@ -289,9 +306,9 @@ void ClearTexts(FormReading& reading)
 }
 
 // Reads given into reading and gives its kind; the texts of a reading that is not a code or a
-// patch are emptied.
+// patch are emptied. reason, when given, is set for a text that is neither.
 FormKind Read(Console console, std::string_view given, bool withHints, FormReading& reading,
-	std::string& reason)
+	std::string* reason)
 {
 	ClearTexts(reading);
 	// A plain loop finds the ':' in a text this short sooner than a call of memchr.
@@ -310,7 +327,7 @@ PrintedForm ReadPrintedForm(Console console, std::string_view part)
 {
 	FormReading reading;
 	PrintedForm form;
-	form.kind = Read(console, part, true, reading, form.reason);
+	form.kind = Read(console, part, true, reading, &form.reason);
 	form.letters = reading.letters.View();
 	form.address = reading.address.View();
 	form.compare = reading.compare.View();
@@ -318,9 +335,29 @@ PrintedForm ReadPrintedForm(Console console, std::string_view part)
 	return form;
 }
 
+PrintedForm ReadPrintedFormAs(Console console, std::string_view part, FormKind meant)
+{
+	PrintedForm form = ReadPrintedForm(console, part);
+	if (form.kind != FormKind::Ambiguous)
+		return form;
+	// Without a dash or a colon, the part is the letters of a code or the digits of a patch.
+	const std::string letters = Upper(part);
+	if (meant == FormKind::Code)
+		return ReadPrintedForm(console, PrintedCode(console, letters));
+	const size_t addressDigits = FactsOf(console).patch.addressDigits;
+	return ReadPrintedForm(console,
+		PrintedPatch(console, std::string_view(letters).substr(0, addressDigits), "",
+			std::string_view(letters).substr(addressDigits)));
+}
+
 void ReadForm(Console console, std::string_view part, FormReading& reading, std::string& reason)
 {
-	Read(console, part, true, reading, reason);
+	Read(console, part, true, reading, &reason);
+}
+
+FormKind ReadFormQuietly(Console console, std::string_view part, FormReading& reading)
+{
+	return Read(console, part, false, reading, nullptr);
 }
 
 std::string PrintedCode(Console console, std::string_view letters)

@@ -42,6 +42,9 @@ struct PrintedForm {
 
 // Reads one code or patch of the console; part holds no '+'.
 PrintedForm ReadPrintedForm(Console console, std::string_view part);
+// The same for a part that its reader knows to be a code or a patch (meant): eight SNES letters
+// without a dash are then read as that, never as Ambiguous.
+PrintedForm ReadPrintedFormAs(Console console, std::string_view part, FormKind meant);
 
 // A code's letters: nine at the most. A patch's field: six digits at the most.
 using FormLetters = ShortText<9>;
@@ -60,6 +63,9 @@ struct FormReading {
 // ReadPrintedForm into reading, which is reused; reason is set only when the part is neither a
 // code nor a patch.
 void ReadForm(Console console, std::string_view part, FormReading& reading, std::string& reason);
+// ReadForm without the reason, for a caller that tries a text on many consoles: a text that is
+// not a form of the console costs no words.
+FormKind ReadFormQuietly(Console console, std::string_view part, FormReading& reading);
 
 // The printed form of a code's letters: SNES and Genesis with a dash after four letters, Game
 // Boy and Game Gear in groups of three joined by dashes, NES as they are.

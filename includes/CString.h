@@ -6,10 +6,12 @@
 // Positions and counts outside the text never reach outside it: Mid, Left and Right keep what lies
 // inside the text (a start past the end or a negative count give the empty text), and SetAt outside
 // the text changes nothing.
-#ifndef CSTRING_H
-#define CSTRING_H
+#ifndef ZANDOR_CSTRING_H
+#define ZANDOR_CSTRING_H
 
-#include <String.h>
+#include <cstdint>
+
+#include "String.h"
 
 class CString : public BString {
 public:
@@ -31,12 +33,12 @@ public:
 
 private:
 	// maxLength within what a BString can hold; a negative one gives the empty text.
-	static int32 ClampedLength(long maxLength)
+	static std::int32_t ClampedLength(long maxLength)
 	{
 		return maxLength < 0        ? 0
 			: maxLength > INT32_MAX ? INT32_MAX
-									: static_cast<int32>(maxLength);
+									: static_cast<std::int32_t>(maxLength);
 	}
 };
 
-#endif  // CSTRING_H
+#endif  // ZANDOR_CSTRING_H

@@ -4,8 +4,8 @@
 // only up to that length; a text that is too short, or holds a character outside its alphabet
 // (lower-case hexadecimal included), gives a result made only of dashes, as long as a good result.
 // No function keeps state, so any thread may call any of them at any time.
-#ifndef CONVERTER_CORE_H
-#define CONVERTER_CORE_H
+#ifndef ZANDOR_CONVERTER_CORE_H
+#define ZANDOR_CONVERTER_CORE_H
 
 #include "CString.h"
 
@@ -47,4 +47,4 @@ ZANDOR_EXPORT CString GB9GGtoHex(CString code, bool gameGear);
 ZANDOR_EXPORT CString GB6HextoGG(CString hex, bool gameGear);
 ZANDOR_EXPORT CString GB9HextoGG(CString hex, bool gameGear);
 
-#endif  // CONVERTER_CORE_H
+#endif  // ZANDOR_CONVERTER_CORE_H

@@ -1,5 +1,7 @@
 #include "ConverterCore.h"
 
+#include <SupportDefs.h>
+
 #include "itoabeos.h"
 
 #include <algorithm>

@@ -29,4 +29,6 @@ void BButton::Draw(BRect)
 {
 	if (!kit::platform::DrawButtonFace(*kit::Access::Core(*this)))
 		Invalidate();
+	// What a subclass draws on the face reads as the label does.
+	SetHighColor(ui_color(B_CONTROL_TEXT_COLOR));
 }

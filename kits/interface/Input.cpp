@@ -62,10 +62,14 @@ void TextTyped(TextCore& textView, std::string text)
 	Access::TextChanged(*static_cast<BTextView*>(textView.view));
 }
 
-std::optional<std::string> TextPasted(WindowCore& window, std::string text, int32 room)
+std::optional<std::string> TextPasted(WindowCore& window, TextCore& field, std::string text,
+	int32 room)
 {
-	if (window.window != nullptr && window.pasteReader) {
-		PasteSpread spread = window.pasteReader(text);
+	// Gone before anything counts it, as the field would not take it.
+	std::erase(text, '\0');
+	if (window.window != nullptr && window.pasteReader && field.view != nullptr) {
+		auto* into = static_cast<BTextControl*>(field.view->Parent());
+		PasteSpread spread = window.pasteReader(text, into);
 		if (!spread.fields.empty()) {
 			SpreadOver(window, std::move(spread.fields));
 			return std::nullopt;

@@ -26,7 +26,8 @@ void TextTyped(TextCore& textView, std::string text);
 // caller knows the selection): the window's paste reader may spread it over several fields, each
 // then changed as if typed. Otherwise the answer is what the field is to insert at its
 // selection, cut to the room it has.
-std::optional<std::string> TextPasted(WindowCore& window, std::string text, int32 room);
+std::optional<std::string> TextPasted(WindowCore& window, TextCore& field, std::string text,
+	int32 room);
 // Enter in a text control's field.
 void FieldEntered(TextCore& field);
 // A click on a button or a radio button.

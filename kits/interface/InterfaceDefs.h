@@ -9,11 +9,15 @@ enum color_which {
 	B_PANEL_TEXT_COLOR,
 	B_DOCUMENT_BACKGROUND_COLOR,
 	B_DOCUMENT_TEXT_COLOR,
-	B_CONTROL_BACKGROUND_COLOR,
+	B_CONTROL_BACKGROUND_COLOR,  // a push button's face
 	B_CONTROL_TEXT_COLOR,
+	B_CONTROL_HIGHLIGHT_COLOR,       // the background of selected text
+	B_CONTROL_HIGHLIGHT_TEXT_COLOR,  // selected text
+	B_DISABLED_TEXT_COLOR,
 };
 
-// The system colours: the panel is the light grey (216, 216, 216).
+// The system colours: the desktop's palette, taken when the application starts. Before that,
+// and where the desktop gives none, a light palette.
 rgb_color ui_color(color_which which);
 
 // How a view follows its parent when the parent is resized: an edge it follows keeps its distance

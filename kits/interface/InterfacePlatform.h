@@ -26,6 +26,11 @@ void SyncMirror(WindowCore& window);
 // GUI thread.
 void ReplayHeldInput(WindowCore& window);
 
+// Sounds the display's bell, through the GUI thread; from any thread. BeepCount() tells how many
+// it has sounded.
+void Beep();
+int BeepCount();
+
 // The plain font's measures; valid once the session is open.
 const FontMetrics& PlainFont();
 

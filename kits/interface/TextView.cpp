@@ -55,6 +55,12 @@ void BTextView::MakeSelectable(bool selectable)
 	State().selectable = selectable;
 }
 
+void BTextView::MakeUpperCase(bool upperCase)
+{
+	StateChange change(*this);
+	State().upperCase = upperCase;
+}
+
 void BTextView::SetMaxBytes(int32 max)
 {
 	StateChange change(*this);

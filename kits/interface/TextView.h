@@ -22,6 +22,8 @@ public:
 
 	void MakeEditable(bool editable = true);
 	void MakeSelectable(bool selectable = true);
+	// Letters the user types or pastes go in upper case; a text the program sets stays as it is.
+	void MakeUpperCase(bool upperCase = true);
 	// Limits the text to max bytes: typing beyond it is refused, and a longer text is cut.
 	void SetMaxBytes(int32 max);
 	int32 MaxBytes() const;

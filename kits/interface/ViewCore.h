@@ -68,19 +68,15 @@ struct TextCore : ViewCore {
 	int32 maxBytes = INT32_MAX;
 	bool editable = true;
 	bool selectable = true;
+	bool upperCase = false;  // letters typed or pasted go in upper case
 	BRect textRect;
 };
 
-// The longest start of text of at most max bytes that does not split a UTF-8 sequence.
-inline std::size_t CutPoint(const std::string& text, int32 max)
-{
-	std::size_t cut = max > 0 ? static_cast<std::size_t>(max) : 0;
-	if (cut >= text.size())
-		return text.size();
-	while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-		cut--;
-	return cut;
-}
+// The longest start of text of at most max bytes that ends between two characters as the user
+// sees them: never inside a UTF-8 sequence, nor before what belongs to the character before it
+// (a combining accent, a variation selector, an emoji's skin tone, a joiner and what it joins, the
+// second half of a flag).
+std::size_t CutPoint(const std::string& text, int32 max);
 
 struct StringCore : ViewCore {
 	using ViewCore::ViewCore;

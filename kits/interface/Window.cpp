@@ -164,23 +164,25 @@ BView* BWindow::FindView(const char* name) const
 
 void BWindow::AddShortcut(uint32 key, uint32 modifiers, BMessage* message, BLooper* target)
 {
-	AddShortcut("", key, modifiers, message, target);
+	AddShortcut("", key, modifiers, message, target, {});
 }
 
-void BWindow::AddFieldCommand(const char* label, uint32 key, uint32 modifiers, BMessage* message)
+void BWindow::AddFieldCommand(const char* label, uint32 key, uint32 modifiers, BMessage* message,
+	std::function<bool()> available)
 {
-	AddShortcut(label, key, modifiers, message, nullptr);
+	AddShortcut(label, key, modifiers, message, nullptr, std::move(available));
 }
 
 void BWindow::AddShortcut(const char* label, uint32 key, uint32 modifiers, BMessage* message,
-	BLooper* target)
+	BLooper* target, std::function<bool()> available)
 {
 	std::unique_ptr<BMessage> owned(message);
 	if (owned == nullptr)
 		return;
 	BAutolock autolock(fCore->lock);
 	fCore->shortcuts.push_back({key, modifiers, std::move(owned),
-		kit::Access::LooperCoreOf(target != nullptr ? *target : *this), label});
+		kit::Access::LooperCoreOf(target != nullptr ? *target : *this), label,
+		std::move(available)});
 	fCore->RequestSync();
 }
 

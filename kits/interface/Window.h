@@ -27,9 +27,9 @@ struct PasteSpread {
 	std::string text;
 };
 
-// Kit addition: reads a pasted text for the window. It runs on the GUI thread with the window
-// locked, so it reads nothing but its argument and the window's views.
-using PasteReader = std::function<PasteSpread(std::string_view pasted)>;
+// Kit addition: reads a text pasted into the window's text control `into`. It runs on the GUI
+// thread with the window locked, so it reads nothing but its arguments and the window's views.
+using PasteReader = std::function<PasteSpread(std::string_view pasted, BTextControl* into)>;
 
 namespace kit {
 class WindowCore;
@@ -62,8 +62,11 @@ public:
 	// message (owned) to target, the window itself when null.
 	void AddShortcut(uint32 key, uint32 modifiers, BMessage* message, BLooper* target = nullptr);
 	// Kit addition: a command of the window's text fields, a shortcut to the window that their
-	// context menu also offers under label.
-	void AddFieldCommand(const char* label, uint32 key, uint32 modifiers, BMessage* message);
+	// context menu also offers under label, disabled while available says it has nothing to do.
+	// available runs on the GUI thread with the window locked, so it reads nothing but the
+	// window's views.
+	void AddFieldCommand(const char* label, uint32 key, uint32 modifiers, BMessage* message,
+		std::function<bool()> available = {});
 
 	// Kit addition: the window's paste reader. Without one, a field takes a paste as it comes,
 	// cut to its limit.
@@ -83,7 +86,7 @@ private:
 	static void RunLoop(std::shared_ptr<kit::WindowCore> core);
 	static void Dispatch(kit::WindowCore& core, BMessage* message);
 	void AddShortcut(const char* label, uint32 key, uint32 modifiers, BMessage* message,
-		BLooper* target);
+		BLooper* target, std::function<bool()> available);
 
 	std::shared_ptr<kit::WindowCore> fCore;
 	std::vector<BView*> fChildren;

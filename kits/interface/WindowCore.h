@@ -27,6 +27,7 @@ struct Shortcut {
 	std::unique_ptr<BMessage> message;
 	std::weak_ptr<LooperCore> target;
 	std::string label;  // offered in the context menu of the window's text fields when set
+	std::function<bool()> available;  // the menu's entry is disabled while this says false
 };
 
 class WindowCore : public LooperCore, public std::enable_shared_from_this<WindowCore> {
@@ -47,7 +48,7 @@ public:
 	std::vector<Shortcut> shortcuts;
 	PasteReader pasteReader;
 	ViewCore* focus = nullptr;
-	uint64 focusRequests = 0;              // counts MakeFocus() calls: the mirror applies each once
+	uint64 focusRequests = 0;  // counts MakeFocus() calls: the mirror applies each once
 
 	// Asks the GUI thread, without waiting, to let the input events that wait for the window to
 	// come to rest meet it, if any wait: the window's loop asks when it has handled every message

@@ -1,20 +1,25 @@
 // Between the kits' values and Qt's. A BRect's edges are inclusive, so it covers Width() + 1 by
-// Height() + 1 pixels; a QRect's right() and bottom() count the same way.
+// Height() + 1 pixels; a QRect's right() and bottom() count the same way. Coordinates are scaled
+// by the desktop's factor (DesktopLook.h) on their way to Qt, and back.
 #ifndef KIT_CONVERSIONS_H
 #define KIT_CONVERSIONS_H
 
 #include <GraphicsDefs.h>
-#include <Rect.h>
-
 #include <InterfaceDefs.h>
+#include <Point.h>
+#include <Rect.h>
 
 #include <QColor>
 #include <QKeySequence>
+#include <QPointF>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 
 #include <cmath>
 #include <string>
+
+#include "DesktopLook.h"
 
 namespace kit {
 
@@ -33,19 +38,52 @@ inline QColor ToQColor(rgb_color color)
 	return QColor(color.red, color.green, color.blue, color.alpha);
 }
 
+namespace conversions {
+
+inline int ToQt(float coordinate)
+{
+	return static_cast<int>(std::lround(coordinate * Scale()));
+}
+
+inline float ToKit(int coordinate)
+{
+	return static_cast<float>(coordinate / Scale());
+}
+
+}  // namespace conversions
+
+// The pixels a kit rectangle covers, scaled: an edge shared by two rectangles stays shared.
 inline QRect ToQRect(BRect rect)
 {
-	const int left = static_cast<int>(std::lround(rect.left));
-	const int top = static_cast<int>(std::lround(rect.top));
-	return QRect(QPoint(left, top),
-		QPoint(static_cast<int>(std::lround(rect.right)),
-			static_cast<int>(std::lround(rect.bottom))));
+	using conversions::ToQt;
+	return QRect(QPoint(ToQt(rect.left), ToQt(rect.top)),
+		QPoint(ToQt(rect.right + 1) - 1, ToQt(rect.bottom + 1) - 1));
 }
 
 inline BRect ToBRect(const QRect& rect)
 {
-	return BRect(static_cast<float>(rect.left()), static_cast<float>(rect.top()),
-		static_cast<float>(rect.right()), static_cast<float>(rect.bottom()));
+	using conversions::ToKit;
+	return BRect(ToKit(rect.left()), ToKit(rect.top()), ToKit(rect.right() + 1) - 1,
+		ToKit(rect.bottom() + 1) - 1);
+}
+
+// The whole kit pixels that hold the Qt rectangle.
+inline BRect ToBRectAround(const QRect& rect)
+{
+	const BRect exact = ToBRect(rect);
+	return BRect(std::floor(exact.left), std::floor(exact.top), std::ceil(exact.right),
+		std::ceil(exact.bottom));
+}
+
+inline QPointF ToQPointF(BPoint point)
+{
+	return QPointF(point.x * Scale(), point.y * Scale());
+}
+
+inline QRectF ToQRectF(BRect rect)
+{
+	return QRectF(ToQPointF(BPoint(rect.left, rect.top)),
+		ToQPointF(BPoint(rect.right + 1, rect.bottom + 1)));
 }
 
 // A shortcut's key and modifiers as Qt names them: a letter in either case is its key.

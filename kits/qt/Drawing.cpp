@@ -29,6 +29,7 @@ QImage ImageOf(const BBitmap& bitmap)
 	return image;
 }
 
+// The pixels of a bitmap that a rectangle in its coordinates covers.
 QRectF PixelArea(BRect rect)
 {
 	return QRectF(rect.left, rect.top, rect.Width() + 1, rect.Height() + 1);
@@ -41,7 +42,7 @@ bool DrawText(ViewCore& view, const QString& text, BPoint where, rgb_color color
 	QPainter& painter = view.canvas->painter;
 	painter.setPen(ToQColor(color));
 	painter.setFont(view.canvas->widget.font());
-	painter.drawText(QPointF(where.x, where.y), text);
+	painter.drawText(ToQPointF(where), text);
 	return true;
 }
 
@@ -69,7 +70,7 @@ void PaintView(QWidget& widget, MirrorLink& link, const QPaintEvent& event)
 	QPainter painter(&widget);
 	painter.setFont(widget.font());
 	Canvas canvas(view, widget, painter);
-	view.view->Draw(ToBRect(event.rect()));
+	view.view->Draw(ToBRectAround(event.rect()));
 }
 
 namespace platform {
@@ -90,7 +91,7 @@ bool DrawBitmap(ViewCore& view, const BBitmap& bitmap, BRect source, BRect desti
 		return false;
 	const BRect bounds = bitmap.Bounds();
 	source.OffsetBy(-bounds.left, -bounds.top);
-	view.canvas->painter.drawImage(PixelArea(destination), ImageOf(bitmap), PixelArea(source));
+	view.canvas->painter.drawImage(ToQRectF(destination), ImageOf(bitmap), PixelArea(source));
 	return true;
 }
 

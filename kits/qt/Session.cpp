@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSessionManager>
-#include <QStyleFactory>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +19,7 @@
 #include "AppCore.h"
 #include "AppPlatform.h"
 #include "AppResources.h"
+#include "DesktopLook.h"
 #include "FontMetrics.h"
 #include "GuiThread.h"
 #include "InterfacePlatform.h"
@@ -30,8 +31,6 @@
 namespace kit {
 namespace {
 
-constexpr int kFontPixelSize = 10;
-
 struct Session {
 	std::unique_ptr<QApplication> application;
 	std::unique_ptr<QuitSignals> quitSignals;
@@ -42,6 +41,7 @@ struct Session {
 Session* sSession = nullptr;
 // Written once before any window exists, then only read.
 FontMetrics sPlainFont;
+std::atomic<int> sBeeps{0};
 
 [[noreturn]] void ExitWithoutDisplay()
 {
@@ -115,21 +115,6 @@ QApplication* StartApplication()
 	return new QApplication(argc, argv);
 }
 
-void SetLook(QApplication& application)
-{
-	application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-	// The condensed face: the windows' frames are fixed, and their widest texts fit them in it.
-	QFont font(QStringLiteral("DejaVu Sans Condensed"));
-	font.setPixelSize(kFontPixelSize);
-	application.setFont(font);
-	QPalette palette = application.palette();
-	const QColor panel(216, 216, 216);
-	palette.setColor(QPalette::Window, panel);
-	palette.setColor(QPalette::Button, panel);
-	application.setPalette(palette);
-	application.setQuitOnLastWindowClosed(false);
-}
-
 FontMetrics Measure(const QFont& font)
 {
 	FontMetrics measures;
@@ -142,8 +127,12 @@ FontMetrics Measure(const QFont& font)
 			static_cast<float>(metrics.horizontalAdvance(QLatin1Char(static_cast<char>(c))));
 	}
 	measures.otherAdvance = static_cast<float>(metrics.averageCharWidth());
-	measures.fieldHeight = QLineEdit().sizeHint().height();
-	measures.buttonHeight = QPushButton(QStringLiteral("X")).sizeHint().height();
+	QLineEdit field;
+	field.setFont(font);
+	measures.fieldHeight = field.sizeHint().height();
+	QPushButton button(QStringLiteral("X"));
+	button.setFont(font);
+	measures.buttonHeight = button.sizeHint().height();
 	return measures;
 }
 
@@ -181,7 +170,8 @@ void OpenSession(AppCore& app)
 {
 	auto session = std::make_unique<Session>();
 	session->application.reset(StartApplication());
-	SetLook(*session->application);
+	AdoptDesktopLook(*session->application);
+	session->application->setQuitOnLastWindowClosed(false);
 	GuiThread::Start();
 
 	const AppResources resources = ReadAppResources();
@@ -196,7 +186,8 @@ void OpenSession(AppCore& app)
 		}
 	}
 
-	sPlainFont = Measure(QApplication::font());
+	// In kit coordinates: the font the frames are laid out for.
+	sPlainFont = Measure(BaseFont());
 	session->quitSignals = std::make_unique<QuitSignals>([&app] { PostQuitRequest(app); });
 	QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp,
 		[&app](QSessionManager&) { PostQuitRequest(app); });
@@ -233,6 +224,21 @@ void WriteClipboardText(std::string text)
 		if (sSession != nullptr)
 			QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 	});
+}
+
+void Beep()
+{
+	PostToGuiThread([] {
+		if (sSession == nullptr)
+			return;
+		QApplication::beep();
+		sBeeps++;
+	});
+}
+
+int BeepCount()
+{
+	return sBeeps;
 }
 
 const FontMetrics& PlainFont()

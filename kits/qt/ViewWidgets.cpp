@@ -17,6 +17,7 @@
 #include "Conversions.h"
 #include "GuiThread.h"
 #include "Input.h"
+#include "SystemColors.h"
 
 namespace kit {
 namespace {
@@ -43,6 +44,13 @@ bool PlacesCaret(QEvent::Type type)
 		default:
 			return false;
 	}
+}
+
+// Return and Enter press a focused button as Space does.
+bool Presses(const QKeyEvent& event)
+{
+	return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
+		(event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 void ReportClick(MirrorLink& link)
@@ -117,6 +125,10 @@ void SyncBackground(QWidget& widget, const ViewCore& view)
 	QPalette palette = widget.palette();
 	palette.setColor(QPalette::Window, color);
 	palette.setColor(QPalette::Base, color);
+	// A text on a colour of the view's own must read on it too.
+	const QColor text = ToQColor(TextColorOn(view.viewColor));
+	palette.setColor(QPalette::WindowText, text);
+	palette.setColor(QPalette::Text, text);
 	widget.setPalette(palette);
 	widget.setAutoFillBackground(true);
 }
@@ -189,6 +201,14 @@ void ButtonWidget::focusInEvent(QFocusEvent* event)
 	QPushButton::focusInEvent(event);
 }
 
+void ButtonWidget::keyPressEvent(QKeyEvent* event)
+{
+	if (Presses(*event))
+		click();
+	else
+		QPushButton::keyPressEvent(event);
+}
+
 RadioWidget::RadioWidget(QWidget* parent, MirrorLink link) :
 	QRadioButton(parent),
 	ViewPeer(std::move(link))
@@ -231,6 +251,14 @@ void RadioWidget::focusInEvent(QFocusEvent* event)
 	QRadioButton::focusInEvent(event);
 }
 
+void RadioWidget::keyPressEvent(QKeyEvent* event)
+{
+	if (Presses(*event))
+		click();
+	else
+		QRadioButton::keyPressEvent(event);
+}
+
 TextControlWidget::TextControlWidget(QWidget* parent, MirrorLink link) :
 	QWidget(parent),
 	ViewPeer(std::move(link)),
@@ -245,11 +273,17 @@ void TextControlWidget::SyncOwnState()
 	const TextControlCore& core = ViewAs<TextControlCore>();
 	SetIfChanged(fLabel.text(), ToQString(core.label),
 		[&](const QString& t) { fLabel.setText(t); });
-	fLabel.setGeometry(0, 0, static_cast<int>(core.divider), height());
+	fLabel.setGeometry(0, 0, conversions::ToQt(core.divider), height());
 }
 
-QValidator::State ByteLimit::validate(QString& input, int&) const
+QValidator::State FieldRule::validate(QString& input, int&) const
 {
+	if (upperCase) {
+		for (QChar& c : input) {
+			if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+				c = c.toUpper();
+		}
+	}
 	return input.toUtf8().size() <= max ? Acceptable : Invalid;
 }
 
@@ -329,9 +363,9 @@ template class TypingWidget<QPlainTextEdit>;
 
 FieldEdit::FieldEdit(QWidget* parent, MirrorLink link) :
 	TypingWidget(parent, std::move(link)),
-	fLimit(this)
+	fRule(this)
 {
-	setValidator(&fLimit);
+	setValidator(&fRule);
 	// Qt keeps two pixels between the frame and the text; one is enough, and the widest text of
 	// the narrowest field needs the other.
 	setTextMargins(-1, 0, -1, 0);
@@ -345,7 +379,8 @@ FieldEdit::FieldEdit(QWidget* parent, MirrorLink link) :
 void FieldEdit::SyncOwnState()
 {
 	const TextCore& core = ViewAs<TextCore>();
-	fLimit.max = core.maxBytes;
+	fRule.max = core.maxBytes;
+	fRule.upperCase = core.upperCase;
 	setReadOnly(!core.editable);
 	setFocusPolicy(TextFocus(core));
 	CatchUp();
@@ -414,6 +449,7 @@ void FieldEdit::AddFieldCommands(QMenu& menu)
 		const QString keys =
 			ToQKeySequence(command.key, command.modifiers).toString(QKeySequence::NativeText);
 		QAction* action = menu.addAction(ToQString(command.label) + QLatin1Char('\t') + keys);
+		action->setEnabled(!command.available || command.available());
 		connect(action, &QAction::triggered, this, [this, index] {
 			GuiThreadHold hold(Window());
 			input::ShortcutPressed(Window(), index);
@@ -444,7 +480,7 @@ void FieldEdit::focusInEvent(QFocusEvent* event)
 
 bool FieldEdit::Full() const
 {
-	return text().toUtf8().size() >= fLimit.max;
+	return text().toUtf8().size() >= fRule.max;
 }
 
 void FieldEdit::Paste(const QString& pasted)
@@ -457,7 +493,7 @@ void FieldEdit::Paste(const QString& pasted)
 	CatchUp();
 	const int kept = static_cast<int>(text().toUtf8().size() - selectedText().toUtf8().size());
 	const std::optional<std::string> own =
-		input::TextPasted(Window(), ToStdString(pasted), fLimit.max - kept);
+		input::TextPasted(Window(), ViewAs<TextCore>(), ToStdString(pasted), fRule.max - kept);
 	// Spread over the window's fields, which catch up with the next sync; or nothing to paste,
 	// and the selection stays.
 	if (!own || own->empty())

@@ -80,6 +80,7 @@ protected:
 	void SyncOwnState() override;
 	void paintEvent(QPaintEvent* event) override;
 	void focusInEvent(QFocusEvent* event) override;
+	void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Drawn at the top of its frame, which may be taller than the button; a click anywhere in the
@@ -95,6 +96,7 @@ protected:
 	bool hitButton(const QPoint& position) const override;
 	void nextCheckState() override;
 	void focusInEvent(QFocusEvent* event) override;
+	void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A text control: its label; the field is a child widget of its own (FieldEdit).
@@ -110,13 +112,15 @@ private:
 	QLabel fLabel;
 };
 
-// Refuses an edit that would make a text longer than a byte limit.
-class ByteLimit : public QValidator {
+// What a field takes of an edit: its letters in upper case where it asks for that, and nothing
+// that would make its text longer than its byte limit.
+class FieldRule : public QValidator {
 public:
-	explicit ByteLimit(QObject* parent) : QValidator(parent) {}
+	explicit FieldRule(QObject* parent) : QValidator(parent) {}
 	State validate(QString& input, int& position) const override;
 
 	int32 max = INT32_MAX;
+	bool upperCase = false;
 };
 
 // The typing path of the text widgets. Every key and input-method event takes the window's lock,
@@ -163,7 +167,7 @@ private:
 	void Paste(const QString& pasted);
 	void AddFieldCommands(QMenu& menu);
 
-	ByteLimit fLimit;
+	FieldRule fRule;
 };
 
 // A text view of its own.

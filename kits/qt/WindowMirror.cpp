@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "Conversions.h"
+#include "DesktopLook.h"
 #include "GuiThread.h"
 #include "Input.h"
 #include "InterfacePlatform.h"
@@ -77,9 +78,9 @@ void WindowWidget::ReportFrame(const QEvent& event)
 	if (!event.spontaneous() || MirrorUpdate::Active())
 		return;
 	GuiThreadHold hold(*fCore);
-	const BRect frame = ToBRect(geometry());
-	if (!(frame == fCore->frame))
-		input::FrameChanged(*fCore, frame);
+	// Compared in Qt's pixels: a scaled frame read back need not be the kit's to the last bit.
+	if (geometry() != ToQRect(fCore->frame))
+		input::FrameChanged(*fCore, ToBRect(geometry()));
 }
 
 WindowMirror::WindowMirror(std::shared_ptr<WindowCore> core) :
@@ -90,6 +91,8 @@ WindowMirror::WindowMirror(std::shared_ptr<WindowCore> core) :
 	// No view has the focus until one asks for it or the user gives it; without a focus widget
 	// of its own, Qt would give it to the first field when the window is activated.
 	fWidget->setFocusPolicy(Qt::NoFocus);
+	// The window's own, so that a theme that sets the application's font later changes nothing.
+	fWidget->setFont(WindowFont());
 }
 
 WindowMirror::~WindowMirror()
@@ -185,6 +188,9 @@ void WindowMirror::BringToFront()
 {
 	if (fWidget->isHidden())
 		return;
+	// A minimized window is restored first: raised as it is, it would stay out of sight.
+	if (fWidget->isMinimized())
+		fWidget->setWindowState(fWidget->windowState() & ~Qt::WindowMinimized);
 	fWidget->raise();
 	fWidget->activateWindow();
 }

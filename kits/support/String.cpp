@@ -1,4 +1,5 @@
 #include <String.h>
+#include <SupportDefs.h>
 
 #include <algorithm>
 #include <cstdint>

@@ -5,18 +5,21 @@
 // heap; longer texts live in a heap block from the C++ runtime's operator new[] and go back through
 // operator delete[], so a string made in one module may be released by any other module that
 // links this class (they share one layout and one allocator).
-#ifndef STRING_H
-#define STRING_H
+//
+// Its integers are spelled as the standard's (SupportDefs.h's int32 is the same type): programs
+// built on the installed library include this header, and get no global names from it but the
+// class.
+#ifndef ZANDOR_BSTRING_H
+#define ZANDOR_BSTRING_H
 
-#include <SupportDefs.h>
-
+#include <cstdint>
 #include <cstring>
 
 class BString {
 public:
 	BString() : fLength(0), fCapacity(kInlineCapacity), fInline{} {}
 	BString(const char* text) : BString(text, kMaxLength) {}  // a null pointer is the empty text
-	BString(const char* text, int32 maxLength);
+	BString(const char* text, std::int32_t maxLength);
 	BString(const BString& other);
 	BString(BString&& other) noexcept : BString() { TakeFrom(other); }
 	~BString()
@@ -37,13 +40,15 @@ public:
 	}
 
 	const char* String() const { return Data(); }
-	int32 Length() const { return fLength; }
+	std::int32_t Length() const { return fLength; }
 
 	// The character at index: the NUL at index Length(), and also the NUL at any index outside
 	// the text, so reading never leaves the buffer.
-	char operator[](int32 index) const
+	char operator[](std::int32_t index) const
 	{
-		return static_cast<uint32>(index) < static_cast<uint32>(fLength) ? Data()[index] : '\0';
+		return static_cast<std::uint32_t>(index) < static_cast<std::uint32_t>(fLength)
+			? Data()[index]
+			: '\0';
 	}
 
 	BString& operator<<(const BString& text);
@@ -53,14 +58,14 @@ public:
 	// and the NUL; the text is kept. UnlockBuffer(length) takes it back and sets the length: -1
 	// measures up to the first NUL, a given length is cut at the first NUL before it and at the
 	// buffer's room, so the text stays free of NUL characters.
-	char* LockBuffer(int32 maxLength)
+	char* LockBuffer(std::int32_t maxLength)
 	{
 		if (maxLength > fCapacity)
 			Grow(maxLength);
 		return Data();
 	}
 
-	BString& UnlockBuffer(int32 length = -1)
+	BString& UnlockBuffer(std::int32_t length = -1)
 	{
 		if (length < 0 || length > fCapacity)
 			length = fCapacity;
@@ -72,42 +77,42 @@ public:
 	// UnlockBuffer for a writer that vouches for the first length characters: they hold no NUL.
 	// The length is taken without looking at them (still cut at the buffer's room), so a writer
 	// that knows its characters saves the measuring.
-	BString& UnlockBufferWritten(int32 length)
+	BString& UnlockBufferWritten(std::int32_t length)
 	{
 		fLength = length < 0 ? 0 : length > fCapacity ? fCapacity : length;
 		Data()[fLength] = '\0';
 		return *this;
 	}
 
-	static constexpr int32 kInlineCapacity = 15;
+	static constexpr std::int32_t kInlineCapacity = 15;
 
 private:
-	static constexpr int32 kMaxLength = INT32_MAX;
+	static constexpr std::int32_t kMaxLength = INT32_MAX;
 
 	// The length of text up to its first NUL, at most maxLength; 0 for a null text.
-	static int32 BoundedLength(const char* text, int32 maxLength)
+	static std::int32_t BoundedLength(const char* text, std::int32_t maxLength)
 	{
 		if (text == nullptr)
 			return 0;
 		// Short texts bytewise: they are the common case, and a wide read of bytes that were
 		// just stored one at a time stalls.
-		int32 length = 0;
+		std::int32_t length = 0;
 		while (length < maxLength && length <= kInlineCapacity && text[length] != '\0')
 			++length;
 		if (length <= kInlineCapacity || length == maxLength)
 			return length;
 		const size_t rest = strnlen(text + length, static_cast<size_t>(maxLength - length));
-		return length + static_cast<int32>(rest);
+		return length + static_cast<std::int32_t>(rest);
 	}
 
 	// The length of the inline text up to its first NUL, at most maxLength. The buffer is always
 	// there to be read, so every character is looked at without stopping early: for a length
 	// known at compile time the loop unrolls with no branch between.
-	int32 InlineLength(int32 maxLength) const
+	std::int32_t InlineLength(std::int32_t maxLength) const
 	{
-		int32 length = maxLength;
+		std::int32_t length = maxLength;
 #pragma GCC unroll 16
-		for (int32 i = maxLength - 1; i >= 0; --i) {
+		for (std::int32_t i = maxLength - 1; i >= 0; --i) {
 			if (fInline[i] == '\0')
 				length = i;
 		}
@@ -127,11 +132,11 @@ private:
 		return IsOnHeap() ? fHeap : fInline;
 	}
 
-	void Assign(const char* text, int32 length);
-	void Append(const char* text, int32 length);
+	void Assign(const char* text, std::int32_t length);
+	void Append(const char* text, std::int32_t length);
 	// Moves the text into a heap block with room for capacity characters, keeping the old storage
 	// alive until the text (and any appended part in extra) has been copied over.
-	void Grow(int32 capacity, const char* extra = nullptr, int32 extraLength = 0);
+	void Grow(std::int32_t capacity, const char* extra = nullptr, std::int32_t extraLength = 0);
 	// Takes other's text, leaving other empty as a new string; this string's own storage must
 	// already be released. The storage is taken as it is, the inline characters or the heap
 	// block's address, so a move never looks at the characters.
@@ -147,8 +152,8 @@ private:
 	// Frees the heap block, if there is one; the inline callers test first to save the call.
 	void Release();
 
-	int32 fLength;
-	int32 fCapacity;  // characters that fit besides the NUL; kInlineCapacity while inline
+	std::int32_t fLength;
+	std::int32_t fCapacity;  // characters that fit besides the NUL; kInlineCapacity while inline
 	union {
 		char fInline[kInlineCapacity + 1];
 		char* fHeap;
@@ -158,14 +163,14 @@ private:
 // Short texts, the common case, are copied here without a call into String.cpp or libc; longer
 // ones go through String.cpp.
 
-inline BString::BString(const char* text, int32 maxLength) : BString()
+inline BString::BString(const char* text, std::int32_t maxLength) : BString()
 {
 	if (text == nullptr)
 		return;
 	// A short text is copied while its end is looked for, so it is read only once; a character
 	// found past the inline capacity sends the text to the heap.
-	const int32 limit = maxLength <= kInlineCapacity ? maxLength : kInlineCapacity + 1;
-	int32 length = 0;
+	const std::int32_t limit = maxLength <= kInlineCapacity ? maxLength : kInlineCapacity + 1;
+	std::int32_t length = 0;
 	while (length < limit && text[length] != '\0') {
 		fInline[length] = text[length];
 		++length;
@@ -212,4 +217,4 @@ inline bool operator!=(const BString& a, const BString& b)
 	return !(a == b);
 }
 
-#endif  // STRING_H
+#endif  // ZANDOR_BSTRING_H

@@ -5,6 +5,9 @@
 #include <Message.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -120,6 +123,35 @@ void Click(BControl* control)
 	ASSERT_NE(control, nullptr) << "no such control";
 	QTest::mouseClick(kit_testing::WidgetOf(control), Qt::LeftButton);
 	ASSERT_TRUE(kit_testing::Settle());
+}
+
+void UseContextMenuEntry(QWidget* widget, const QString& entry,
+	const std::function<void(QAction& action)>& use)
+{
+	bool found = false;
+	QTimer::singleShot(0, [&] {
+		auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+		if (menu == nullptr)
+			return;
+		for (QAction* action : menu->actions()) {
+			if (!found && action->text().startsWith(entry)) {
+				found = true;
+				menu->close();
+				use(*action);
+			}
+		}
+		menu->close();
+	});
+	QContextMenuEvent event(QContextMenuEvent::Mouse, widget->rect().center(),
+		widget->mapToGlobal(widget->rect().center()));
+	QApplication::sendEvent(widget, &event);
+	ASSERT_TRUE(kit_testing::Settle());
+	EXPECT_TRUE(found) << "no entry " << entry.toStdString();
+}
+
+void ChooseFromContextMenu(QWidget* widget, const QString& entry)
+{
+	UseContextMenuEntry(widget, entry, [](QAction& action) { action.trigger(); });
 }
 
 void ClickCloseBox(BWindow* window)

@@ -9,6 +9,9 @@
 #include <View.h>
 #include <Window.h>
 
+#include <QAction>
+#include <QString>
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -51,6 +54,12 @@ struct UserAction {
 void Perform(BWindow* window, const std::vector<UserAction>& actions);
 // Clicks a button or radio button with the mouse and settles.
 void Click(BControl* control);
+// Opens the context menu of a widget, as the right button does, and settles; `use` gets the
+// entry whose text starts with `entry` while the menu is open, and the menu is closed.
+void UseContextMenuEntry(QWidget* widget, const QString& entry,
+	const std::function<void(QAction& action)>& use);
+// Chooses the entry of the widget's context menu.
+void ChooseFromContextMenu(QWidget* widget, const QString& entry);
 // Closes the window the way a window manager does when its close box is clicked.
 void ClickCloseBox(BWindow* window);
 

@@ -1,5 +1,6 @@
 // Ctrl+Shift+C in each converter window: one line with the code and the patch in their printed
-// forms on the clipboard, and nothing copied while either is incomplete or dashes.
+// forms on the clipboard, and while either is incomplete or dashes nothing copied but a beep, with
+// "Copy code and patch" disabled in the fields' context menu.
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "AppTesting.h"
+#include "InterfacePlatform.h"
 #include "GBoy.h"
 #include "Genesis.h"
 #include "Nes.h"
@@ -40,7 +42,7 @@ const CopyCase kCases[] = {
 	{"NesFromThePatch", Makes<Nes>(kFrame), {{"hc1", "1234"}, {"hc3", "56"}}, "TILPGZ = 9234:56"},
 	{"NesIncompleteCode", Makes<Nes>(kFrame), {{"gg1", "TILPG"}}, kUntouched},
 	{"NesDashes", Makes<Nes>(kFrame), {{"gg1", "TILPGB"}}, kUntouched},
-	{"NesLowerCaseHex", Makes<Nes>(kFrame), {{"hc1", "1234"}, {"hc3", "5e"}}, kUntouched},
+	{"NesLowerCaseHex", Makes<Nes>(kFrame), {{"hc1", "1234"}, {"hc3", "5e"}}, "TILPGX = 9234:5E"},
 	{"Snes", Makes<Snes>(kSnesFrame), {{"gg1", "C5AE"}, {"gg2", "1D6D"}}, "C5AE-1D6D = 80C1F2:A7"},
 	{"SnesWithTheOtherLayoutShown", Makes<Snes>(kSnesFrame),
 		{{"gg1", "C5AE"}, {"gg2", "1D6D"}, {nullptr, "Show 64k"}},
@@ -73,13 +75,32 @@ protected:
 	}
 };
 
-TEST_P(CopyTest, CtrlShiftCCopiesCodeAndPatch)
+bool NothingToCopy(const CopyCase& copy)
+{
+	return std::string(copy.copied) == kUntouched;
+}
+
+TEST_P(CopyTest, CtrlShiftCCopiesCodeAndPatchOrBeeps)
 {
 	Perform(window, GetParam().actions);
+	const int beeps = kit::platform::BeepCount();
 
 	PressKey(window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
 
 	EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), GetParam().copied);
+	EXPECT_EQ(kit::platform::BeepCount() - beeps, NothingToCopy(GetParam()) ? 1 : 0);
+}
+
+TEST_P(CopyTest, TheMenuEntryIsDisabledWhileThereIsNothingToCopy)
+{
+	Perform(window, GetParam().actions);
+	bool enabled = false;
+
+	UseContextMenuEntry(kit_testing::LineEditOf(FieldNamed(window, "gg1")),
+		QStringLiteral("Copy code and patch"),
+		[&](QAction& entry) { enabled = entry.isEnabled(); });
+
+	EXPECT_EQ(enabled, !NothingToCopy(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CopyTest, ::testing::ValuesIn(kCases), CaseName());

@@ -1,7 +1,7 @@
 // The keyboard focus in the converter windows: Tab and Shift+Tab go through the controls in the
 // order each window makes them, and a full field that takes the focus by Tab or by the window's
 // own move has its text selected, so that typing goes on; a field with room keeps its caret at
-// the end.
+// the end. Space, Return and Enter press the button that has the focus.
 #include <Button.h>
 #include <RadioButton.h>
 
@@ -89,6 +89,62 @@ TEST_P(TabOrderTest, TabGoesInTheOrderTheViewsAreMadeAndShiftTabBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TabOrderTest, ::testing::ValuesIn(kTabCases), CaseName());
+
+struct PressKeyCase {
+	const char* name;
+	Qt::Key key;
+	Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const PressKeyCase& press, std::ostream* out)
+{
+	*out << press.name;
+}
+
+const PressKeyCase kPressKeys[] = {
+	{"Space", Qt::Key_Space, Qt::NoModifier},
+	{"Return", Qt::Key_Return, Qt::NoModifier},
+	{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier},
+};
+
+class PressKeyTest : public MadeWindowTest, public ::testing::WithParamInterface<PressKeyCase> {
+protected:
+	// Tabs from the first field to the control labelled `label`.
+	void TabTo(const char* label)
+	{
+		TypeKeys(FieldNamed(window, "gg1"), "");
+		for (int tabs = 0; Focused(window) != label && tabs < 12; tabs++)
+			PressKey(window, Qt::Key_Tab);
+		ASSERT_EQ(Focused(window), label);
+	}
+};
+
+TEST_P(PressKeyTest, PressesTheFocusedButton)
+{
+	Show(Makes<Nes>(kFrame));
+	TypeKeys(FieldNamed(window, "gg1"), "TILPGZ");
+	TabTo("Clear");
+
+	PressKey(window, GetParam().key, GetParam().modifiers);
+
+	EXPECT_EQ(TextOf(FieldNamed(window, "gg1")), "");
+	EXPECT_EQ(TextOf(FieldNamed(window, "hc1")), "");
+}
+
+TEST_P(PressKeyTest, SelectsTheFocusedRadioButton)
+{
+	Show(Makes<GBoy>(kFrame));
+	TabTo("Game Gear");
+
+	PressKey(window, GetParam().key, GetParam().modifiers);
+
+	window->Lock();
+	const int32 chosen = ControlLabelled(window, "Game Gear")->Value();
+	window->Unlock();
+	EXPECT_EQ(chosen, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PressKeyTest, ::testing::ValuesIn(kPressKeys), CaseName());
 
 // What a field shows of its caret: the text selected, or where the caret stands.
 struct Caret {

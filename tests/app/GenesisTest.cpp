@@ -55,13 +55,13 @@ const Scenario<Step> kScenarios[] = {
 		{"gg1", "VEVT", {"VEVT", "", "", ""}, "gg2"},
 		{nullptr, "CR4U", {"----", "----", "------", "----"}, "gg2"},
 	}},
-	{"LowerCaseSymbol", {
+	{"LowerCaseSymbolGoesInUpperCase", {
 		{"gg1", "VEVT", {"VEVT", "", "", ""}, "gg2"},
-		{nullptr, "CR4f", {"----", "----", "------", "----"}, "gg2"},
+		{nullptr, "CR4f", {"VEVT", "CR4F", "012345", "6789"}, "gg2"},
 	}},
-	{"LowerCaseHexDigit", {
+	{"LowerCaseHexDigitGoesInUpperCase", {
 		{"hc1", "012345", {"", "", "012345", ""}, "hc2"},
-		{nullptr, "678a", {"----", "----", "------", "----"}, "hc2"},
+		{nullptr, "678a", {"VJVT", "CR4F", "012345", "678A"}, "hc2"},
 	}},
 };
 // clang-format on

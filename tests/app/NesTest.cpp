@@ -46,20 +46,20 @@ const Scenario<Step> kScenarios[] = {
 	{"BadLetterInSixLetters", {
 		{"gg1", "TILPGB", {"------", "----", "", "--"}, "gg1"},
 	}},
-	{"LowerCaseLetterInSixLetters", {
-		{"gg1", "TILPGz", {"------", "----", "", "--"}, "gg1"},
+	{"LowerCaseLettersGoInUpperCase", {
+		{"gg1", "tilpGz", {"TILPGZ", "1234", "", "56"}, "gg1"},
 	}},
 	{"BadLetterInEightLetters", {
 		{"gg1", "TILPGXAQ", {"--------", "----", "--", "--"}, "gg1"},
 	}},
 	{"LowerCaseHexWithoutCompare", {
 		{"hc1", "1234", {"", "1234", "", ""}, "hc2"},
-		{"hc3", "5e", {"------", "----", "", "--"}, "hc3"},
+		{"hc3", "5e", {"TILPGX", "1234", "", "5E"}, "hc3"},
 	}},
 	{"LowerCaseHexWithCompare", {
 		{"hc1", "1234", {"", "1234", "", ""}, "hc2"},
 		{nullptr, "78", {"", "1234", "78", ""}, "hc3"},
-		{nullptr, "5e", {"--------", "----", "--", "--"}, "hc3"},
+		{nullptr, "5e", {"TIUPGXAN", "1234", "78", "5E"}, "hc3"},
 	}},
 	{"HexToCodeWithTheFocusMoves", {
 		{"hc1", "1234", {"", "1234", "", ""}, "hc2"},

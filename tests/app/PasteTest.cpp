@@ -50,7 +50,7 @@ struct PasteCase {
 	const WindowShape* window;
 	std::vector<UserAction> before;
 	const char* field;  // pasted into
-	const char* pasted;
+	std::string_view pasted;
 	std::vector<std::string> expected;
 };
 
@@ -71,11 +71,46 @@ const PasteCase kCases[] = {
 	{"NesFirstOfSeveral", &kNes, {}, "gg1", "TILPGZ + TIUPGXAY", {"TILPGZ", "1234", "", "56"}},
 	{"NesJunkAtTheCaret", &kNes, {{"gg1", "TIL"}}, "gg1", "pg", {"TILPG", "", "", ""}},
 	{"NesOverLongCutToTheField", &kNes, {}, "hc1", "123456789", {"", "1234", "", ""}},
+	// Lines of code lists, as the command reads them.
+	{"NesListLineWithDescription", &kNes, {}, "gg1", "SXIOPO Infinite lives",
+		{"SXIOPO", "11D9", "", "AD"}},
+	{"NesListLineWithTab", &kNes, {}, "hc1", "SXIOPO\tInfinite lives",
+		{"SXIOPO", "11D9", "", "AD"}},
+	{"NesFirstLineOfSeveral", &kNes, {}, "gg1",
+		"# Super Quest\n\nTILPGZ Start with 9 lives\nSXIOPO Infinite lives\n",
+		{"TILPGZ", "1234", "", "56"}},
+	{"SnesListLineWithPatch", &kSnes, {}, "gg1", "7E0DBE:09 Max power",
+		{"DBD8", "9E88", "7E0DBE", "09"}},
+	// Blanks and marks of web pages that show as nothing.
+	{"NesBehindANoBreakSpace", &kNes, {}, "gg1", "\u00a0SXIOPO\u00a0",
+		{"SXIOPO", "11D9", "", "AD"}},
+	{"NesNoBreakSpaceBeforeTheDescription", &kNes, {}, "gg1", "SXIOPO\u00a0Infinite lives",
+		{"SXIOPO", "11D9", "", "AD"}},
+	{"GenesisZeroWidthSpaceAndMarks", &kGenesis, {}, "gg1", "\u200bVEVT-CR4F\u200e\u200f\ufeff",
+		{"VEVT", "CR4F", "012345", "6789"}},
+	{"GameBoyByteOrderMarkAndNarrowSpace", &kGBoy, {}, "gg1", "\ufeff01A-2B5\u202f",
+		{"01A", "2BD", "", "2A2B", "", "01", "8"}},
+	{"NesJunkKeepsNoInvisibleMark", &kNes, {}, "hc2", "\u200b9\u200b", {"", "", "9", ""}},
+	// A cut to the field's length counts its bytes and never ends inside a character.
+	{"NesCutBeforeAnEmoji", &kNes, {}, "hc1", "1\U0001F600", {"", "1", "", ""}},
+	{"NesCutKeepsAnAccentWithItsLetter", &kNes, {}, "gg1", "abcdefge\u0301",
+		{"ABCDEFG", "", "", ""}},
+	{"NesCutKeepsASkinToneWithItsEmoji", &kNes, {}, "gg1", "abcd\U0001F44D\U0001F3FD",
+		{"ABCD", "", "", ""}},
+	{"NesCutKeepsAFlagWhole", &kNes, {}, "gg1", "abc\U0001F1E9\U0001F1EA", {"ABC", "", "", ""}},
+	{"NesNulGoesBeforeTheCut", &kNes, {}, "hc1",
+		std::string_view("12\0"
+						 "34",
+			5),
+		{"", "1234", "", ""}},
 	{"NesFullFieldKeepsItsText", &kNes, {{"hc1", "1234"}}, "hc1", "5678", {"", "1234", "", ""}},
 	{"SnesCode", &kSnes, {}, "gg1", "C5AE-1D6D", {"C5AE", "1D6D", "80C1F2", "A7"}},
 	{"SnesLowerCaseEnDash", &kSnes, {}, "gg2", "c5ae\u20131d6d", {"C5AE", "1D6D", "80C1F2", "A7"}},
 	{"SnesPatch", &kSnes, {}, "gg1", "80c1f2:a7\n", {"C5AE", "1D6D", "80C1F2", "A7"}},
-	{"SnesWithoutTheDashIsNoForm", &kSnes, {}, "gg1", "C5AE1D6D", {"C5AE", "", "", ""}},
+	// Eight SNES letters without the dash: a code in a code field, a patch in a hexadecimal one.
+	{"SnesUndashedIntoACodeField", &kSnes, {}, "gg2", "c5ae1d6d", {"C5AE", "1D6D", "80C1F2", "A7"}},
+	{"SnesUndashedIntoAPatchField", &kSnes, {}, "hc1", "80C1F2A7",
+		{"C5AE", "1D6D", "80C1F2", "A7"}},
 	{"GenesisCode", &kGenesis, {}, "hc1", "VEVT-CR4F", {"VEVT", "CR4F", "012345", "6789"}},
 	{"GenesisCodeWithoutDash", &kGenesis, {}, "gg1", "vevtcr4f",
 		{"VEVT", "CR4F", "012345", "6789"}},
@@ -106,7 +141,9 @@ protected:
 TEST_P(PasteTest, CtrlVSpreadsPrintedFormsAndCutsTheRest)
 {
 	Perform(window, GetParam().before);
-	QGuiApplication::clipboard()->setText(QString::fromUtf8(GetParam().pasted));
+	const std::string_view pasted = GetParam().pasted;
+	QGuiApplication::clipboard()->setText(
+		QString::fromUtf8(pasted.data(), static_cast<qsizetype>(pasted.size())));
 	TypeKeys(FieldNamed(window, GetParam().field), "");
 
 	PressKey(window, Qt::Key_V, Qt::ControlModifier);
@@ -115,32 +152,6 @@ TEST_P(PasteTest, CtrlVSpreadsPrintedFormsAndCutsTheRest)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PasteTest, ::testing::ValuesIn(kCases), CaseName());
-
-// Chooses the entry of the context menu that opens next whose text starts with `entry`.
-void ChooseFromNextContextMenu(const QString& entry)
-{
-	QTimer::singleShot(0, [entry] {
-		auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-		ASSERT_NE(menu, nullptr);
-		for (QAction* action : menu->actions()) {
-			if (action->text().startsWith(entry)) {
-				menu->close();
-				action->trigger();
-				return;
-			}
-		}
-		menu->close();
-		FAIL() << "no entry " << entry.toStdString();
-	});
-}
-
-void OpenContextMenu(QWidget* widget)
-{
-	QContextMenuEvent event(QContextMenuEvent::Mouse, widget->rect().center(),
-		widget->mapToGlobal(widget->rect().center()));
-	QApplication::sendEvent(widget, &event);
-	ASSERT_TRUE(kit_testing::Settle());
-}
 
 struct PasteWay {
 	const char* name;
@@ -162,8 +173,7 @@ const PasteWay kPasteWays[] = {
 	{"ContextMenu",
 		[](QLineEdit* field, const QString& text) {
 			QGuiApplication::clipboard()->setText(text);
-			ChooseFromNextContextMenu(QStringLiteral("&Paste"));
-			OpenContextMenu(field);
+			ChooseFromContextMenu(field, QStringLiteral("&Paste"));
 		}},
 	{"Drop",
 		[](QLineEdit* field, const QString& text) {
@@ -217,8 +227,8 @@ TEST_F(FieldMenuTest, CopyCodeAndPatchEntryCopiesTheWholeResult)
 	TypeKeys(FieldNamed(window, "gg1"), "TIUPGXAY");
 	QGuiApplication::clipboard()->clear();
 
-	ChooseFromNextContextMenu(QStringLiteral("Copy code and patch"));
-	OpenContextMenu(kit_testing::LineEditOf(FieldNamed(window, "hc2")));
+	ChooseFromContextMenu(kit_testing::LineEditOf(FieldNamed(window, "hc2")),
+		QStringLiteral("Copy code and patch"));
 
 	EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "TIUPGXAY = 9234?78:56");
 }

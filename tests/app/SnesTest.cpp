@@ -83,14 +83,13 @@ const Scenario<Step> kScenarios[] = {
 		{nullptr, "2D48", {"CC5D", "2D48", "4A7F00", "AA", kHiRomOnly}, "gg2"},
 		{nullptr, "\bG", {"----", "----", "------", "--", kNoMessages}, "gg2"},
 	}},
-	{"LowerCaseCodeEndsInDashes", {
-		{"gg1", "c5ae", {"c5ae", "", "", "", kNoMessages}, "gg2"},
-		{nullptr, "1d6d", {"----", "----", "------", "--", kNoMessages}, "gg2"},
+	{"LowerCaseCodeGoesInUpperCase", {
+		{"gg1", "c5ae", {"C5AE", "", "", "", kNoMessages}, "gg2"},
+		{nullptr, "1d6d", {"C5AE", "1D6D", "80C1F2", "A7", kNoMessages}, "gg2"},
 	}},
-	{"LowerCaseHexEndsInDashes", {
-		{"hc1", "4A7F00", {"", "", "4A7F00", "", kNoMessages}, "hc2"},
-		{nullptr, "AA", {"CC5D", "2D48", "4A7F00", "AA", kHiRomOnly}, "hc2"},
-		{nullptr, "\ba", {"----", "----", "------", "--", kNoMessages}, "hc2"},
+	{"LowerCaseHexGoesInUpperCase", {
+		{"hc1", "4a7f00", {"", "", "4A7F00", "", kNoMessages}, "hc2"},
+		{nullptr, "aa", {"CC5D", "2D48", "4A7F00", "AA", kHiRomOnly}, "hc2"},
 	}},
 };
 // clang-format on
@@ -166,7 +165,8 @@ const ButtonCase kButtonCases[] = {
 	{"ValueMissing", "4A7F00", "", "Show 32k", "Hex code must be complete."},
 	{"AddressShort", "4A7F0", "AA", "Show 64k", "Hex code must be complete."},
 	// The cascade has turned the lower-case entry into dashes by the time the button looks.
-	{"LowerCaseDigit", "4a7f00", "AA", "Show 32k", "Error in hex code."},
+	{"NonHexDigit", "4G7F00", "AA", "Show 32k", "Error in hex code."},
+	{"LowerCaseDigitTypedInUpperCase", "4a7f00", "aA", "Show 32k", "CCED-A0F7\n14FF00:AA"},
 };
 
 class SnesButtonTest : public SnesTest, public ::testing::WithParamInterface<ButtonCase> {};

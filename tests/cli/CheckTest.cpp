@@ -27,8 +27,8 @@ TEST(Check, CountsAGoodFileWhoseConsoleIsItsFolders)
 	EXPECT_EQ(run.err, "");
 	EXPECT_EQ(run.out,
 		kSnesFile +
-			": 6 entries, 2 Game Genie codes, 1 raw patch, 2 templates, "
-			"1 other device's code left alone, 0 errors\n");
+			": 6 entries, 2 Game Genie codes, 0 raw patches, 2 templates, "
+			"2 other devices' codes left alone, 0 errors\n");
 }
 
 TEST(Check, ReportsEveryFaultWithItsLineAndNeverChangesTheFile)

@@ -76,7 +76,6 @@ TEST(Convert, NesCodesAndPatches)
 			{"TILPGZ", "TILPGZ", "9234:56"},
 			{"tiupgxay", "TIUPGXAY", "9234?78:56"},
 			{"SxIoPo", "SXIOPO", "91D9:AD"},
-			{"1234:56", "TILPGZ", "9234:56"},
 			{"9234:56", "TILPGZ", "9234:56"},
 			{"f234?78:56", "TIUYGXAY", "F234?78:56"},
 		});
@@ -89,7 +88,7 @@ TEST(Convert, SnesCodesAndPatches)
 			{"C5AE-1D6D", "C5AE-1D6D", "80C1F2:A7"},
 			{"c5ae-1d6d", "C5AE-1D6D", "80C1F2:A7"},
 			{"80c1f2:a7", "C5AE-1D6D", "80C1F2:A7"},
-			{"DDDD-DDDD", "DDDD-DDDD", "000000:00"},
+			{"DD6D-DDDD", "DD6D-DDDD", "008000:00"},
 		});
 }
 
@@ -112,8 +111,24 @@ TEST(Convert, GameBoyCodesAndPatches)
 			{"01a2b5c3d", "01A-2B5-C3D", "2A2B?C9:01"},
 			{"01A-2B5C3D", "01A-2B5-C3D", "2A2B?C9:01"},
 			{"2a2b:01", "01A-2BD", "2A2B:01"},
-			{"2A2B?C9:01", "01A-2BD-CCD", "2A2B?C9:01"},
+			{"2A2B?C9:01", "01A-2BD-C4D", "2A2B?C9:01"},
 		});
+}
+
+// Real lists print nine-letter codes whose seventh and eighth letters differ by 8: the code of a
+// patch has that eighth letter, so a listed code comes back from its patch as printed.
+TEST(Convert, ListedNineLetterCodesComeBackFromTheirPatches)
+{
+	for (const char* console : {"gb", "gg"}) {
+		for (const char* code : {"01A-2BD-C4D", "00A-17B-C49", "FA0-999-4C1", "3E2-A8B-E6A"}) {
+			SCOPED_TRACE(std::string(console) + " " + code);
+			ZandorRun decoded = RunZandor({"convert", console, code});
+			ASSERT_EQ(decoded.status, 0);
+			const std::string patch = LinesOf(decoded.out).at(0).substr(12);
+			ZandorRun encoded = RunZandor({"convert", console, patch});
+			EXPECT_EQ(encoded.out, std::string(code) + "\t" + patch + "\n");
+		}
+	}
 }
 
 TEST(Convert, GameGearCodesAndPatches)
@@ -129,7 +144,7 @@ TEST(Convert, GameGearCodesAndPatches)
 
 TEST(Convert, JoinsTheCodesOfOneCheatWithPlus)
 {
-	ZandorRun run = RunZandor({"convert", "nes", "SXIOPO+aekptzge", "TILPGZ+1234:56"});
+	ZandorRun run = RunZandor({"convert", "nes", "SXIOPO+aekptzge", "TILPGZ+9234:56"});
 	EXPECT_EQ(run.status, 0);
 	EXPECT_EQ(run.out,
 		"SXIOPO+AEKPTZGE\t91D9:AD+92C6?04:08\n"
@@ -143,13 +158,13 @@ TEST(Convert, ReadsLinesWithDescriptionsFromStandardInputAndFiles)
 						"   \t\r\n"
 						"C5AE-1D6D   Infinite lives  \r\n"
 						"80C1F2:A7\tThe same, raw\r\n"
-						"  DDDD-DDDD\r\n"
+						"  DD6D-DDDD\r\n"
 						"# the last line has no line end\r\n"
-						"dddd-dddd  Lower case";
+						"dd6d-dddd  Lower case";
 	std::string expected = "C5AE-1D6D\t80C1F2:A7\tInfinite lives\n"
 						   "C5AE-1D6D\t80C1F2:A7\tThe same, raw\n"
-						   "DDDD-DDDD\t000000:00\n"
-						   "DDDD-DDDD\t000000:00\tLower case\n";
+						   "DD6D-DDDD\t008000:00\n"
+						   "DD6D-DDDD\t008000:00\tLower case\n";
 	ZandorRun fromInput = RunZandor({"convert", "snes"}, input);
 	EXPECT_EQ(fromInput.status, 0);
 	EXPECT_EQ(fromInput.err, "");
@@ -158,10 +173,36 @@ TEST(Convert, ReadsLinesWithDescriptionsFromStandardInputAndFiles)
 	EXPECT_EQ(fromDash.out, expected);
 	ZandorRun fromFiles =
 		RunZandor({"convert", "snes", "-f", TestData("lists/snes-codes.txt"), "--file", "-"},
-			"DDDD-DDDD again\n");
+			"DD6D-DDDD again\n");
 	EXPECT_EQ(fromFiles.out,
 		"C5AE-1D6D\t80C1F2:A7\tInfinite lives\n"
-		"DDDD-DDDD\t000000:00\tagain\n");
+		"DD6D-DDDD\t008000:00\tagain\n");
+}
+
+// A code is always decoded; where its patch is not ROM, or a NES code's length letter disagrees
+// with its length, a warning says so and the status stays 0.
+TEST(Convert, WarnsOfCodesThatMayNotDoWhatTheyClaim)
+{
+	ZandorRun ram = RunZandor({"convert", "snes", "DBD8-9E88"});
+	EXPECT_EQ(ram.status, 0);
+	EXPECT_EQ(ram.out, "DBD8-9E88\t7E0DBE:09\n");
+	EXPECT_EQ(ram.err,
+		"zandor: argument 1: warning: 'DBD8-9E88': its patch 7E0DBE:09 is work RAM, not ROM; a "
+		"Game Genie only substitutes bytes the console reads from ROM\n");
+	ZandorRun genesis = RunZandor({"convert", "genesis", "BEAS-8AAA"});
+	EXPECT_EQ(genesis.status, 0);
+	EXPECT_EQ(genesis.out, "BEAS-8AAA\tFF0000:0009\n");
+	EXPECT_NE(genesis.err.find("its patch FF0000:0009 is RAM, not ROM"), std::string::npos);
+	ZandorRun lengths = RunZandor({"convert", "nes", "TIUPGZ", "SXIOPO", "tilpgxay"});
+	EXPECT_EQ(lengths.status, 0);
+	EXPECT_EQ(lengths.out, "TIUPGZ\t9234:56\nSXIOPO\t91D9:AD\nTILPGXAY\t9234?78:56\n");
+	EXPECT_EQ(lengths.err,
+		"zandor: argument 1: warning: 'TIUPGZ': its third letter 'U' marks a code of 8 letters, "
+		"but it has 6 (a code of 6 has A P Z L G I T Y there); a letter may be missing or "
+		"mistyped\n"
+		"zandor: argument 3: warning: 'tilpgxay': its third letter 'L' marks a code of 6 "
+		"letters, but it has 8 (a code of 8 has E O X U K S V N there); a letter may be missing "
+		"or mistyped\n");
 }
 
 struct BadItem {
@@ -232,6 +273,32 @@ TEST(Convert, ReportsEveryBadItemAndConvertsTheOthers)
 		{"genesis", "0852AC:48",
 			"'0852AC:48': the value has 2 digits; a Genesis patch is "
 			"AAAAAA:VVVV"},
+		// Patches that no Game Genie code makes: they are not in ROM.
+		{"nes", "0075:09",
+			"'0075:09': 0075 is RAM (a raw write, as a Pro Action Replay makes); a Game Genie "
+			"code only patches ROM at 8000-FFFF"},
+		{"nes", "1234:56",
+			"'1234:56': 1234 is mirrored RAM (a raw write, as a Pro Action Replay makes); a "
+			"Game Genie code only patches ROM at 8000-FFFF; did you mean '9234:56'?"},
+		{"nes", "6075?01:09",
+			"'6075?01:09': 6075 is save RAM (a raw write, as a Pro Action Replay makes); a Game "
+			"Genie code only patches ROM at 8000-FFFF; did you mean 'E075?01:09'?"},
+		{"nes", "2002:00",
+			"'2002:00': 2002 is a register; a Game Genie code only patches ROM at 8000-FFFF; did "
+			"you mean 'A002:00'?"},
+		{"snes", "7E0DBE:09",
+			"'7E0DBE:09': 7E0DBE is work RAM (a raw write, as a Pro Action Replay makes); a Game "
+			"Genie code only patches ROM outside 7E0000-7FFFFF and 0000-5FFF of banks 00-3F and "
+			"80-BF"},
+		{"snes", "802100:0F",
+			"'802100:0F': 802100 is a register; a Game Genie code only patches ROM outside "
+			"7E0000-7FFFFF and 0000-5FFF of banks 00-3F and 80-BF"},
+		{"genesis", "FF0000:0009",
+			"'FF0000:0009': FF0000 is RAM (a raw write, as a Pro Action Replay makes); a Game "
+			"Genie code only patches ROM at 000000-3FFFFF"},
+		{"genesis", "A10000:0000",
+			"'A10000:0000': A10000 is a register or expansion address; a Game Genie code only "
+			"patches ROM at 000000-3FFFFF"},
 	};
 	// Each console's bad items stand between good ones, which still convert.
 	const std::pair<const char*, const char*> good[] = {{"snes", "C5AE-1D6D\t80C1F2:A7"},

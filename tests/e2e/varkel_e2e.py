@@ -676,6 +676,11 @@ def run_options(program_path):
             lines = program.stderr().strip().splitlines()
             if len(lines) != 1 or not lines[0].startswith("Varkel: ") or program.stdout():
                 raise Failure(f"stderr should be one line and stdout nothing, not: {lines}")
+    step("bad options are named in the order given")
+    with Program(program_path, client_environment(), arguments=["--one", "two", "-3"]) as program:
+        expect_status(program, 2)
+        if "--one two -3" not in program.stderr():
+            raise Failure(f"stderr should name --one two -3 in order, not: {program.stderr()}")
 
 
 def expect_status(program, status):

@@ -1,6 +1,8 @@
 // A single-launch program for LaunchTest. The first instance opens a window, lets another window
 // take the front, prints "ready" and waits until its window is brought to the front again (by a
 // second start), then prints "front" and quits. A second instance never gets past BApplication.
+// With LAUNCH_PROBE_MINIMIZE set, its window is minimized instead, and "front" also needs it
+// restored.
 // With LAUNCH_PROBE_FILL_DESCRIPTORS set, once ready it uses up every descriptor it may open and
 // prints "full", and gives them back a while later ("freed"): calls that come meanwhile cannot be
 // taken.
@@ -64,6 +66,13 @@ int main()
 	elsewhere.activateWindow();
 	if (!kit_testing::Settle() || QApplication::activeWindow() != &elsewhere)
 		return 3;
+	QWidget* shown = kit_testing::WidgetOf(window);
+	const bool minimize = std::getenv("LAUNCH_PROBE_MINIMIZE") != nullptr;
+	if (minimize) {
+		shown->showMinimized();
+		if (!kit_testing::Settle() || !shown->isMinimized())
+			return 5;
+	}
 	std::printf("ready\n");
 	std::fflush(stdout);
 	if (std::getenv("LAUNCH_PROBE_FILL_DESCRIPTORS") != nullptr)
@@ -72,7 +81,7 @@ int main()
 	int status = 0;
 	QTimer poll;
 	QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-		if (QApplication::activeWindow() == kit_testing::WidgetOf(window)) {
+		if (QApplication::activeWindow() == shown && !shown->isMinimized()) {
 			std::printf("front\n");
 			poll.stop();
 			be_app->PostMessage(B_QUIT_REQUESTED);

@@ -21,6 +21,13 @@ TEST_F(LaunchTest, ASecondStartBringsTheFirstToTheFrontAndExitsWithZero)
 	ExpectASecondStartToBringItForward(first);
 }
 
+TEST_F(LaunchTest, ASecondStartRestoresAMinimizedWindow)
+{
+	QProcessEnvironment environment = Offscreen();
+	environment.insert(QStringLiteral("LAUNCH_PROBE_MINIMIZE"), QStringLiteral("1"));
+	ExpectASecondStartToBringItForward(StartFirst(environment), environment);
+}
+
 TEST_F(LaunchTest, AStartAfterAnInstanceThatWasKilledTakesItsPlace)
 {
 	QProcess& killed = StartFirst();

@@ -234,7 +234,7 @@ TEST_F(TypingTest, APasteSpreadOverFieldsIsCutBetweenCharacters)
 	BTextControl* field = AddField(BRect(10, 10, 200, 30), kChanged);
 	Locked([&] {
 		field->TextView()->SetMaxBytes(3);
-		window->SetPasteReader([field](std::string_view) {
+		window->SetPasteReader([field](std::string_view, BTextControl*) {
 			return PasteSpread{{{field, "\u00e9\u00e9"}}, ""};
 		});
 	});

@@ -1,4 +1,5 @@
 // libzandor.so exports exactly the conversion functions; the string classes and _itoa stay inside.
+// libzandor-c.so exports exactly the functions of zandor.h; the printed forms stay inside.
 #include <gtest/gtest.h>
 
 #include <compare>
@@ -21,9 +22,10 @@ struct Symbol {
 };
 
 // The defined symbols that nm lists for the library, demangled.
-std::set<Symbol> DefinedSymbols(const std::string& nmOptions)
+std::set<Symbol> DefinedSymbols(const std::string& nmOptions,
+	const std::string& library = ZANDOR_LIBRARY)
 {
-	const std::string command = "nm --defined-only -C " + nmOptions + " '" ZANDOR_LIBRARY "'";
+	const std::string command = "nm --defined-only -C " + nmOptions + " '" + library + "'";
 	FILE* pipe = popen(command.c_str(), "r");
 	EXPECT_NE(pipe, nullptr) << command;
 	std::set<Symbol> symbols;
@@ -65,6 +67,21 @@ TEST(Exports, ExactlyTheConversionFunctions)
 		{'T', "GB9HextoGG(CString, bool)"},
 	};
 	EXPECT_EQ(DefinedSymbols("-D"), expected);
+}
+
+TEST(Exports, TheCInterfaceExactlyItsFunctions)
+{
+	const std::set<Symbol> expected = {
+		{'T', "zandor_console_from_name"},
+		{'T', "zandor_decode"},
+		{'T', "zandor_encode"},
+		{'T', "zandor_convert"},
+		{'T', "zandor_print_patch"},
+		{'T', "zandor_explain"},
+		{'T', "zandor_error_message"},
+		{'T', "zandor_version"},
+	};
+	EXPECT_EQ(DefinedSymbols("-D", ZANDOR_C_LIBRARY), expected);
 }
 
 TEST(Exports, ItoaIsLinkedUnderItsPlainNameButHidden)

@@ -1,19 +1,11 @@
-# Installs zandor (the library and its development files) from BUILD_DIR into a fresh prefix under WORK_DIR, then configures, builds and
-# runs the consumer project in CONSUMER_SOURCE_DIR against it, with the same compiler and
-# sanitizers as the build under test.
+# Installs zandor (the libraries, their development files and the Python module) from BUILD_DIR
+# into a fresh prefix under WORK_DIR, then configures, builds and runs the consumer project in
+# CONSUMER_SOURCE_DIR against it, with the same compilers and sanitizers as the build under test,
+# and runs the Python consumer with PYTHON.
+include(${CMAKE_CURRENT_LIST_DIR}/../InstallZandor.cmake)
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
-
-function(run)
-  execute_process(COMMAND ${ARGV} RESULT_VARIABLE result)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "failed (${result}): ${ARGV}")
-  endif()
-endfunction()
-
-foreach(component library development)
-  run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component ${component})
-endforeach()
+install_zandor(${prefix} library c-library development python)
 
 set(flags "")
 if(SANITIZE)
@@ -21,10 +13,19 @@ if(SANITIZE)
 endif()
 run(${CMAKE_COMMAND} -S ${CONSUMER_SOURCE_DIR} -B ${WORK_DIR}/build
   -DCMAKE_PREFIX_PATH=${prefix}
+  -DCMAKE_C_COMPILER=${C_COMPILER}
   -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+  -DCMAKE_C_FLAGS=${flags}
   -DCMAKE_CXX_FLAGS=${flags}
   -DCMAKE_EXE_LINKER_FLAGS=${flags})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
-foreach(consumer cmake_new cmake_old pkgconfig_new pkgconfig_old)
+foreach(consumer cmake_new cmake_old cmake_c pkgconfig_new pkgconfig_old pkgconfig_c)
   run(${WORK_DIR}/build/consumer_${consumer})
 endforeach()
+
+# The module as a program finds it: its folder on the path, nothing else; the library it loads is
+# the one installed beside it, found from the module's own place.
+python_site(site ${prefix})
+set(ENV{PYTHONPATH} ${site})
+set(ENV{PYTHONDONTWRITEBYTECODE} 1)
+run(${PYTHON} ${CONSUMER_SOURCE_DIR}/consumer.py ${prefix})

@@ -241,8 +241,13 @@ std::vector<Refusal> Refusals()
 			"zandor: {GAME}: is the ROM file itself; patch never writes to ROM" +
 				std::string(kHelp),
 			2},
-		{"ItemWithoutOffset", snes, {"snes", "{GAME}", "-o", "{OUT}", "808000:00", "7E0000:00"},
-			"zandor: argument 2: '7E0000:00': the address is outside the ROM\nzandor: {OUT}: not "
+		{"ItemWithoutOffset", snes, {"snes", "{GAME}", "-o", "{OUT}", "808000:00", "7D8000:00"},
+			"zandor: argument 2: '7D8000:00': the address is outside the ROM\nzandor: {OUT}: not "
+			"written\n",
+			1},
+		{"ItemOutsideRom", snes, {"snes", "{GAME}", "-o", "{OUT}", "808000:00", "DD6D-FA76"},
+			"zandor: argument 2: 'DD6D-FA76': its patch 7E8000:00 is work RAM, not ROM; a Game "
+			"Genie only substitutes bytes the console reads from ROM\nzandor: {OUT}: not "
 			"written\n",
 			1},
 		{"BadItem", snes, {"snes", "{GAME}", "-o", "{OUT}", "808000:0G"},

@@ -49,7 +49,7 @@ std::string NesEightLetters(const Bytes& rom, size_t offset)
 std::string GameBoyNineLetters(const Bytes& rom, const char* address, size_t offset, bool gameGear)
 {
 	const std::string code =
-		GB9HextoGG(CString((address + Hex(rom[offset], 2) + "0AB").c_str()), gameGear).String();
+		GB9HextoGG(CString((address + Hex(rom[offset], 2) + "8AB").c_str()), gameGear).String();
 	return code.substr(0, 3) + "-" + code.substr(3, 3) + "-" + code.substr(6, 3);
 }
 
@@ -82,13 +82,29 @@ std::vector<WhereCase> Cases()
 					Line("01FFFF:12", 512 + 0xFFFF, rom, "12") +
 					Line("C5AE-1D6D", 512 + 0x41F2, rom, "A7");  // 80C1F2:A7
 			},
-			"zandor: argument 3: '7E0000:00': the address is outside the ROM\n", 1},
+			"zandor: argument 3: '7E0000:00': 7E0000 is work RAM (a raw write, as a Pro Action "
+			"Replay makes); a Game Genie code only patches ROM outside 7E0000-7FFFFF and 0000-5FFF "
+			"of banks 00-3F and 80-BF\n",
+			1},
+		// Banks 7E and 7F are work RAM, never a LoROM file's last 64 KiB.
+		{"SnesWorkRamIsNoOffset", "snes", SnesRom(4096 * kKiB, SnesMapping::LoRom, false),
+			{"DD6D-FA76", "7E8000:00", "7D8000:01"},
+			[](const Bytes& rom) { return Line("7D8000:01", 0x3E8000, rom, "01"); },
+			"zandor: argument 1: 'DD6D-FA76': its patch 7E8000:00 is work RAM, not ROM; a Game "
+			"Genie only substitutes bytes the console reads from ROM\n"
+			"zandor: argument 2: '7E8000:00': 7E8000 is work RAM (a raw write, as a Pro Action "
+			"Replay makes); a Game Genie code only patches ROM outside 7E0000-7FFFFF and 0000-5FFF "
+			"of banks 00-3F and 80-BF\n",
+			1},
 		{"SnesHiRom", "snes", SnesRom(256 * kKiB, SnesMapping::HiRom, false),
 			{"C01234:56", "41F000:56", "001234:00"},
 			[](const Bytes& rom) {
 				return Line("C01234:56", 0x1234, rom, "56") + Line("41F000:56", 0x1F000, rom, "56");
 			},
-			"zandor: argument 3: '001234:00': the address is outside the ROM\n", 1},
+			"zandor: argument 3: '001234:00': 001234 is mirrored work RAM (a raw write, as a Pro "
+			"Action Replay makes); a Game Genie code only patches ROM outside 7E0000-7FFFFF and "
+			"0000-5FFF of banks 00-3F and 80-BF\n",
+			1},
 		{"SnesBothHeadersSaidLoRom", "snes", SnesRomWithBothHeaders(), {"--lorom", "818000:01"},
 			[](const Bytes& rom) { return Line("818000:01", 0x8000, rom, "01"); }, "", 0},
 		{"GenesisWord", "genesis", GenesisRom(64 * kKiB),

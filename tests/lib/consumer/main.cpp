@@ -1,4 +1,12 @@
-// Converts a code and its patch back, using CString's own operations on the way.
+// Converts a code and its patch back, using CString's own operations on the way. The program has
+// names of its own that generic headers would take: a String.h guard, a SupportDefs.h guard, an
+// int64 of another type.
+#define STRING_H
+#define SUPPORT_DEFS_H
+#define CSTRING_H
+#define CONVERTER_CORE_H
+typedef long long int64;
+
 #ifdef ZANDOR_OLD_SPELLING
 #include <ConverterCore.h>
 #else

@@ -1,0 +1,133 @@
+// The C interface on every input: the first byte picks the console, the second the size of the
+// caller's buffers, the rest is a text for zandor_decode, zandor_convert and zandor_explain and,
+// read as numbers, a patch for zandor_encode. Each function gives one of zandor.h's values, agrees
+// with the others, never writes past the size it is given, and a good result comes back through
+// the other direction. The text lies in a buffer of its own exact length, so that reading past its
+// terminator is caught by the address sanitizer.
+#include <zandor/zandor.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "FuzzChecks.h"
+
+namespace {
+
+using fuzz::Fail;
+
+constexpr char kGuard = 0x5A;
+constexpr size_t kRoom = 64;
+
+std::string Call(const char* function, zandor_console console, const std::string& text)
+{
+	return std::string(function) + "(" + std::to_string(console) + ", '" + text + "')";
+}
+
+void ExpectKnown(int error, const std::string& call)
+{
+	if (error < ZANDOR_OK || error > ZANDOR_ERROR_MEMORY)
+		Fail(call, "an error value that zandor.h does not name");
+	if (std::strlen(zandor_error_message(error)) == 0)
+		Fail(call, "an empty error message");
+}
+
+// A buffer of kRoom bytes with guard bytes after the first size.
+struct Guarded {
+	explicit Guarded(size_t size) : size(size)
+	{
+		std::fill(std::begin(bytes), std::end(bytes), kGuard);
+	}
+	void Expect(const std::string& call) const
+	{
+		if (std::any_of(bytes + size, bytes + kRoom, [](char c) { return c != kGuard; }))
+			Fail(call, "written past the buffer's size");
+		if (size > 0 && std::memchr(bytes, '\0', size) == nullptr)
+			Fail(call, "the buffer is left without a terminator");
+	}
+	size_t size;
+	char bytes[kRoom];
+};
+
+bool SamePatch(const zandor_patch& a, const zandor_patch& b)
+{
+	return a.address == b.address && a.compare == b.compare && a.value == b.value;
+}
+
+void CheckText(zandor_console console, const char* text, size_t size)
+{
+	const std::string shown(text);
+	zandor_patch patch{};
+	int decoded = zandor_decode(console, text, &patch);
+	ExpectKnown(decoded, Call("zandor_decode", console, shown));
+
+	Guarded code(size), printed(kRoom - 1), message(size);
+	int converted =
+		zandor_convert(console, text, code.bytes, code.size, printed.bytes, printed.size);
+	code.Expect(Call("zandor_convert", console, shown));
+	printed.Expect(Call("zandor_convert", console, shown));
+	if (converted != decoded && !(decoded == ZANDOR_OK && converted == ZANDOR_ERROR_SIZE))
+		Fail(Call("zandor_convert", console, shown), "another error than zandor_decode's");
+
+	int explained = zandor_explain(console, text, message.bytes, message.size);
+	message.Expect(Call("zandor_explain", console, shown));
+	if (explained != decoded)
+		Fail(Call("zandor_explain", console, shown), "another error than zandor_decode's");
+	if (size > 1 && (message.bytes[0] == '\0') != (decoded == ZANDOR_OK))
+		Fail(Call("zandor_explain", console, shown), "a message exactly when the text is refused");
+	if (decoded != ZANDOR_OK)
+		return;
+
+	// A good patch comes back from its code; the code has the room the header promises.
+	char again[ZANDOR_TEXT_SIZE];
+	if (zandor_encode(console, &patch, again, sizeof again) != ZANDOR_OK)
+		Fail(Call("zandor_encode", console, shown), "refuses the patch that zandor_decode gave");
+	zandor_patch back{};
+	if (zandor_decode(console, again, &back) != ZANDOR_OK || !SamePatch(back, patch))
+		Fail(Call("zandor_decode", console, again), "the patch does not come back from its code");
+	if (console == ZANDOR_NES && (patch.address < 0x8000 || patch.address > 0xFFFF))
+		Fail(Call("zandor_decode", console, shown), "a NES address outside 8000-FFFF");
+}
+
+uint32_t Number(const uint8_t* data, size_t size, size_t at)
+{
+	uint32_t number = 0;
+	for (size_t i = 0; i < 4 && at + i < size; i++)
+		number |= static_cast<uint32_t>(data[at + i]) << (8 * i);
+	return number;
+}
+
+void CheckPatch(zandor_console console, const zandor_patch& patch, size_t size)
+{
+	const std::string shown = std::to_string(patch.address) + "?" + std::to_string(patch.compare) +
+		":" + std::to_string(patch.value);
+	Guarded code(size);
+	int encoded = zandor_encode(console, &patch, code.bytes, code.size);
+	code.Expect(Call("zandor_encode", console, shown));
+	ExpectKnown(encoded, Call("zandor_encode", console, shown));
+	if (encoded != ZANDOR_OK)
+		return;
+	zandor_patch back{};
+	if (zandor_decode(console, code.bytes, &back) != ZANDOR_OK || !SamePatch(back, patch))
+		Fail(Call("zandor_decode", console, code.bytes), "another patch than was encoded");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+	if (size < 2)
+		return 0;
+	// 5 to 7 are no consoles, but still values that the enumeration holds.
+	const auto console = static_cast<zandor_console>(data[0] % 8);
+	const size_t room = data[1] % kRoom;
+	std::vector<char> text(data + 2, data + size);
+	text.push_back('\0');
+	CheckText(console, text.data(), room);
+	// Numbers of a few bits more than any console's patches hold.
+	const zandor_patch patch{Number(data, size, 2) & 0x1FFFFFF,
+		static_cast<int32_t>(Number(data, size, 6) & 0x3FF) - 2, Number(data, size, 10) & 0x1FFFF};
+	CheckPatch(console, patch, room);
+	return 0;
+}

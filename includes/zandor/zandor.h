@@ -1,0 +1,92 @@
+/* zandor's C interface: Game Genie codes read and written as code lists print them, for the NES,
+   SNES, Genesis, Game Boy and Game Gear, in plain C99.
+
+   Every function returns 0 for success or an error that zandor_error_message names. Texts are
+   read up to their terminator; a function writes at most `size` bytes of a buffer and always
+   leaves it terminated (the empty text when it fails), and allocates nothing that the caller
+   must free. No function
+   keeps state, so any thread may call any of them at any time. Patches are as the command prints
+   them: a NES address is the CPU's, 8000-FFFF. */
+#ifndef ZANDOR_ZANDOR_H
+#define ZANDOR_ZANDOR_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include <zandor/version.h>
+
+#if defined(__GNUC__)
+#define ZANDOR_C_EXPORT __attribute__((visibility("default")))
+#else
+#define ZANDOR_C_EXPORT
+#endif
+
+/* Room for any printed code or patch of any console and its terminator: "00A-17B-C49",
+   "AAAAAA:VVVV". */
+#define ZANDOR_TEXT_SIZE 12
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef enum { ZANDOR_NES, ZANDOR_SNES, ZANDOR_GENESIS, ZANDOR_GB, ZANDOR_GG } zandor_console;
+
+/* What a code does: the value written at an address, if the byte there is the compare value. */
+typedef struct {
+	uint32_t address;
+	int32_t compare; /* -1: none */
+	uint32_t value;
+} zandor_patch;
+
+enum {
+	ZANDOR_OK = 0,
+	ZANDOR_ERROR_ARGUMENT = 1,  /* a null pointer, or a console that is not one of the five */
+	ZANDOR_ERROR_CONSOLE = 2,   /* a console name that is not one of the five */
+	ZANDOR_ERROR_FORM = 3,      /* a text, or a patch, that is none of the console's forms */
+	ZANDOR_ERROR_AMBIGUOUS = 4, /* eight SNES letters without a dash: a code or a patch */
+	ZANDOR_ERROR_NOT_ROM = 5,   /* a NES address below 8000, which no Game Genie code patches */
+	ZANDOR_ERROR_LIBRARY = 6,   /* the conversion library refused the code or the patch */
+	ZANDOR_ERROR_SIZE = 7,      /* the result does not fit the buffer */
+	ZANDOR_ERROR_MEMORY = 8     /* memory ran out */
+};
+
+/* The console of a name as the command takes it: "nes", "snes", "genesis", "gb", "gg". */
+ZANDOR_C_EXPORT int zandor_console_from_name(const char* name, zandor_console* out);
+
+/* The patch of a code, or of a raw patch, as code lists print them: "SXIOPO", "dd62-6dad",
+   "00A-17B-C49", "91D9:AD", "AAAA?CC:VV"; any case, the dashes between groups optional (but for
+   eight SNES letters), blanks around ignored. */
+ZANDOR_C_EXPORT int zandor_decode(zandor_console c, const char* code, zandor_patch* out);
+
+/* The printed code of a patch ("AEKPTZGE", "DD62-6DAD", "00A-17B-C49") into code, which has
+   room for size bytes (ZANDOR_TEXT_SIZE is enough). */
+ZANDOR_C_EXPORT int zandor_encode(zandor_console c, const zandor_patch* p, char* code, size_t size);
+
+/* A code or a patch (as zandor_decode reads it) to both printed forms, the code's and the
+   patch's ("C5AE-1D6D" and "80C1F2:A7"). */
+ZANDOR_C_EXPORT int zandor_convert(zandor_console c, const char* item, char* code, size_t code_size,
+	char* patch, size_t patch_size);
+
+/* The patch as the command reads and prints it ("92C6?04:08"), with each field in as many
+   hexadecimal digits as its number needs and no fewer than the console's patches have; the
+   fields are not checked (27 bytes hold any). */
+ZANDOR_C_EXPORT int zandor_print_patch(zandor_console c, const zandor_patch* p, char* text,
+	size_t size);
+
+/* Why the command refuses a code or a patch, as it says it: "'SXIOPB': 'B' (position 6) is not a
+   NES code letter; they are ...", cut to size and terminated; the empty text for a good one, and
+   zandor_error_message's text where the command has no words (a null pointer, memory running
+   out). Returns the error that zandor_decode gives for it. */
+ZANDOR_C_EXPORT int zandor_explain(zandor_console c, const char* item, char* message, size_t size);
+
+/* A static text for every error value, never NULL. */
+ZANDOR_C_EXPORT const char* zandor_error_message(int error);
+
+/* The library's version, "MAJOR.MINOR.PATCH": ZANDOR_VERSION_STRING of its build. */
+ZANDOR_C_EXPORT const char* zandor_version(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* ZANDOR_ZANDOR_H */

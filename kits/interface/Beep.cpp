@@ -1,0 +1,9 @@
+#include "Beep.h"
+
+#include "InterfacePlatform.h"
+
+status_t beep()
+{
+	kit::platform::Beep();
+	return B_OK;
+}

@@ -1,0 +1,237 @@
+// The C interface over the printed forms: each function reads as the command reads, converts
+// through libzandor.so and copies its result into the caller's buffer. Nothing escapes to the
+// caller but an error value: memory running out inside is ZANDOR_ERROR_MEMORY.
+#include <zandor/zandor.h>
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Console.h"
+#include "PartConversion.h"
+#include "PrintedForms.h"
+#include "TextScan.h"
+
+static_assert(static_cast<int>(Console::Nes) == ZANDOR_NES &&
+		static_cast<int>(Console::Snes) == ZANDOR_SNES &&
+		static_cast<int>(Console::Genesis) == ZANDOR_GENESIS &&
+		static_cast<int>(Console::GameBoy) == ZANDOR_GB &&
+		static_cast<int>(Console::GameGear) == ZANDOR_GG,
+	"zandor_console names the consoles in the table's order");
+
+namespace {
+
+bool IsConsole(zandor_console c)
+{
+	return static_cast<int>(c) >= ZANDOR_NES && static_cast<int>(c) <= ZANDOR_GG;
+}
+
+Console ConsoleOf(zandor_console c)
+{
+	return static_cast<Console>(c);
+}
+
+// One code or patch read and converted, with the command's reason when it is refused.
+struct Reading {
+	FormReading form;
+	ConvertedPart part;
+	std::string reason;
+};
+
+int Read(Console console, std::string_view item, Reading& reading)
+{
+	ReadForm(console, Trimmed(item), reading.form, reading.reason);
+	if (reading.form.kind == FormKind::Bad)
+		return ZANDOR_ERROR_FORM;
+	if (reading.form.kind == FormKind::Ambiguous)
+		return ZANDOR_ERROR_AMBIGUOUS;
+	if (!ConvertPart(console, reading.form, reading.part)) {
+		reading.reason = "the library cannot convert it";
+		return ZANDOR_ERROR_LIBRARY;
+	}
+	// A printed NES patch below 8000 names RAM or registers, not the cartridge's ROM, which
+	// starts there; the library would patch the ROM byte 8000 above it instead.
+	if (console == Console::Nes && reading.form.kind == FormKind::Patch &&
+		reading.form.address.View() < std::string_view("8000")) {
+		reading.reason = std::string(reading.form.address.View()) +
+			" is not in the cartridge's ROM; a Game Genie code only patches ROM at 8000-FFFF";
+		return ZANDOR_ERROR_NOT_ROM;
+	}
+	return ZANDOR_OK;
+}
+
+// Copies text and its terminator into out, or gives ZANDOR_ERROR_SIZE.
+int CopyOut(std::string_view text, char* out, size_t size)
+{
+	if (text.size() >= size)
+		return ZANDOR_ERROR_SIZE;
+	std::memcpy(out, text.data(), text.size());
+	out[text.size()] = '\0';
+	return ZANDOR_OK;
+}
+
+// Copies as much of text as fits, always terminated.
+void CopyCut(std::string_view text, char* out, size_t size)
+{
+	if (out == nullptr || size == 0)
+		return;
+	size_t length = std::min(text.size(), size - 1);
+	std::memcpy(out, text.data(), length);
+	out[length] = '\0';
+}
+
+// The patch as text, each field in at least the digits of the console's patches: what the
+// command reads for it.
+std::string PatchText(Console console, const zandor_patch& patch)
+{
+	const PatchShape& shape = FactsOf(console).patch;
+	char text[64];
+	int length = std::snprintf(text, sizeof text, "%0*" PRIX32,
+		static_cast<int>(shape.addressDigits), patch.address);
+	if (patch.compare >= 0)
+		length += std::snprintf(text + length, sizeof text - static_cast<size_t>(length),
+			"?%02" PRIX32, static_cast<uint32_t>(patch.compare));
+	std::snprintf(text + length, sizeof text - static_cast<size_t>(length), ":%0*" PRIX32,
+		static_cast<int>(shape.valueDigits), patch.value);
+	return text;
+}
+
+// Runs body, turning memory running out into an error value.
+template<typename Body>
+int Guarded(Body body) noexcept
+{
+	try {
+		return body();
+	} catch (...) {
+		return ZANDOR_ERROR_MEMORY;
+	}
+}
+
+}  // namespace
+
+extern "C" {
+
+int zandor_console_from_name(const char* name, zandor_console* out)
+{
+	if (name == nullptr || out == nullptr)
+		return ZANDOR_ERROR_ARGUMENT;
+	std::optional<Console> console = ConsoleNamed(name);
+	if (!console)
+		return ZANDOR_ERROR_CONSOLE;
+	*out = static_cast<zandor_console>(*console);
+	return ZANDOR_OK;
+}
+
+int zandor_decode(zandor_console c, const char* code, zandor_patch* out)
+{
+	if (!IsConsole(c) || code == nullptr || out == nullptr)
+		return ZANDOR_ERROR_ARGUMENT;
+	return Guarded([&] {
+		Reading reading;
+		int error = Read(ConsoleOf(c), code, reading);
+		if (error != ZANDOR_OK)
+			return error;
+		const ConvertedPart& part = reading.part;
+		*out = {part.address, part.compare ? static_cast<int32_t>(*part.compare) : -1, part.value};
+		return error;
+	});
+}
+
+int zandor_encode(zandor_console c, const zandor_patch* p, char* code, size_t size)
+{
+	CopyCut("", code, size);
+	if (!IsConsole(c) || p == nullptr || code == nullptr || p->compare < -1)
+		return ZANDOR_ERROR_ARGUMENT;
+	return Guarded([&] {
+		Reading reading;
+		int error = Read(ConsoleOf(c), PatchText(ConsoleOf(c), *p), reading);
+		if (error != ZANDOR_OK)
+			return error;
+		return CopyOut(reading.part.code, code, size);
+	});
+}
+
+int zandor_convert(zandor_console c, const char* item, char* code, size_t code_size, char* patch,
+	size_t patch_size)
+{
+	CopyCut("", code, code_size);
+	CopyCut("", patch, patch_size);
+	if (!IsConsole(c) || item == nullptr || code == nullptr || patch == nullptr)
+		return ZANDOR_ERROR_ARGUMENT;
+	return Guarded([&] {
+		Reading reading;
+		int error = Read(ConsoleOf(c), item, reading);
+		if (error == ZANDOR_OK)
+			error = CopyOut(reading.part.code, code, code_size);
+		if (error == ZANDOR_OK)
+			error = CopyOut(reading.part.patch, patch, patch_size);
+		if (error != ZANDOR_OK)
+			CopyCut("", code, code_size);
+		return error;
+	});
+}
+
+int zandor_print_patch(zandor_console c, const zandor_patch* p, char* text, size_t size)
+{
+	CopyCut("", text, size);
+	if (!IsConsole(c) || p == nullptr || text == nullptr || p->compare < -1)
+		return ZANDOR_ERROR_ARGUMENT;
+	return Guarded([&] { return CopyOut(PatchText(ConsoleOf(c), *p), text, size); });
+}
+
+int zandor_explain(zandor_console c, const char* item, char* message, size_t size)
+{
+	CopyCut("", message, size);
+	int error = ZANDOR_ERROR_ARGUMENT;
+	if (IsConsole(c) && item != nullptr && message != nullptr) {
+		error = Guarded([&] {
+			Reading reading;
+			int refused = Read(ConsoleOf(c), item, reading);
+			if (refused != ZANDOR_OK)
+				CopyCut("'" + std::string(item) + "': " + reading.reason, message, size);
+			return refused;
+		});
+	}
+	if (error == ZANDOR_ERROR_ARGUMENT || error == ZANDOR_ERROR_MEMORY)
+		CopyCut(zandor_error_message(error), message, size);
+	return error;
+}
+
+const char* zandor_error_message(int error)
+{
+	switch (error) {
+		case ZANDOR_OK:
+			return "success";
+		case ZANDOR_ERROR_ARGUMENT:
+			return "a null pointer, or a console that is not one of the five";
+		case ZANDOR_ERROR_CONSOLE:
+			return "unknown console (it is one of nes, snes, genesis, gb, gg)";
+		case ZANDOR_ERROR_FORM:
+			return "not a code or a patch of the console";
+		case ZANDOR_ERROR_AMBIGUOUS:
+			return "eight SNES letters without a dash may be a code or a patch: write DDDD-DDDD "
+			       "for "
+				   "the code, or AAAAAA:VV for the patch";
+		case ZANDOR_ERROR_NOT_ROM:
+			return "a Game Genie code only patches ROM, at 8000-FFFF on the NES";
+		case ZANDOR_ERROR_LIBRARY:
+			return "the library cannot convert it";
+		case ZANDOR_ERROR_SIZE:
+			return "the result does not fit the buffer";
+		case ZANDOR_ERROR_MEMORY:
+			return "out of memory";
+		default:
+			return "unknown error";
+	}
+}
+
+const char* zandor_version(void)
+{
+	return ZANDOR_VERSION_STRING;
+}
+
+}  // extern "C"

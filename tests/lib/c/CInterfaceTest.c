@@ -1,0 +1,268 @@
+/* zandor.h as a C program uses it: a table of codes per console through zandor_decode,
+   zandor_encode and zandor_convert, every error with its message, and buffers that are never
+   written past their size. Built with the C compiler alone against the installed zandor-c. */
+#include <zandor/zandor.h>
+
+#include <stdio.h>
+#include <string.h>
+
+static int failures;
+
+static void fail(const char* what, const char* text, const char* detail)
+{
+	fprintf(stderr, "FAILED: %s '%s': %s\n", what, text, detail);
+	failures++;
+}
+
+struct good_code {
+	const char* console;
+	const char* given; /* as a code list prints it, any case */
+	zandor_patch patch;
+	const char* code; /* printed */
+	const char* printed_patch;
+};
+
+static const struct good_code good_codes[] = {
+	{"nes", "SXIOPO", {0x91D9, -1, 0xAD}, "SXIOPO", "91D9:AD"},
+	{"nes", "aekptzge", {0x92C6, 0x04, 0x08}, "AEKPTZGE", "92C6?04:08"},
+	{"nes", " TILPGZ\t", {0x9234, -1, 0x56}, "TILPGZ", "9234:56"},
+	{"snes", "c5ae-1d6d", {0x80C1F2, -1, 0xA7}, "C5AE-1D6D", "80C1F2:A7"},
+	{"snes", "DD62-6DAD", {0x0082D3, -1, 0x00}, "DD62-6DAD", "0082D3:00"},
+	{"genesis", "RFAA-A6VR", {0x00402E, -1, 0x4E71}, "RFAA-A6VR", "00402E:4E71"},
+	{"genesis", "xj4bft40", {0x123456, -1, 0x789A}, "XJ4B-FT40", "123456:789A"},
+	{"gb", "00A-17B", {0x4A17, -1, 0x00}, "00A-17B", "4A17:00"},
+	{"gb", "00a17bcc9", {0x4A17, 0xC8, 0x00}, "00A-17B-CC9", "4A17?C8:00"},
+	{"gg", "00A-17C", {0x3A17, -1, 0x00}, "00A-17C", "3A17:00"},
+	{"gg", "34B-CD5-AA2", {0xABCD, 0x12, 0x34}, "34B-CD5-AA2", "ABCD?12:34"},
+};
+
+/* A buffer with guard bytes after size, to see that nothing is written past it. */
+#define GUARD 0x5A
+#define ROOM 64
+
+static int guard_intact(const char* buffer, size_t size)
+{
+	size_t i;
+	for (i = size; i < ROOM; i++) {
+		if ((unsigned char)buffer[i] != GUARD)
+			return 0;
+	}
+	return 1;
+}
+
+static zandor_console console_of(const char* name)
+{
+	zandor_console console = ZANDOR_NES;
+	if (zandor_console_from_name(name, &console) != ZANDOR_OK)
+		fail("console_from_name", name, "refused");
+	return console;
+}
+
+static void check_good_codes(void)
+{
+	size_t i;
+	for (i = 0; i < sizeof good_codes / sizeof good_codes[0]; i++) {
+		const struct good_code* row = &good_codes[i];
+		zandor_console console = console_of(row->console);
+		zandor_patch patch = {0, 0, 0};
+		char code[ZANDOR_TEXT_SIZE];
+		char printed[ZANDOR_TEXT_SIZE];
+		if (zandor_decode(console, row->given, &patch) != ZANDOR_OK)
+			fail("decode", row->given, "refused");
+		else if (patch.address != row->patch.address || patch.compare != row->patch.compare ||
+			patch.value != row->patch.value)
+			fail("decode", row->given, "another patch");
+		if (zandor_encode(console, &row->patch, code, sizeof code) != ZANDOR_OK ||
+			strcmp(code, row->code) != 0)
+			fail("encode", row->code, code);
+		if (zandor_decode(console, row->printed_patch, &patch) != ZANDOR_OK ||
+			patch.address != row->patch.address)
+			fail("decode of the patch", row->printed_patch, "refused or another patch");
+		if (zandor_convert(console, row->given, code, sizeof code, printed, sizeof printed) !=
+				ZANDOR_OK ||
+			strcmp(code, row->code) != 0 || strcmp(printed, row->printed_patch) != 0)
+			fail("convert", row->given, printed);
+		if (zandor_print_patch(console, &row->patch, printed, sizeof printed) != ZANDOR_OK ||
+			strcmp(printed, row->printed_patch) != 0)
+			fail("print_patch", row->printed_patch, printed);
+	}
+}
+
+struct bad_text {
+	zandor_console console;
+	const char* text;
+	int error;
+	const char* message; /* the command's, or zandor_error_message's where it has none */
+};
+
+static const struct bad_text bad_texts[] = {
+	{ZANDOR_NES, "SXIOPB", ZANDOR_ERROR_FORM,
+		"'SXIOPB': 'B' (position 6) is not a NES code letter; they are A P Z L G I T Y E O X U K "
+		"S V N"},
+	{ZANDOR_NES, "", ZANDOR_ERROR_FORM, "'': there is no code"},
+	{ZANDOR_GB, "8000:00", ZANDOR_ERROR_FORM,
+		"'8000:00': address 8000 is above 7FFF; Game Boy addresses are 0000-7FFF"},
+	{ZANDOR_SNES, "DD626DAD", ZANDOR_ERROR_AMBIGUOUS,
+		"'DD626DAD': write DD62-6DAD for the Game Genie code, or DD626D:AD for the patch"},
+	{ZANDOR_NES, "0075:09", ZANDOR_ERROR_NOT_ROM,
+		"'0075:09': 0075 is not in the cartridge's ROM; a Game Genie code only patches ROM at "
+		"8000-FFFF"},
+	{(zandor_console)5, "SXIOPO", ZANDOR_ERROR_ARGUMENT,
+		"a null pointer, or a console that is not one of the five"},
+	{(zandor_console)-1, "SXIOPO", ZANDOR_ERROR_ARGUMENT,
+		"a null pointer, or a console that is not one of the five"},
+};
+
+static void check_bad_texts(void)
+{
+	size_t i;
+	for (i = 0; i < sizeof bad_texts / sizeof bad_texts[0]; i++) {
+		const struct bad_text* row = &bad_texts[i];
+		zandor_patch patch = {1, 2, 3};
+		char code[ZANDOR_TEXT_SIZE];
+		char printed[ZANDOR_TEXT_SIZE];
+		char message[256] = "";
+		if (zandor_decode(row->console, row->text, &patch) != row->error)
+			fail("decode", row->text, "another error");
+		if (zandor_convert(row->console, row->text, code, sizeof code, printed, sizeof printed) !=
+				row->error ||
+			code[0] != '\0' || printed[0] != '\0')
+			fail("convert", row->text, "another error, or a result left");
+		if (zandor_explain(row->console, row->text, message, sizeof message) != row->error)
+			fail("explain", row->text, "another error");
+		if (strcmp(message, row->message) != 0)
+			fail("explain", row->text, message);
+	}
+}
+
+struct bad_patch {
+	zandor_console console;
+	zandor_patch patch;
+	int error;
+	const char* message;
+};
+
+static const struct bad_patch bad_patches[] = {
+	{ZANDOR_NES, {0x0075, -1, 0x09}, ZANDOR_ERROR_NOT_ROM,
+		"'0075:09': 0075 is not in the cartridge's ROM; a Game Genie code only patches ROM at "
+		"8000-FFFF"},
+	{ZANDOR_NES, {0x91D9, -1, 0x1AD}, ZANDOR_ERROR_FORM,
+		"'91D9:1AD': the value has 3 digits; a NES patch is AAAA:VV or AAAA?CC:VV"},
+	{ZANDOR_SNES, {0x7E0DBE, 0x04, 0x09}, ZANDOR_ERROR_FORM,
+		"'7E0DBE?04:09': a SNES patch has no compare value; it is AAAAAA:VV"},
+	{ZANDOR_GENESIS, {0x1000000, -1, 0x4E71}, ZANDOR_ERROR_FORM,
+		"'1000000:4E71': the address has 7 digits; a Genesis patch is AAAAAA:VVVV"},
+	{ZANDOR_GG, {0xC000, -1, 0x00}, ZANDOR_ERROR_FORM,
+		"'C000:00': address C000 is above BFFF; Game Gear addresses are 0000-BFFF"},
+	{ZANDOR_GB, {0x4A17, 0x100, 0x00}, ZANDOR_ERROR_FORM,
+		"'4A17?100:00': the compare value has 3 digits; a Game Boy patch is AAAA:VV or AAAA?CC:VV"},
+	{ZANDOR_GB, {0x4A17, -2, 0x00}, ZANDOR_ERROR_ARGUMENT, NULL},
+};
+
+static void check_bad_patches(void)
+{
+	size_t i;
+	for (i = 0; i < sizeof bad_patches / sizeof bad_patches[0]; i++) {
+		const struct bad_patch* row = &bad_patches[i];
+		char code[ZANDOR_TEXT_SIZE];
+		char printed[32];
+		char message[256];
+		if (zandor_encode(row->console, &row->patch, code, sizeof code) != row->error)
+			fail("encode", row->message ? row->message : "(argument)", "another error");
+		if (row->message == NULL)
+			continue;
+		if (zandor_print_patch(row->console, &row->patch, printed, sizeof printed) != ZANDOR_OK)
+			fail("print_patch", row->message, "refused");
+		if (zandor_explain(row->console, printed, message, sizeof message) != row->error ||
+			strcmp(message, row->message) != 0)
+			fail("explain", printed, message);
+	}
+}
+
+static void check_null_arguments(void)
+{
+	zandor_console console;
+	zandor_patch patch = {0x91D9, -1, 0xAD};
+	char text[ZANDOR_TEXT_SIZE];
+	if (zandor_console_from_name(NULL, &console) != ZANDOR_ERROR_ARGUMENT ||
+		zandor_console_from_name("nes", NULL) != ZANDOR_ERROR_ARGUMENT ||
+		zandor_decode(ZANDOR_NES, NULL, &patch) != ZANDOR_ERROR_ARGUMENT ||
+		zandor_decode(ZANDOR_NES, "SXIOPO", NULL) != ZANDOR_ERROR_ARGUMENT ||
+		zandor_encode(ZANDOR_NES, NULL, text, sizeof text) != ZANDOR_ERROR_ARGUMENT ||
+		zandor_encode(ZANDOR_NES, &patch, NULL, sizeof text) != ZANDOR_ERROR_ARGUMENT ||
+		zandor_convert(ZANDOR_NES, NULL, text, sizeof text, text, sizeof text) !=
+			ZANDOR_ERROR_ARGUMENT ||
+		zandor_print_patch(ZANDOR_NES, NULL, text, sizeof text) != ZANDOR_ERROR_ARGUMENT ||
+		zandor_explain(ZANDOR_NES, "SXIOPO", NULL, 8) != ZANDOR_ERROR_ARGUMENT)
+		fail("null arguments", "", "not refused");
+	if (zandor_console_from_name("NES", &console) != ZANDOR_ERROR_CONSOLE ||
+		zandor_console_from_name("nintendo", &console) != ZANDOR_ERROR_CONSOLE)
+		fail("console_from_name", "nintendo", "not refused");
+}
+
+/* Every size from 0 up: a result that does not fit is ZANDOR_ERROR_SIZE, and no function writes
+   past size. */
+static void check_sizes(void)
+{
+	const zandor_patch patch = {0xABCD, 0x12, 0x34};
+	const char* message_text = "'SXIOPB': 'B' (position 6) is not a NES code letter";
+	size_t size;
+	for (size = 0; size <= ZANDOR_TEXT_SIZE; size++) {
+		char code[ROOM];
+		char printed[ROOM];
+		char message[ROOM];
+		int fits = size > strlen("34B-CD5-AA2");
+		memset(code, GUARD, sizeof code);
+		memset(printed, GUARD, sizeof printed);
+		memset(message, GUARD, sizeof message);
+		if (zandor_encode(ZANDOR_GG, &patch, code, size) !=
+				(fits ? ZANDOR_OK : ZANDOR_ERROR_SIZE) ||
+			!guard_intact(code, size) || (size > 0 && !fits && code[0] != '\0'))
+			fail("encode into a short buffer", "34B-CD5-AA2", "wrong error or written past size");
+		if (zandor_convert(ZANDOR_GG, "34B-CD5-AA2", code, size, printed, sizeof printed) !=
+				(fits ? ZANDOR_OK : ZANDOR_ERROR_SIZE) ||
+			!guard_intact(code, size))
+			fail("convert into a short buffer", "34B-CD5-AA2", "wrong error or written past size");
+		if (zandor_explain(ZANDOR_NES, "SXIOPB", message, size) != ZANDOR_ERROR_FORM ||
+			!guard_intact(message, size) ||
+			(size > 0 && (strlen(message) != size - 1 || strncmp(message, message_text, size - 1))))
+			fail("explain into a short buffer", "SXIOPB", "not cut to size");
+	}
+}
+
+static void check_messages(void)
+{
+	int error;
+	for (error = -1; error <= ZANDOR_ERROR_MEMORY + 1; error++) {
+		const char* message = zandor_error_message(error);
+		if (message == NULL || message[0] == '\0')
+			fail("error_message", "", "NULL or empty");
+	}
+	if (strcmp(zandor_error_message(ZANDOR_ERROR_LIBRARY), "the library cannot convert it") != 0)
+		fail("error_message", "ZANDOR_ERROR_LIBRARY", zandor_error_message(ZANDOR_ERROR_LIBRARY));
+	if (strcmp(zandor_error_message(ZANDOR_ERROR_MEMORY + 1), "unknown error") != 0)
+		fail("error_message", "beyond the last", zandor_error_message(ZANDOR_ERROR_MEMORY + 1));
+}
+
+static void check_version(void)
+{
+	char expected[32];
+	snprintf(expected, sizeof expected, "%d.%d.%d", ZANDOR_VERSION_MAJOR, ZANDOR_VERSION_MINOR,
+		ZANDOR_VERSION_PATCH);
+	if (strcmp(zandor_version(), expected) != 0 || strcmp(ZANDOR_VERSION_STRING, expected) != 0)
+		fail("version", zandor_version(), expected);
+}
+
+int main(void)
+{
+	check_good_codes();
+	check_bad_texts();
+	check_bad_patches();
+	check_null_arguments();
+	check_sizes();
+	check_messages();
+	check_version();
+	if (failures == 0)
+		printf("zandor %s: all good\n", zandor_version());
+	return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,11 @@
+# Installs the libraries and the Python module from BUILD_DIR into a fresh prefix under WORK_DIR
+# and runs pytest on TESTS_DIR with PYTHON, the module found through PYTHONPATH alone. Nothing is
+# written outside WORK_DIR: no byte code, no pytest cache.
+include(${CMAKE_CURRENT_LIST_DIR}/../InstallZandor.cmake)
+set(prefix ${WORK_DIR}/prefix)
+install_zandor(${prefix} library c-library python)
+python_site(site ${prefix})
+set(ENV{PYTHONPATH} ${site})
+set(ENV{PYTHONDONTWRITEBYTECODE} 1)
+set(ENV{ZANDOR_TEST_PREFIX} ${prefix})
+run(${PYTHON} -m pytest -q -p no:cacheprovider --rootdir=${WORK_DIR} ${TESTS_DIR})
