@@ -17,6 +17,8 @@ const std::array kFormats = {
 	CHEATS_FORMAT(Fceux, "fceux", "FCEUX .cht", false),
 	CHEATS_FORMAT(Mesen, "mesen", "Mesen .json", false),
 	CHEATS_FORMAT(Nestopia, "nestopia", "Nestopia .xml", false),
+	CHEATS_FORMAT(Mgba, "mgba", "mGBA .cheats", false),
+	CHEATS_FORMAT(Pat, "pat", "Genesis Plus GX .pat", false),
 	CHEATS_FORMAT(List, "list", "plain list", false),
 };
 
@@ -47,10 +49,10 @@ const CheatFormatInfo& CheatFormatOf(CheatFormat format)
 	return kFormats.back();
 }
 
-const CheatFormatInfo* RecognisedCheatFormat(std::string_view bytes)
+const CheatFormatInfo* RecognisedCheatFormat(std::string_view bytes, int least)
 {
 	const CheatFormatInfo* best = nullptr;
-	int bestBid = 0;
+	int bestBid = least;
 	for (const CheatFormatInfo& info : kFormats) {
 		int bid = info.bid(bytes);
 		if (bid > bestBid) {

@@ -42,8 +42,12 @@ struct CheatFormatInfo {
 std::span<const CheatFormatInfo> CheatFormats();
 const CheatFormatInfo* CheatFormatNamed(std::string_view name);
 const CheatFormatInfo& CheatFormatOf(CheatFormat format);
-// The format whose bid for bytes is highest, or none when every format bids 0.
-const CheatFormatInfo* RecognisedCheatFormat(std::string_view bytes);
+// The format whose bid for bytes is highest, or none when no format bids more than least.
+const CheatFormatInfo* RecognisedCheatFormat(std::string_view bytes, int least = 0);
+
+// The bid above which a file is one of its format beyond doubt: code lists are also .pat and
+// mGBA files to the letter, and are read as lists where a list is expected.
+inline constexpr int kCertainBid = 50;
 // "retroarch, bsnes, ...": the names for messages and help.
 std::string CheatFormatNames();
 

@@ -29,8 +29,9 @@ bool ReadCheatFileItems(int fd, const std::string& source, ItemVisitor& visitor,
 	ssize_t count = pread(fd, probe, sizeof probe, 0);
 	if (count <= 0)
 		return false;
-	const CheatFormatInfo* format = RecognisedCheatFormat(std::string_view(probe, static_cast<size_t>(count)));
-	if (!format || format->format == CheatFormat::List)
+	const CheatFormatInfo* format =
+		RecognisedCheatFormat(std::string_view(probe, static_cast<size_t>(count)), kCertainBid);
+	if (!format)
 		return false;
 	visitor.BeforeRead();
 	std::string bytes;

@@ -85,7 +85,7 @@ TEST(Export, MalformedInputAndBadUsageGiveOneLineAndStatus2)
 {
 	const std::string help = "; see 'zandor export --help'\n";
 	const BadRun kBad[] = {
-		{{"--to", "bogus", "-"}, kFceux, "zandor: unknown format 'bogus' (retroarch, bsnes, snes9x, fceux, mesen, nestopia, list)" + help, "an unknown format"},
+		{{"--to", "bogus", "-"}, kFceux, "zandor: unknown format 'bogus' (retroarch, bsnes, snes9x, fceux, mesen, nestopia, mgba, pat, list)" + help, "an unknown format"},
 		{{"--to", "fceux", "--core", "bsnes", "-"}, kFceux, "zandor: --core is for --to retroarch" + help, "--core for another format"},
 		{{"--to", "fceux", "-"}, "cheats = 1\n", "zandor: (standard input): whose cheats? give --console (nes, snes, genesis, gb or gg)" + help, "no console"},
 		{{"--to", "list", "--from", "mesen", "--console", "nes", "-"}, "{\"Cheats\": [", "zandor: (standard input): not JSON\n", "bad JSON"},
@@ -150,7 +150,10 @@ TEST(CheatFileItems, ConvertReadsTheEntriesOfAnEmulatorsFileAsItems)
 	ASSERT_FALSE(LinesOf(run.out).empty()) << run.err;
 	EXPECT_EQ(LinesOf(run.out).front(), "SXIOPO+AEKPTZGE\t91D9:AD+92C6?04:08\tVies infinies \xC3\xA9");
 	synthetic::WriteFile(path, synthetic::Bytes(kFceux.begin(), kFceux.end()));
-	EXPECT_EQ(LinesOf(RunZandor({"convert", "nes", "-f", path}).out).size(), 3u);
+	// Each entry at its own line: the RAM write of line 3 is refused there.
+	ZandorRun fceux = RunZandor({"convert", "nes", "-f", path});
+	EXPECT_EQ(LinesOf(fceux.out), (std::vector<std::string>{"SXIOPO\t91D9:AD\tVies infinies \xC3\xA9", "AEKPTZGE\t92C6?04:08\tOff"}));
+	EXPECT_EQ(fceux.err.find("zandor: " + path + ":3: '0075:09'"), 0u) << fceux.err;
 }
 
 }  // namespace
