@@ -48,6 +48,8 @@ struct CheatFile {
 	std::vector<CheatEntry> entries;
 	// The text after the last entry that belongs to none.
 	std::string trailing;
+	// Whether the file started with a byte-order mark, which its own format's writer puts back.
+	bool byteOrderMark = false;
 };
 
 #endif  // CHEATS_CHEAT_FILE_H

@@ -2,12 +2,6 @@
 
 #include "CheatFormats.h"
 
-namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-}  // namespace
-
 TextLines::TextLines(std::string_view text) : fText(text) {}
 
 bool TextLines::Next(TextLine& line)
@@ -23,8 +17,6 @@ bool TextLines::Next(TextLine& line)
 	line.text = fText.substr(start, textEnd - start);
 	line.bytes = fText.substr(start, next - start);
 	line.number = ++fNumber;
-	if (line.number == 1 && line.text.starts_with(kByteOrderMark))
-		line.text.remove_prefix(kByteOrderMark.size());
 	fAt = next;
 	return true;
 }

@@ -10,11 +10,11 @@
 
 struct TextLine {
 	std::string_view text;  // without its line end (\n, \r\n)
-	std::string_view bytes;  // with it (and, first, a byte-order mark): what a writer puts back
+	std::string_view bytes;  // with it: what a writer puts back unchanged
 	long number = 0;         // from 1
 };
 
-// The lines of a text; a byte-order mark at its start is left out of the first line's text.
+// The lines of a text.
 class TextLines {
 public:
 	explicit TextLines(std::string_view text);

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr std::string_view kName = "a plain list";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -34,10 +33,6 @@ void WriteList(const CheatFile& file, std::string& out, std::vector<CheatLoss>& 
 				code += '+';
 			code += Carried(part, " \t\v\f#+", '_', "its code", kName, entryLosses);
 		}
-		// A code that starts the file with the bytes of a byte-order mark would lose them to the
-		// reader, which skips a mark: one written before it keeps them.
-		if (out.empty() && code.starts_with(kByteOrderMark))
-			out += kByteOrderMark;
 		out += code;
 		if (!entry.description.empty()) {
 			out += '\t';

@@ -93,6 +93,19 @@ const std::vector<Fixture> kFixtures = {
 		"\t\t<description>RAM &amp; compare</description>\n"
 		"\t</cheat>\n"
 		"</cheats>\n"},
+	{"mgba", Console::GameBoy,
+		"!GSAv1\n"
+		"# Vies infinies \xC3\xA9\n"
+		"01FF0AC1\n"
+		"01FF0BC1\n"
+		"!disabled\n"
+		"# Off\n"
+		"00A-17B-C49\n"},
+	{"pat", Console::Genesis,
+		"RFAA-A6VR\tVies infinies \xC3\xA9\n"
+		"ON\n"
+		"FF0000:0009\tRAM write\n"
+		"OFF\n"},
 	{"list", Console::Genesis,
 		"# Genesis codes\n"
 		"RFAA-A6VR+AJBA-AA2T\tVies infinies \xC3\xA9\n"
@@ -152,6 +165,20 @@ TEST(CheatFiles, UnchangedFilesAreWrittenBackByteForByte)
 		CheatFile file = Read(format, fixture.bytes, fixture.console);
 		EXPECT_EQ(Written(format, file, losses), fixture.bytes);
 		EXPECT_TRUE(losses.empty());
+	}
+}
+
+TEST(CheatFiles, AByteOrderMarkIsSetAsideAndPutBack)
+{
+	for (const Fixture& fixture : kFixtures) {
+		SCOPED_TRACE(fixture.format);
+		const CheatFormatInfo& format = Format(fixture.format);
+		std::string marked = "\xEF\xBB\xBF" + fixture.bytes;
+		EXPECT_EQ(RecognisedCheatFormat(marked), RecognisedCheatFormat(fixture.bytes));
+		std::vector<CheatLoss> losses;
+		CheatFile file = Read(format, marked, fixture.console);
+		EXPECT_EQ(Written(format, file, losses), marked);
+		EXPECT_EQ(Meanings(file), Meanings(Read(format, fixture.bytes, fixture.console)));
 	}
 }
 

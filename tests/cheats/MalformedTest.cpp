@@ -32,6 +32,8 @@ const Malformed kMalformed[] = {
 	{"mesen", "{\"Cheats\": [{\"Codes\": \"\xFF\"}]}", "not JSON", "a text that is not UTF-8"},
 	{"nestopia", "<cheats><cheat>", "not XML", "cut short"},
 	{"nestopia", "<codes/>", "no <cheats> element", "XML of another kind"},
+	{"pat", "RFAA-A6VR\tLives\nMAYBE\n", "line 2: not a line of a .pat file", "a line that is no code or flag"},
+	{"mgba", "# Lives\n" + std::string(70 * 1024, '0') + "\n", "line 2: the line is longer than 65536 characters", "a 70 KB code"},
 	{"list", "SXIOPO " + std::string(10 * 1024 * 1024, 'x') + "\n", "line 1: the line is longer", "a 10 MB description"},
 };
 
