@@ -58,6 +58,7 @@ const std::array kFormats = {
 	CHEATS_FORMAT(Nestopia, "nestopia", "Nestopia .xml", false),
 	CHEATS_FORMAT(Mgba, "mgba", "mGBA .cheats", false),
 	CHEATS_FORMAT(Pat, "pat", "Genesis Plus GX .pat", false),
+	CHEATS_FORMAT(SameBoy, "sameboy", "SameBoy .cht", true),
 	CHEATS_FORMAT(List, "list", "plain list", false),
 };
 

@@ -10,6 +10,18 @@
 
 namespace {
 
+// A SameBoy record: address and bank low byte first, value, old value, its use, the flag, and the
+// description in 128 bytes.
+std::string SameBoyRecord(uint16_t address, uint16_t bank, uint8_t value, uint8_t old, bool useOld,
+	bool enabled, std::string description)
+{
+	std::string record = {static_cast<char>(address & 0xFF), static_cast<char>(address >> 8),
+		static_cast<char>(bank & 0xFF), static_cast<char>(bank >> 8), static_cast<char>(value),
+		static_cast<char>(old), static_cast<char>(useOld), static_cast<char>(enabled)};
+	description.resize(128, '\0');
+	return record + description;
+}
+
 struct Fixture {
 	std::string_view format;
 	Console console;
@@ -106,6 +118,10 @@ const std::vector<Fixture> kFixtures = {
 		"ON\n"
 		"FF0000:0009\tRAM write\n"
 		"OFF\n"},
+	{"sameboy", Console::GameBoy,
+		std::string("hCBS\x88\0\0\0", 8) +
+			SameBoyRecord(0x0150, 0xFFFF, 0x3E, 0x00, false, true, "Vies infinies \xC3\xA9") +
+			SameBoyRecord(0xC0A0, 0x0001, 0x09, 0x04, true, false, "RAM in bank 1")},
 	{"list", Console::Genesis,
 		"# Genesis codes\n"
 		"RFAA-A6VR+AJBA-AA2T\tVies infinies \xC3\xA9\n"

@@ -34,6 +34,9 @@ const Malformed kMalformed[] = {
 	{"nestopia", "<codes/>", "no <cheats> element", "XML of another kind"},
 	{"pat", "RFAA-A6VR\tLives\nMAYBE\n", "line 2: not a line of a .pat file", "a line that is no code or flag"},
 	{"mgba", "# Lives\n" + std::string(70 * 1024, '0') + "\n", "line 2: the line is longer than 65536 characters", "a 70 KB code"},
+	{"sameboy", "hCBS", "no 'SBCh' header", "a truncated header"},
+	{"sameboy", std::string("hCBS\x80\0\0\0", 8), "records of 128 bytes; SameBoy's are 136", "another record size"},
+	{"sameboy", std::string("hCBS\x88\0\0\0", 8) + std::string(100, 'x'), "136 bytes each, and 100 bytes are not", "a record size that does not divide"},
 	{"list", "SXIOPO " + std::string(10 * 1024 * 1024, 'x') + "\n", "line 1: the line is longer", "a 10 MB description"},
 };
 
