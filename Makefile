@@ -1,25 +1,38 @@
-# Front door: `make run` starts Varkel, `make test` runs every test. Both install what is missing first.
+# Front door: `make run` starts Varkel, `make test` runs every test. Both install what is missing
+# first: `make run` only the [run] section of debian-packages.txt, and it builds only the program,
+# the command and the library; everything else installs both sections and builds everything.
 # Each build is a preset of CMakePresets.json (plain, asan, tsan, fuzz) in build/, build-asan/,
 # build-tsan/ and build-fuzz/; IDEs and `cmake --workflow --preset NAME` see the same four.
 JOBS        ?= $(shell nproc)
 # More cache settings for every configure, e.g. CMAKE_FLAGS=-DVARKEL_WERROR=OFF
 CMAKE_FLAGS ?=
+# Options for Varkel started by `make run`, e.g. ARGS='-platform offscreen' or ARGS=--help
+ARGS ?=
+# A first configure for `make run` leaves out the suites and the benchmarks, whose packages it
+# does not install; a build/ that has them keeps them. The other targets always build them.
+RUN_CONFIG  = $(if $(wildcard build/CMakeCache.txt),,-DVARKEL_BUILD_TESTS=OFF -DVARKEL_BUILD_BENCH=OFF)
+FULL_CONFIG = -DVARKEL_BUILD_TESTS=ON -DVARKEL_BUILD_BENCH=ON
 # A fresh build directory uses Ninja where none was chosen; an existing one keeps its generator.
 export CMAKE_GENERATOR ?= Ninja
 
-.PHONY: all deps build run test test-main test-asan test-tsan test-fuzz fuzz-build bench fuzz verify package format clean
+.PHONY: all deps run-deps build run test test-main test-asan test-tsan test-fuzz fuzz-build bench fuzz verify package format clean
 
 all: build
 
 deps:
 	@scripts/install-deps
 
+run-deps:
+	@scripts/install-deps run
+
 build: deps
-	cmake --preset plain $(CMAKE_FLAGS)
+	cmake --preset plain $(FULL_CONFIG) $(CMAKE_FLAGS)
 	cmake --build --preset plain -j $(JOBS)
 
-run: build
-	build/app/Varkel
+run: run-deps
+	cmake --preset plain $(RUN_CONFIG) $(CMAKE_FLAGS)
+	cmake --build --preset plain -j $(JOBS) --target programs
+	build/app/Varkel $(ARGS)
 
 test: test-main test-asan test-tsan test-fuzz
 
@@ -59,10 +72,10 @@ verify: build
 	cmake --build --preset plain --target verify -j $(JOBS)
 
 format: deps
-	cmake --preset plain $(CMAKE_FLAGS)
+	cmake --preset plain $(FULL_CONFIG) $(CMAKE_FLAGS)
 	cmake --build --preset plain --target format
 
-# The Debian packages libzandor1, libzandor-dev, varkel and zandor, left in build/.
+# The Debian packages of cmake/Packaging.cmake, left in build/.
 package: build
 	cmake --build --preset plain --target package
 

@@ -12,10 +12,11 @@ void AddConverterKeys(BWindow* window, std::function<bool()> somethingToCopy)
 	window->AddShortcut('W', B_COMMAND_KEY, new BMessage(B_QUIT_REQUESTED));
 	window->AddFieldCommand("Copy code and patch", 'C', B_COMMAND_KEY | B_SHIFT_KEY,
 		new BMessage(kCopyCodeAndPatch), std::move(somethingToCopy));
-	AddQuitKey(window);
+	AddApplicationKeys(window);
 }
 
-void AddQuitKey(BWindow* window)
+void AddApplicationKeys(BWindow* window)
 {
 	window->AddShortcut('Q', B_COMMAND_KEY, new BMessage(B_QUIT_REQUESTED), be_app);
+	window->AddShortcut('O', B_COMMAND_KEY, new BMessage(kOpenFiles), be_app);
 }

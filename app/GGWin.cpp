@@ -87,7 +87,7 @@ GGWin::GGWin(BRect frame) :
 	background->AddButton(BRect(189, 45, 250, 60), "GB/GG", kShowGBoy);
 	AddImage(background, "quit.bmp", BPoint(269, 9));
 	background->AddChild(MakeVertButton("QUIT", BRect(300, 8, 320, 70), B_QUIT_REQUESTED));
-	AddQuitKey(this);
+	AddApplicationKeys(this);
 }
 
 GGWin::~GGWin() = default;

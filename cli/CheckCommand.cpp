@@ -1,193 +1,231 @@
 #include "CheckCommand.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <unistd.h>
 
-#include "CheatVerdict.h"
 #include "ChtFile.h"
+#include "CheckReport.h"
+#include "CommandRun.h"
 #include "ConsoleFolders.h"
+#include "EntryCheck.h"
 #include "ItemSource.h"
 #include "LineReader.h"
 #include "Messages.h"
-#include "CommandRun.h"
 #include "Output.h"
+#include "TextScan.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr std::string_view kCommand = "check";
-constexpr std::string_view kChtExtension = ".cht";
+constexpr std::string_view kChtExtension = ".CHT";
 
 struct CheckOptions {
 	std::string console;
+	std::string format = "text";
+	bool quiet = false;
 	std::vector<std::string> paths;
 };
 
-// Counts by kind, in the order of CheatKind.
-struct Tally {
-	long entries = 0;
-	std::array<long, 5> kinds{};
-
-	long& operator[](CheatKind kind) { return kinds[static_cast<size_t>(kind)]; }
-};
-
-std::string Counted(long count, std::string_view one, std::string_view many)
+bool IsChtName(const fs::path& path)
 {
-	return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+	const std::string extension = path.extension().string();
+	return std::equal(extension.begin(), extension.end(), kChtExtension.begin(),
+		kChtExtension.end(), [](char a, char b) { return UpperCase(a) == b; });
 }
 
-std::string Summary(const std::string& file, Tally& tally)
-{
-	return file + ": " + Counted(tally.entries, "entry", "entries") + ", " +
-		Counted(tally[CheatKind::GameGenie], "Game Genie code", "Game Genie codes") + ", " +
-		Counted(tally[CheatKind::RawPatch], "raw patch", "raw patches") + ", " +
-		Counted(tally[CheatKind::Template], "template", "templates") + ", " +
-		Counted(tally[CheatKind::OtherDevice], "other device's code", "other devices' codes") +
-		" left alone, " + Counted(tally[CheatKind::Error], "error", "errors") + "\n";
-}
-
-// Checks one file and writes its report lines and its summary.
-class FileCheck {
+// Closes a file it opened, never standard input.
+class InputFd {
 public:
-	FileCheck(const std::string& name, Console console, Output& output) :
-		fName(name),
-		fConsole(console),
-		fOutput(output)
+	explicit InputFd(const std::string& path) :
+		fFd(path == "-" ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC)),
+		fOwned(path != "-")
 	{
 	}
-
-	void Report(long line, std::string_view message)
+	~InputFd()
 	{
-		fOutput.Write(fName + ":" + std::to_string(line) + ": " + std::string(message) + "\n");
-		fTally[CheatKind::Error]++;
+		if (fOwned && fFd >= 0)
+			close(fFd);
 	}
+	InputFd(const InputFd&) = delete;
+	InputFd& operator=(const InputFd&) = delete;
 
-	// Judges one cheat; gives its problem when it is an error.
-	void Judge(long line, std::string_view label, std::string_view code, std::string_view following)
-	{
-		fTally.entries++;
-		CheatVerdict verdict = JudgeCheat(fConsole, code, following);
-		if (verdict.kind == CheatKind::Error) {
-			Report(line, std::string(label) + verdict.problem);
-			return;
-		}
-		fTally[verdict.kind]++;
-	}
-
-	void CheckCht(LineReader& reader, std::optional<std::string>& error)
-	{
-		ChtFile file;
-		error = ReadChtFile(reader, file);
-		for (const ChtFault& fault : file.faults)
-			Report(fault.line, fault.message);
-		for (const auto& [index, entry] : file.entries) {
-			std::string label = "cheat" + std::to_string(index) + " '" + entry.description + "': ";
-			if (entry.codeLine == 0) {
-				fTally.entries++;
-				Report(entry.line, label + "no code");
-			} else {
-				Judge(entry.codeLine, label, entry.code, {});
-			}
-		}
-		long entries = static_cast<long>(file.entries.size());
-		if (!file.count && entries > 0)
-			Report(1, "no 'cheats = N' line for its " + Counted(entries, "entry", "entries"));
-		else if (file.count && *file.count != entries) {
-			Report(file.countLine,
-				"cheats = " + std::to_string(*file.count) + ", but the file holds " +
-					Counted(entries, "entry", "entries"));
-		}
-	}
-
-	void CheckList(LineReader& reader, std::optional<std::string>& error)
-	{
-		Line line;
-		while (reader.Next(line)) {
-			if (line.tooLong) {
-				fTally.entries++;
-				Report(line.number, LineReader::TooLongReason());
-			} else if (std::optional<Item> item = ItemOfLine(line.text)) {
-				Judge(line.number, "", item->text, item->description);
-			}
-		}
-		if (!reader.Error().empty())
-			error = reader.Error();
-	}
-
-	void WriteSummary() { fOutput.Write(Summary(fName, fTally)); }
-	bool FoundError() { return fTally[CheatKind::Error] > 0; }
+	int Fd() const { return fFd; }
 
 private:
-	const std::string& fName;
-	Console fConsole;
-	Output& fOutput;
-	Tally fTally;
+	int fFd;
+	bool fOwned;
+};
+
+// A RetroArch cheat file, a plain list of codes, or a stream to be told by its first line.
+enum class FileKind { Cht, List, FromFirstLine };
+
+// Checks one file, line by line: a RetroArch cheat file or a plain list of codes.
+class FileCheck {
+public:
+	FileCheck(Console console, CheckReport& report) : fEntries(console), fReport(report) {}
+
+	// Reads the stream; a stream of a kind to be told is a RetroArch file when its first line
+	// that holds something is a "key = value" line. Gives why reading stopped before the end, or
+	// nothing.
+	std::optional<std::string> Read(LineReader& reader, FileKind kind, bool saysGameGenie)
+	{
+		ChtReader cht(
+			fReport, [this](const CheatEntry& entry) { Judge(entry); }, saysGameGenie);
+		Line line;
+		while (reader.Next(line)) {
+			if (kind == FileKind::FromFirstLine) {
+				const std::string_view text = Trimmed(line.text);
+				if (text.empty() || text.front() == '#')
+					continue;
+				kind = text.find('=') != std::string_view::npos ? FileKind::Cht : FileKind::List;
+			}
+			if (kind == FileKind::Cht)
+				cht.Take(line);
+			else
+				TakeListLine(line, saysGameGenie);
+		}
+		if (kind == FileKind::Cht)
+			cht.Finish();
+		if (!reader.Error().empty())
+			return reader.Error();
+		return std::nullopt;
+	}
+
+private:
+	void Judge(const CheatEntry& entry) { fReport.CountEntry(fEntries.Check(entry, fReport)); }
+
+	void TakeListLine(const Line& line, bool saysGameGenie)
+	{
+		if (line.tooLong) {
+			fReport.CountEntry(EntryKind::Error);
+			fReport.Report(Severity::Error, line.number, nullptr, {}, LineReader::TooLongReason());
+			return;
+		}
+		const std::optional<Item> item = ItemOfLine(line.text);
+		if (!item)
+			return;
+		CheatEntry entry;
+		entry.line = entry.codeLine = line.number;
+		entry.code = item->text;
+		entry.following = entry.description = item->description;
+		entry.saysGameGenie = saysGameGenie;
+		Judge(entry);
+	}
+
+	EntryCheck fEntries;
+	CheckReport& fReport;
 };
 
 class Checker {
 public:
-	Checker(std::optional<Console> console, Output& output) : fConsole(console), fOutput(output) {}
+	Checker(std::optional<Console> console, CheckReport& report, Output& output) :
+		fConsole(console),
+		fReport(report),
+		fOutput(output)
+	{
+	}
 
 	void CheckPath(const std::string& path)
 	{
 		std::error_code error;
-		if (!fs::is_directory(path, error)) {
-			CheckFile(path);
+		if (path == "-") {
+			if (!fConsole)
+				Usage("'-' (standard input) needs --console");
+			else
+				CheckFile(path, *fConsole);
 			return;
 		}
-		std::vector<std::string> files;
-		fs::recursive_directory_iterator walk(path, fs::directory_options::skip_permission_denied,
-			error);
-		for (; !error && walk != fs::recursive_directory_iterator(); walk.increment(error)) {
-			if (walk->path().extension() == kChtExtension && walk->is_regular_file(error))
-				files.push_back(walk->path().string());
+		const fs::file_status status = fs::status(path, error);
+		if (!fs::exists(status)) {
+			Usage("'" + path + "' does not exist");
+			return;
 		}
-		if (error)
-			Usage("cannot read '" + path + "': " + error.message());
-		std::sort(files.begin(), files.end());
-		for (const std::string& file : files)
-			CheckFile(file);
+		if (!fs::is_directory(status)) {
+			std::optional<Console> console = fConsole ? fConsole : ConsoleOfFolder(path);
+			if (!console) {
+				Usage("'" + path +
+					"': no console: give --console, or keep the file in a folder named for its "
+					"system");
+				return;
+			}
+			CheckFile(path, *console);
+			return;
+		}
+		Walk(path);
 	}
 
-	ExitStatus Status() const { return fStatus; }
+	ExitStatus Status() const
+	{
+		if (fStatus == kAllGood && fReport.FoundError())
+			return kSomeFailed;
+		return fStatus;
+	}
 
 private:
-	void CheckFile(const std::string& path)
+	// Gathers the .cht files under folder, symbolic links to folders not followed. A folder that
+	// cannot be read is a usage error, and the rest is still walked.
+	void GatherChtFiles(const fs::path& folder, std::vector<std::string>& files)
 	{
-		std::optional<Console> console = fConsole ? fConsole : ConsoleOfFolder(path);
-		if (!console) {
-			Usage("'" + path +
-				"': no console: give --console, or keep the file in a folder named "
-				"for its system");
-			return;
+		std::error_code error;
+		fs::directory_iterator entries(folder, error);
+		for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+			if (entries->is_directory(error) && !entries->is_symlink(error))
+				GatherChtFiles(entries->path(), files);
+			else if (IsChtName(entries->path()) && entries->is_regular_file(error))
+				files.push_back(entries->path().string());
 		}
-		int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-		if (fd < 0) {
+		if (error)
+			Usage("cannot read '" + folder.string() + "': " + error.message());
+	}
+
+	// Checks every .cht file under the folder, in name order; the files of a folder whose system
+	// is not known are skipped with one note for the folder.
+	void Walk(const std::string& path)
+	{
+		std::vector<std::string> files;
+		GatherChtFiles(path, files);
+		std::sort(files.begin(), files.end());
+		std::map<std::string, size_t> skipped;
+		for (const std::string& file : files) {
+			std::optional<Console> console = fConsole ? fConsole : ConsoleOfFolder(file);
+			if (console)
+				CheckFile(file, *console);
+			else
+				skipped[fs::path(file).parent_path().string()]++;
+		}
+		for (const auto& [folder, count] : skipped)
+			fReport.SkipFolder(folder, count);
+	}
+
+	void CheckFile(const std::string& path, Console console)
+	{
+		InputFd file(path);
+		const std::string name = SourceName(path);
+		if (file.Fd() < 0) {
 			Usage("cannot read '" + path + "': " + strerror(errno));
 			return;
 		}
-		LineReader reader(fd);
-		FileCheck check(path, *console, fOutput);
-		std::optional<std::string> error;
-		if (fs::path(path).extension() == kChtExtension)
-			check.CheckCht(reader, error);
-		else
-			check.CheckList(reader, error);
-		close(fd);
-		if (error) {
-			Usage("cannot read '" + path + "': " + *error);
+		LineReader reader(file.Fd(), [this] { fOutput.Flush(); });
+		fReport.BeginFile(name);
+		FileCheck check(console, fReport);
+		const FileKind kind = path == "-" ? FileKind::FromFirstLine
+			: IsChtName(path)             ? FileKind::Cht
+										  : FileKind::List;
+		const bool saysGameGenie = path != "-" &&
+			fs::path(path).filename().string().find("Game Genie") != std::string::npos;
+		if (std::optional<std::string> error = check.Read(reader, kind, saysGameGenie)) {
+			Usage("cannot read '" + name + "': " + *error);
 			return;
 		}
-		check.WriteSummary();
-		if (check.FoundError() && fStatus == kAllGood)
-			fStatus = kSomeFailed;
+		fReport.EndFile();
 	}
 
 	void Usage(const std::string& message)
@@ -197,9 +235,17 @@ private:
 	}
 
 	std::optional<Console> fConsole;
+	CheckReport& fReport;
 	Output& fOutput;
 	ExitStatus fStatus = kAllGood;
 };
+
+ReportFormat FormatNamed(std::string_view name)
+{
+	if (name == "github")
+		return ReportFormat::GitHub;
+	return name == "json" ? ReportFormat::Json : ReportFormat::Text;
+}
 
 int Run(const CheckOptions& options)
 {
@@ -210,9 +256,11 @@ int Run(const CheckOptions& options)
 			return UnknownConsole(options.console, kCommand);
 	}
 	Output output(STDOUT_FILENO);
-	Checker checker(console, output);
+	CheckReport report(output, FormatNamed(options.format), options.quiet);
+	Checker checker(console, report, output);
 	for (const std::string& path : options.paths)
 		checker.CheckPath(path);
+	report.Finish();
 	return Finish(output, checker.Status(), false);
 }
 
@@ -226,15 +274,29 @@ CommandRunner DeclareCheck(Arguments& arguments)
 				 .help = ConsoleChoices() + "; else each file's folder name tells it",
 				 .typeName = "CONSOLE"},
 			options->console)
+		.Add({.names = "-q,--quiet", .help = "Errors and warnings only, then the total line"},
+			options->quiet)
+		.Add({.names = "--format",
+				 .help = "text: FILE:LINE: SEVERITY: lines; github: workflow annotations "
+						 "(::error, ::warning); json: one object a finding, keys file, line, "
+						 "severity, entry, description, code, message, then a summary object",
+				 .typeName = "FORMAT",
+				 .choices = kReportFormats},
+			options->format)
 		.Add({.names = "FILE",
-				 .help =
-					 "A .cht file, a code list (one item a line), or a directory to walk for .cht "
-					 "files",
+				 .help = "A .cht file, a code list (one item a line), a directory to walk for .cht "
+						 "files, or '-' for standard input (with --console)",
 				 .required = true},
 			options->paths)
-		.Footer("Each fault is reported as FILE:LINE: cheatN 'DESC': 'CODE': reason, and each file "
-				"gets a\n"
-				"one-line summary. Templates and other devices' codes are counted and left alone.\n"
-				"Exit status: 0 when no fault was found, 1 when one was, 2 for a usage error.\n");
+		.Footer("Each finding is FILE:LINE: SEVERITY: cheatN 'DESC': 'CODE': MESSAGE, SEVERITY one "
+				"of\n"
+				"error (a code that claims a device's form and is not one, a wrong count, a key "
+				"given\n"
+				"twice, a missing cheat), warning (no code, a code that may not do what it claims) "
+				"or\n"
+				"note (another device's code, a template, an address cheat, a folder of an "
+				"unknown\n"
+				"system). Each file gets a summary, the whole run a total line.\n"
+				"Exit status: 0 when no error was found, 1 when one was, 2 for a usage error.\n");
 	return [options] { return Run(*options); };
 }

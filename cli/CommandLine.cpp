@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "Messages.h"
@@ -20,6 +21,9 @@ CLI::Option* Described(CLI::Option* option, const Argument& argument)
 		option->type_name(Text(argument.typeName));
 	if (argument.required)
 		option->required();
+	if (!argument.choices.empty())
+		option->check(CLI::IsMember(
+			std::vector<std::string>(argument.choices.begin(), argument.choices.end())));
 	return option;
 }
 
@@ -60,11 +64,29 @@ int ParseFailure(CLI::App& app, const CLI::ParseError& error,
 		"unknown command '" + words.front() + "' (it is " + Listed(names, " or ") + ")", "");
 }
 
+// Runs a subcommand; one that runs out of memory or meets another failure it did not foresee ends
+// with a message and status 1, never by an uncaught exception.
+int RunCaught(const CommandRunner& run)
+{
+	try {
+		return run();
+	} catch (const std::bad_alloc&) {
+		Complain("out of memory");
+	} catch (const std::exception& error) {
+		Complain(error.what());
+	}
+	return kSomeFailed;
+}
+
 }  // namespace
 
 Arguments& Arguments::Add(const Argument& argument, std::string& into)
 {
-	Described(fCommand.add_option(Text(argument.names), into, argument.help), argument);
+	CLI::Option* option =
+		Described(fCommand.add_option(Text(argument.names), into, argument.help), argument);
+	// A value given before declaring is the default, shown in --help.
+	if (!into.empty())
+		option->capture_default_str();
 	return *this;
 }
 
@@ -119,7 +141,7 @@ int RunCommandLine(std::span<const Subcommand> subcommands, int argc, char** arg
 	}
 	for (const auto& [command, run] : runners) {
 		if (command->parsed())
-			return run();
+			return RunCaught(run);
 	}
 	return kUsageError;
 }

@@ -21,6 +21,8 @@ struct Argument {
 	std::string help;
 	std::string_view typeName = {};  // the value's name in --help: "FILE"
 	bool required = false;
+	// The values it may take, where they are few ("text", "json"); any value when empty.
+	std::span<const std::string_view> choices = {};
 };
 
 // The arguments of one subcommand, as it declares them.

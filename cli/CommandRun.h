@@ -3,6 +3,7 @@
 #ifndef CLI_COMMAND_RUN_H
 #define CLI_COMMAND_RUN_H
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@
 #include "ItemSource.h"
 #include "Messages.h"
 #include "Output.h"
+
+// The values of --format for a command that prints text lines or JSON objects.
+inline constexpr std::array<std::string_view, 2> kTextOrJson = {"text", "json"};
 
 // Reads the items of the arguments, then of each file (standard input when neither is given). A
 // file that cannot be read is a usage error of command, told after what output holds so far; the

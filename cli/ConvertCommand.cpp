@@ -6,6 +6,7 @@
 
 #include "CommandRun.h"
 #include "ItemConversion.h"
+#include "JsonLine.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ constexpr std::string_view kCommand = "convert";
 
 struct ConvertOptions {
 	std::string console;
+	std::string format = "text";
 	std::vector<std::string> items;
 	std::vector<std::string> files;
 };
@@ -20,7 +22,12 @@ struct ConvertOptions {
 // Writes "CODE<tab>PATCH[<tab>DESCRIPTION]" for each good item and a message for each bad one.
 class Converter : public ItemVisitor {
 public:
-	Converter(Console console, Output& output) : fConsole(console), fOutput(output) {}
+	Converter(Console console, bool json, Output& output) :
+		fConsole(console),
+		fJson(json),
+		fOutput(output)
+	{
+	}
 
 	void Take(const Item& item) override
 	{
@@ -29,14 +36,10 @@ public:
 			Refuse(Origin(item), DescribeFailure(item.text, fResult.failures.front()));
 			return;
 		}
-		WriteColumn(&ConvertedPart::code);
-		fOutput.Write('\t');
-		WriteColumn(&ConvertedPart::patch);
-		if (!item.description.empty()) {
-			fOutput.Write('\t');
-			fOutput.Write(item.description);
-		}
-		fOutput.Write('\n');
+		if (fJson)
+			WriteObject(item);
+		else
+			WriteLine(item);
 		WarnOf(item, fResult.warnings, fOutput);
 	}
 
@@ -53,6 +56,18 @@ public:
 	bool AnyFailed() const { return fAnyFailed; }
 
 private:
+	void WriteLine(const Item& item)
+	{
+		WriteColumn(&ConvertedPart::code);
+		fOutput.Write('\t');
+		WriteColumn(&ConvertedPart::patch);
+		if (!item.description.empty()) {
+			fOutput.Write('\t');
+			fOutput.Write(item.description);
+		}
+		fOutput.Write('\n');
+	}
+
 	void WriteColumn(std::string ConvertedPart::*column)
 	{
 		for (size_t i = 0; i < fResult.parts.size(); i++) {
@@ -62,8 +77,28 @@ private:
 		}
 	}
 
+	void WriteObject(const Item& item)
+	{
+		fObject.Add("item", item.text)
+			.Add("code", Joined(&ConvertedPart::code))
+			.Add("patch", Joined(&ConvertedPart::patch))
+			.Add("description", item.description);
+		fOutput.Write(fObject.Ended());
+	}
+
+	const std::string& Joined(std::string ConvertedPart::*column)
+	{
+		fJoined.clear();
+		for (size_t i = 0; i < fResult.parts.size(); i++)
+			fJoined += (i > 0 ? "+" : "") + fResult.parts[i].*column;
+		return fJoined;
+	}
+
 	Console fConsole;
+	bool fJson;
 	Output& fOutput;
+	JsonLine fObject;
+	std::string fJoined;
 	ConvertedItem fResult;
 	bool fAnyFailed = false;
 };
@@ -74,7 +109,7 @@ int Run(const ConvertOptions& options)
 	if (!console)
 		return UnknownConsole(options.console, kCommand);
 	Output output(STDOUT_FILENO);
-	Converter converter(*console, output);
+	Converter converter(*console, options.format == "json", output);
 	const ExitStatus status = ReadItems(options.items, options.files, converter, output, kCommand);
 	return Finish(output, status, converter.AnyFailed());
 }
@@ -97,9 +132,17 @@ CommandRunner DeclareConvert(Arguments& arguments)
 					 "standard input)",
 				 .typeName = "FILE"},
 			options->files)
+		.Add({.names = "--format",
+				 .help = "text: tab-separated lines; json: one object a line, keys item, code, "
+						 "patch, description",
+				 .typeName = "FORMAT",
+				 .choices = kTextOrJson},
+			options->format)
 		.Footer("With no ITEM and no FILE, items are read from standard input.\n"
 				"Output: the code, a tab, the patch (and a tab and the description), one line per "
 				"item.\n"
+				"A code whose patch is not in ROM converts with a warning; a patch outside ROM is "
+				"refused.\n"
 				"Exit status: 0 when every item converted, 1 when an item failed, 2 for a usage "
 				"error.\n");
 	return [options] { return Run(*options); };

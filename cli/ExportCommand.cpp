@@ -1,13 +1,11 @@
 #include "ExportCommand.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
 
 #include "AtomicFile.h"
 #include "CheatFileSource.h"
-#include "Output.h"
 #include "RetroArchCores.h"
 
 namespace {
@@ -33,22 +31,18 @@ bool Report(const LoadedCheats& loaded, const std::vector<CheatLoss>& losses)
 	return !losses.empty();
 }
 
+// The file as it is, without -o or with "-o -" on standard output: it is the file's bytes, which
+// a shell redirection keeps.
 ExitStatus WriteOut(const ExportOptions& options, const std::string& bytes)
 {
-	if (options.out.empty()) {
-		Output output(STDOUT_FILENO);
-		output.Write(bytes);
-		if (!output.Flush()) {
-			Complain("standard output: " + output.Error());
-			return kUsageError;
-		}
-		return kAllGood;
-	}
-	const std::string error = rom::WriteFileAtomically(options.out,
-		std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
-		options.force ? rom::Overwrite::Replace : rom::Overwrite::Refuse);
+	std::span data(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+	bool toOutput = options.out.empty() || options.out == "-";
+	const std::string error = toOutput
+		? rom::WriteToDescriptor(STDOUT_FILENO, data)
+		: rom::WriteFileAtomically(options.out, data,
+			  options.force ? rom::Overwrite::Replace : rom::Overwrite::Refuse);
 	if (!error.empty()) {
-		Complain(options.out + ": " + error);
+		Complain((toOutput ? std::string("standard output") : options.out) + ": " + error);
 		return kUsageError;
 	}
 	return kAllGood;
@@ -67,10 +61,11 @@ int Run(const ExportOptions& options)
 		if (!core)
 			return UsageError("unknown core '" + options.core + "' (" + RetroArchCoreNames() + ")", kCommand);
 	}
-	// Renaming over a device, a folder or a link would replace it with the file.
-	struct stat status {};
-	if (!options.out.empty() && lstat(options.out.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-		return UsageError(options.out + ": not a regular file; not written", kCommand);
+	const rom::Overwrite overwrite = options.force ? rom::Overwrite::Replace : rom::Overwrite::Refuse;
+	if (!options.out.empty() && options.out != "-") {
+		if (std::string refusal = rom::RefusalToWrite(options.out, overwrite); !refusal.empty())
+			return UsageError(options.out + ": " + refusal, kCommand);
+	}
 	if (target->binary && options.out.empty())
 		return UsageError(std::string(target->name) + " files are binary: give -o OUT", kCommand);
 	LoadedCheats loaded;
@@ -122,7 +117,8 @@ CommandRunner DeclareExport(Arguments& arguments)
 			options->core)
 		.Add({.names = "-o,--output",
 				 .help = "Write to OUT (a temporary file beside it, then renamed) instead of "
-						 "standard output",
+						 "standard output; '-' is standard output, where a binary format goes "
+						 "only so",
 				 .typeName = "OUT"},
 			options->out)
 		.Add({.names = "--force", .help = "Replace OUT if it exists"}, options->force)

@@ -177,9 +177,13 @@ void ConvertItem(Console console, std::string_view item, std::string_view follow
 
 std::string DescribeFailure(std::string_view item, const PartFailure& failure)
 {
-	std::string described = "'" + std::string(item) + "': ";
-	if (item.find('+') != std::string_view::npos && failure.text != item)
-		described +=
-			"part " + std::to_string(failure.index + 1) + " '" + std::string(failure.text) + "': ";
-	return described + failure.reason;
+	return "'" + std::string(item) + "': " + FailureReason(item, failure);
+}
+
+std::string FailureReason(std::string_view item, const PartFailure& failure)
+{
+	if (item.find('+') == std::string_view::npos || failure.text == item)
+		return failure.reason;
+	return "part " + std::to_string(failure.index + 1) + " '" + std::string(failure.text) +
+		"': " + failure.reason;
 }

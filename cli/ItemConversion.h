@@ -41,5 +41,7 @@ std::string NotRomPatchReason(Console console, const ConvertedPart& part);
 
 // "'ITEM': reason", or "'ITEM': part 2 'PART': reason" for one of several parts.
 std::string DescribeFailure(std::string_view item, const PartFailure& failure);
+// The same without the item: "reason", or "part 2 'PART': reason".
+std::string FailureReason(std::string_view item, const PartFailure& failure);
 
 #endif  // CLI_ITEM_CONVERSION_H

@@ -53,6 +53,8 @@ ExitStatus LoadRom(const RomOptions& options, std::string_view command, LoadedRo
 		rom::RecogniseRom(*console, read.image.Bytes(), {options.forceFormat, MappingOf(options)});
 	if (recognised.error != rom::LayoutError::None)
 		return UsageError(options.rom + ": " + recognised.message, command);
+	if (const std::string note = rom::BankingNote(recognised.layout); !note.empty())
+		Complain(options.rom + ": " + note);
 	loaded = {*console, std::move(read.image), recognised.layout};
 	return kAllGood;
 }

@@ -26,6 +26,7 @@ struct RomOptions {
 	bool forceFormat = false;
 	bool loRom = false;
 	bool hiRom = false;
+	std::string format = "text";  // where's output
 };
 
 // Declares CONSOLE ROM [ITEM...], -f FILE and the format options.

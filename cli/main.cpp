@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "ConvertCommand.h"
 #include "ExportCommand.h"
+#include "IdentifyCommand.h"
 #include "PatchCommand.h"
 #include "WhereCommand.h"
 
@@ -14,6 +15,10 @@ constexpr std::array kSubcommands = {
 	Subcommand{"convert",
 		"Convert Game Genie codes to the patches they stand for, and patches to codes",
 		DeclareConvert},
+	Subcommand{"identify",
+		"Tell every way a cheat's code can be read: console, device, the memory it reaches, "
+		"its patch",
+		DeclareIdentify},
 	Subcommand{"check",
 		"Check cheat files (libretro .cht) and code lists for codes that are not what they claim",
 		DeclareCheck},

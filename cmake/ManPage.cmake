@@ -1,7 +1,8 @@
 # varkel_add_man_page(<name>.<section>.scd COMPONENT <component>)
 #
 # Builds a manual page from its scdoc source into <name>.<section>.gz in the current binary folder
-# (compressed as Debian ships manual pages) and installs it in man<section> with the component.
+# (compressed as Debian ships manual pages) and installs it in man<section> with the component;
+# the target `programs` builds it.
 find_program(SCDOC_EXECUTABLE scdoc REQUIRED)
 
 function(varkel_add_man_page source)
@@ -19,6 +20,7 @@ function(varkel_add_man_page source)
     COMMENT "Writing the manual page ${page}"
     VERBATIM)
   add_custom_target(man_${page} ALL DEPENDS ${output})
+  add_dependencies(programs man_${page})
   install(FILES ${output} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section}
     COMPONENT ${arg_COMPONENT})
 endfunction()

@@ -1,5 +1,6 @@
 // The C interface on every input: the first byte picks the console, the second the size of the
-// caller's buffers, the rest is a text for zandor_decode, zandor_convert and zandor_explain and,
+// caller's buffers, the rest is a text for zandor_decode, zandor_convert, zandor_explain and
+// zandor_identify (of every console where the first byte names none) and,
 // read as numbers, a patch for zandor_encode. Each function gives one of zandor.h's values, agrees
 // with the others, never writes past the size it is given, and a good result comes back through
 // the other direction. The text lies in a buffer of its own exact length, so that reading past its
@@ -27,7 +28,7 @@ std::string Call(const char* function, zandor_console console, const std::string
 
 void ExpectKnown(int error, const std::string& call)
 {
-	if (error < ZANDOR_OK || error > ZANDOR_ERROR_MEMORY)
+	if (error < ZANDOR_OK || error > ZANDOR_ERROR_NO_READING)
 		Fail(call, "an error value that zandor.h does not name");
 	if (std::strlen(zandor_error_message(error)) == 0)
 		Fail(call, "an empty error message");
@@ -79,15 +80,47 @@ void CheckText(zandor_console console, const char* text, size_t size)
 	if (decoded != ZANDOR_OK)
 		return;
 
-	// A good patch comes back from its code; the code has the room the header promises.
+	// A good patch comes back from its code; the code has the room the header promises. A code
+	// may reach beyond ROM, as the command warns, but such a patch is not encoded.
 	char again[ZANDOR_TEXT_SIZE];
-	if (zandor_encode(console, &patch, again, sizeof again) != ZANDOR_OK)
+	int encoded = zandor_encode(console, &patch, again, sizeof again);
+	if (encoded == ZANDOR_ERROR_NOT_ROM)
+		return;
+	if (encoded != ZANDOR_OK)
 		Fail(Call("zandor_encode", console, shown), "refuses the patch that zandor_decode gave");
 	zandor_patch back{};
 	if (zandor_decode(console, again, &back) != ZANDOR_OK || !SamePatch(back, patch))
 		Fail(Call("zandor_decode", console, again), "the patch does not come back from its code");
 	if (console == ZANDOR_NES && (patch.address < 0x8000 || patch.address > 0xFFFF))
 		Fail(Call("zandor_decode", console, shown), "a NES address outside 8000-FFFF");
+}
+
+// Every reading names its device and its memory, and a decoded one's patch decodes as its
+// console's raw patch where it is in ROM.
+void CheckReadings(int console, const char* text, size_t max)
+{
+	const std::string call =
+		Call("zandor_identify", static_cast<zandor_console>(console < 0 ? 0 : console), text);
+	zandor_reading readings[ZANDOR_MOST_READINGS];
+	size_t count = 0;
+	int identified = zandor_identify(text, console, readings, max, &count);
+	ExpectKnown(identified, call);
+	if (count > ZANDOR_MOST_READINGS)
+		Fail(call, "more readings than ZANDOR_MOST_READINGS");
+	if ((identified == ZANDOR_ERROR_NO_READING) != (count == 0) ||
+		(identified == ZANDOR_ERROR_SIZE) != (count > max))
+		Fail(call, "an error that disagrees with the count");
+	for (size_t i = 0; i < count && i < max; i++) {
+		const zandor_reading& reading = readings[i];
+		if (zandor_device_name(reading.device) == nullptr ||
+			zandor_where_name(reading.where) == nullptr)
+			Fail(call, "a reading without a device's or a memory's name");
+		if (std::memchr(reading.printed, '\0', sizeof reading.printed) == nullptr ||
+			(reading.decoded != 0) != (reading.printed[0] != '\0'))
+			Fail(call, "a printed patch exactly when the reading is decoded");
+		if (console >= 0 && reading.console != console)
+			Fail(call, "a reading of another console");
+	}
 }
 
 uint32_t Number(const uint8_t* data, size_t size, size_t at)
@@ -125,6 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	std::vector<char> text(data + 2, data + size);
 	text.push_back('\0');
 	CheckText(console, text.data(), room);
+	CheckReadings(data[0] % 8 < 5 ? data[0] % 8 : -1, text.data(),
+		room % (ZANDOR_MOST_READINGS + 1));
 	// Numbers of a few bits more than any console's patches hold.
 	const zandor_patch patch{Number(data, size, 2) & 0x1FFFFFF,
 		static_cast<int32_t>(Number(data, size, 6) & 0x3FF) - 2, Number(data, size, 10) & 0x1FFFF};

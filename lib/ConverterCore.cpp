@@ -103,6 +103,26 @@ bool ReadValues(const CString& text, int (&values)[N])
 	return all >= 0;
 }
 
+// Reads the first N characters of text as one number of N * Width bits, the first character most
+// significant; false as ReadValues. Each character's bits are placed apart from the others', so
+// that no character waits for the one before it.
+template<int (*GetVal)(char), std::size_t N, std::size_t Width>
+bool ReadNumber(const CString& text, uint64& number)
+{
+	if (text.GetLength() < static_cast<int>(N))
+		return false;
+	const char* chars = text.String();
+	int all = 0;
+	number = 0;
+#pragma GCC unroll 10
+	for (std::size_t i = 0; i < N; ++i) {
+		const int value = GetVal(chars[i]);
+		all |= value;
+		number |= static_cast<uint64>(value) << (Width * (N - 1 - i));
+	}
+	return all >= 0;
+}
+
 // A text of length characters, written by write(chars) straight into the string's own buffer.
 // Always inlined, so that the characters go from registers to the result with no copy between.
 // Every character written comes from an alphabet, none of which holds the NUL, so the length is
@@ -151,6 +171,16 @@ template<std::size_t Width, std::size_t Count>
 		const auto pair = static_cast<std::size_t>(number >> (Width * (Count - 2 - i)) & pairMask);
 		std::memcpy(out + i, table.pairs[pair].data(), 2);
 	}
+}
+
+// Writes each byte as its two hexadecimal digits, one lookup a byte.
+template<typename... Bytes>
+[[gnu::always_inline]] inline void WriteHexBytes(char* out, Bytes... bytes)
+{
+	const unsigned all[] = {bytes...};
+#pragma GCC unroll 5
+	for (std::size_t i = 0; i < sizeof...(bytes); i++)
+		std::memcpy(out + 2 * i, kHexPairs.pairs[all[i] & 0xFF].data(), 2);
 }
 
 // The text of the given values' characters.
@@ -431,22 +461,15 @@ CString SNESGGA15Flip(CString code)
 
 CString GenGGtoHex(CString code)
 {
-	int g[8];
-	if (!ReadValues<GenGetVal>(code, g))
+	uint64 bits;
+	if (!ReadNumber<GenGetVal, 8, 5>(code, bits))
 		return Dashes<10>();
-	const auto symbols = [&g](int first) {  // four symbols, 20 bits
-		return static_cast<uint64>(
-			g[first] << 15 | g[first + 1] << 10 | g[first + 2] << 5 | g[first + 3]);
-	};
-	const uint64 bits = symbols(0) << 20 | symbols(4);
 	const auto byte = [bits](int index) {  // index 0 is the least significant byte
 		return static_cast<unsigned>(bits >> (8 * index)) & 0xFF;
 	};
-	const unsigned address = byte(2) << 16 | byte(3) << 8 | byte(0);
-	const unsigned value = RotateRight(byte(1), 3, 8) << 8 | byte(4);
+	// The address is bytes 2, 3 and 0; the value is byte 1 rotated back, then byte 4.
 	return MakeText(10, [&](char* out) {
-		WriteNumber<4, 6>(out, kHexPairs, address);
-		WriteNumber<4, 4>(out + 6, kHexPairs, value);
+		WriteHexBytes(out, byte(2), byte(3), byte(0), RotateRight(byte(1), 3, 8), byte(4));
 	});
 }
 

@@ -1,6 +1,7 @@
 #include "Passes.h"
 
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "Contract.h"
@@ -93,12 +94,54 @@ bool GameBoyPatchBack(const Text<Length>& patch, Text<Length>& expected)
 	return true;
 }
 
+// The SNES conversion on integers, with no text on either side: the patch's digits h0-h7 (h0 the
+// most significant) against the code's letter values g0-g7, moved as SNESHextoGG and SNESGGtoHex
+// move them. Round trips of these are the floor of the SNES pass. Never inlined, so that each is a
+// call, as a call of the library is.
+int Nibble(uint32_t word, int index)  // index 0 is the most significant of eight
+{
+	return static_cast<int>(word >> (28 - 4 * index) & 0xF);
+}
+
+[[gnu::noinline]] uint32_t SnesCodeOf(uint32_t patch)
+{
+	const auto word = static_cast<uint32_t>(
+		Nibble(patch, 0) << 12 | Nibble(patch, 5) << 8 | Nibble(patch, 1) << 4 | Nibble(patch, 3));
+	const uint32_t letters = (word >> 2 | word << 14) & 0xFFFF;
+	return static_cast<uint32_t>(Nibble(patch, 6) << 28 | Nibble(patch, 7) << 24 |
+			   Nibble(patch, 2) << 20 | Nibble(patch, 4) << 16) |
+		letters;
+}
+
+[[gnu::noinline]] uint32_t SnesPatchOf(uint32_t code)
+{
+	const uint32_t letters = code & 0xFFFF;
+	const uint32_t word = (letters << 2 | letters >> 14) & 0xFFFF;
+	const auto digit = [word](int index) { return word >> (4 * index) & 0xF; };
+	return digit(3) << 28 | digit(1) << 24 | static_cast<uint32_t>(Nibble(code, 2)) << 20 |
+		digit(0) << 16 | static_cast<uint32_t>(Nibble(code, 3)) << 12 | digit(2) << 8 |
+		static_cast<uint32_t>(Nibble(code, 0)) << 4 | static_cast<uint32_t>(Nibble(code, 1));
+}
+
+Pass SnesIntegers()
+{
+	return {"snes-raw", "all SNES patches as integers, to the code and back, no text", kAll32, "",
+		[](uint64_t begin, uint64_t end, FailureLog& failures) {
+			for (uint64_t index = begin; index < end; index++) {
+				const auto patch = static_cast<uint32_t>(index);
+				if (const uint32_t back = SnesPatchOf(SnesCodeOf(patch)); back != patch)
+					failures.Record("integers " + std::to_string(patch) + " came back as " +
+						std::to_string(back));
+			}
+		}};
+}
+
 // Every text of Length characters of a 16-character alphabet, from the index's low 4·Length bits.
 template<size_t InputLength, size_t ResultLength, auto Expect>
 Pass Exhaustive(std::string name, std::string what, uint64_t count, const char* alphabet,
 	Direction there, Direction back)
 {
-	return {std::move(name), std::move(what), count,
+	return {std::move(name), std::move(what), count, "",
 		[=](uint64_t begin, uint64_t end, FailureLog& failures) {
 			CheckRoundTrips<InputLength, ResultLength>(
 				begin, end, there, back,
@@ -114,7 +157,7 @@ template<size_t Width, size_t InputLength, size_t ResultLength, auto Expect>
 Pass Sampled(std::string name, std::string what, uint64_t count, uint64_t seed,
 	const char* alphabet, Direction there, Direction back)
 {
-	return {std::move(name), std::move(what), count,
+	return {std::move(name), std::move(what), count, "",
 		[=](uint64_t begin, uint64_t end, FailureLog& failures) {
 			CheckRoundTrips<InputLength, ResultLength>(
 				begin, end, there, back,
@@ -163,9 +206,12 @@ std::vector<Pass> AllPasses(const Sampling& sampling)
 
 	// The SNES code letters are the sixteen hexadecimal digits, so a round trip that is exact on
 	// every form makes SNESHextoGG a bijection onto the codes, with SNESGGtoHex its inverse.
+	Pass snes = Exhaustive<8, 8, Unchanged<8>>("snes", "all SNES patches, SNESHextoGG and back",
+		kAll32, kHexDigits, snesToCode, snesToPatch);
+	snes.floor = "snes-raw";
 	std::vector<Pass> passes{
-		Exhaustive<8, 8, Unchanged<8>>("snes", "all SNES patches, SNESHextoGG and back", kAll32,
-			kHexDigits, snesToCode, snesToPatch),
+		SnesIntegers(),
+		std::move(snes),
 		Exhaustive<8, 8, Unchanged<8>>("nes8-patch",
 			"all eight-digit NES patches below 8000, NES8HextoGG and back", kAll32 / 2, kHexDigits,
 			nes8ToCode, nes8ToPatch),

@@ -15,6 +15,7 @@ struct Pass {
 	std::string name;  // chosen with --pass
 	std::string what;  // printed with the figures
 	uint64_t count;    // inputs checked
+	std::string floor;  // the pass whose time per input this one's is measured against, or empty
 	// Checks the inputs of the indexes [begin, end).
 	std::function<void(uint64_t begin, uint64_t end, FailureLog& failures)> check;
 };

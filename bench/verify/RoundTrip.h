@@ -25,10 +25,24 @@ struct Direction {
 template<size_t Length>
 using Text = char[Length + 1];
 
+// Compares two characters at a time. The library writes its results in pairs of characters, and a
+// wider load of bytes just stored in pairs cannot take them from the stores: it waits until they
+// have all reached the cache.
 inline bool Holds(const CString& result, const char* text, size_t length)
 {
-	return static_cast<size_t>(result.Length()) == length &&
-		std::memcmp(result.String(), text, length) == 0;
+	if (static_cast<size_t>(result.Length()) != length)
+		return false;
+	const char* written = result.String();
+#pragma GCC unroll 5
+	for (size_t i = 0; i + 1 < length; i += 2) {
+		uint16_t got;
+		uint16_t want;
+		std::memcpy(&got, written + i, 2);
+		std::memcpy(&want, text + i, 2);
+		if (got != want)
+			return false;
+	}
+	return length % 2 == 0 || written[length - 1] == text[length - 1];
 }
 
 inline bool IsDashes(const CString& result, size_t length)

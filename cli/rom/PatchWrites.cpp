@@ -1,26 +1,28 @@
 #include "PatchWrites.h"
 
-#include <algorithm>
+#include <new>
 
 namespace rom {
 
-std::optional<Conflict> SortAndFindConflict(std::vector<ByteWrite>& writes)
+PatchedCopy::PatchedCopy(std::span<const uint8_t> file) :
+	fBytes(file.begin(), file.end()),
+	fWriters(static_cast<uint32_t*>(std::calloc(file.size(), sizeof(uint32_t))))
 {
-	std::stable_sort(writes.begin(), writes.end(),
-		[](const ByteWrite& a, const ByteWrite& b) { return a.offset < b.offset; });
-	const auto clash = std::adjacent_find(writes.begin(), writes.end(),
-		[](const ByteWrite& a, const ByteWrite& b) {
-			return a.offset == b.offset && a.value != b.value;
-		});
-	if (clash == writes.end())
-		return std::nullopt;
-	return Conflict{*clash, *(clash + 1)};
+	if (!fWriters && !file.empty())
+		throw std::bad_alloc();
 }
 
-void ApplyWrites(std::span<const ByteWrite> writes, std::span<uint8_t> file)
+void PatchedCopy::Write(size_t offset, uint8_t value, size_t part)
 {
-	for (const ByteWrite& write : writes)
-		file[write.offset] = write.value;
+	uint32_t& writer = fWriters[offset];
+	if (writer != 0 && fBytes[offset] != value) {
+		if (!fConflict)
+			fConflict = Conflict{{offset, fBytes[offset], writer - 1u}, {offset, value, part}};
+		return;
+	}
+	if (writer == 0)
+		writer = uint32_t(part + 1);
+	fBytes[offset] = value;
 }
 
 }  // namespace rom

@@ -1,10 +1,13 @@
-// The bytes every item writes, gathered before any is applied, so that two items writing different
-// bytes to one offset are found before the file is touched.
+// The ROM file's bytes with every item's writes applied as they come, and which part wrote each
+// byte, so that two parts writing different bytes to one offset are found at once. Its memory is
+// bounded by the file's size, whatever the number of items and the offsets each reaches.
 #ifndef PATCH_WRITES_H
 #define PATCH_WRITES_H
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -14,7 +17,7 @@ namespace rom {
 struct ByteWrite {
 	size_t offset;
 	uint8_t value;
-	size_t item;  // the index of the item that writes it, for messages
+	size_t part;  // the index of the part that writes it, for messages
 };
 
 struct Conflict {
@@ -22,11 +25,28 @@ struct Conflict {
 	ByteWrite second;
 };
 
-// Sorts writes by offset (items in their order within one offset) and returns the first offset that
-// two items write differently, if any.
-std::optional<Conflict> SortAndFindConflict(std::vector<ByteWrite>& writes);
+class PatchedCopy {
+public:
+	explicit PatchedCopy(std::span<const uint8_t> file);
 
-void ApplyWrites(std::span<const ByteWrite> writes, std::span<uint8_t> file);
+	// Writes value at offset for part, unless another part wrote a different byte there: the
+	// first such conflict is kept, and the byte stays as the first part wrote it.
+	void Write(size_t offset, uint8_t value, size_t part);
+
+	const std::optional<Conflict>& FirstConflict() const { return fConflict; }
+	std::span<uint8_t> Bytes() { return fBytes; }
+
+private:
+	struct Free {
+		void operator()(uint32_t* writers) const { std::free(writers); }
+	};
+
+	std::vector<uint8_t> fBytes;
+	// Per byte of the file the part that wrote it plus one, 0 where none did. Allocated zeroed by
+	// calloc, so that the pages of bytes never written take no memory.
+	std::unique_ptr<uint32_t[], Free> fWriters;
+	std::optional<Conflict> fConflict;
+};
 
 }  // namespace rom
 

@@ -9,6 +9,44 @@ namespace {
 
 using Changes = std::vector<ChecksumChange>;
 
+constexpr const char* kSnesComplement = "SNES checksum complement";
+constexpr const char* kSnesChecksum = "SNES checksum";
+constexpr const char* kGenesisChecksum = "Genesis checksum";
+constexpr const char* kGameBoyHeaderChecksum = "Game Boy header checksum";
+constexpr const char* kGameBoyGlobalChecksum = "Game Boy global checksum";
+constexpr size_t kGenesisChecksumAt = 0x18E;
+constexpr size_t kGenesisSumStart = 0x200;
+constexpr size_t kGameBoyHeaderChecksumAt = 0x14D;
+constexpr size_t kGameBoyGlobalChecksumAt = 0x14E;
+
+size_t SnesComplementAt(const RomLayout& layout)
+{
+	return layout.imageStart + SnesHeaderOffset(layout.mapping) + 0x1C;
+}
+
+// The fields FixChecksums rewrites, in file order.
+std::vector<ChecksumField> RewrittenFields(const RomLayout& layout, size_t fileSize)
+{
+	if (!layout.hasHeader)
+		return {};
+	switch (layout.console) {
+		case Console::Snes:
+			return {{kSnesComplement, SnesComplementAt(layout), 2},
+				{kSnesChecksum, SnesComplementAt(layout) + 2, 2}};
+		case Console::Genesis:
+			if (fileSize < kGenesisSumStart)
+				return {};
+			return {{kGenesisChecksum, kGenesisChecksumAt, 2}};
+		case Console::GameBoy:
+			return {{kGameBoyHeaderChecksum, kGameBoyHeaderChecksumAt, 1},
+				{kGameBoyGlobalChecksum, kGameBoyGlobalChecksumAt, 2}};
+		case Console::Nes:
+		case Console::GameGear:
+			break;
+	}
+	return {};
+}
+
 uint32_t ByteSum(std::span<const uint8_t> bytes)
 {
 	return std::accumulate(bytes.begin(), bytes.end(), uint32_t(0));
@@ -48,7 +86,7 @@ void Note(Changes& changes, const char* name, size_t offset, unsigned before, un
 
 void FixSnes(const RomLayout& layout, std::span<uint8_t> file, Changes& changes)
 {
-	const size_t complementAt = layout.imageStart + SnesHeaderOffset(layout.mapping) + 0x1C;
+	const size_t complementAt = SnesComplementAt(layout);
 	const size_t checksumAt = complementAt + 2;
 	const unsigned oldComplement = Read16(file, complementAt, Endian::Little);
 	const unsigned oldChecksum = Read16(file, checksumAt, Endian::Little);
@@ -59,33 +97,36 @@ void FixSnes(const RomLayout& layout, std::span<uint8_t> file, Changes& changes)
 	const unsigned sum = MirroredSum(image, std::bit_ceil(image.size())) & 0xFFFF;
 	Write16(file, complementAt, sum ^ 0xFFFF, Endian::Little);
 	Write16(file, checksumAt, sum, Endian::Little);
-	Note(changes, "SNES checksum complement", complementAt, oldComplement, sum ^ 0xFFFF, 4);
-	Note(changes, "SNES checksum", checksumAt, oldChecksum, sum, 4);
+	Note(changes, kSnesComplement, complementAt, oldComplement, sum ^ 0xFFFF, 4);
+	Note(changes, kSnesChecksum, checksumAt, oldChecksum, sum, 4);
 }
 
 void FixGenesis(std::span<uint8_t> file, Changes& changes)
 {
-	if (file.size() < 0x200)
+	if (file.size() < kGenesisSumStart)
 		return;
 	uint32_t sum = 0;
-	for (size_t offset = 0x200; offset < file.size(); offset += 2)
+	for (size_t offset = kGenesisSumStart; offset < file.size(); offset += 2)
 		sum += unsigned(file[offset]) << 8 | (offset + 1 < file.size() ? file[offset + 1] : 0);
-	const unsigned before = Read16(file, 0x18E, Endian::Big);
-	Write16(file, 0x18E, sum & 0xFFFF, Endian::Big);
-	Note(changes, "Genesis checksum", 0x18E, before, sum & 0xFFFF, 4);
+	const unsigned before = Read16(file, kGenesisChecksumAt, Endian::Big);
+	Write16(file, kGenesisChecksumAt, sum & 0xFFFF, Endian::Big);
+	Note(changes, kGenesisChecksum, kGenesisChecksumAt, before, sum & 0xFFFF, 4);
 }
 
 void FixGameBoy(std::span<uint8_t> file, Changes& changes)
 {
 	uint8_t header = 0;
-	for (size_t offset = 0x134; offset <= 0x14C; ++offset)
+	for (size_t offset = 0x134; offset < kGameBoyHeaderChecksumAt; ++offset)
 		header = uint8_t(header - file[offset] - 1);
-	Note(changes, "Game Boy header checksum", 0x14D, file[0x14D], header, 2);
-	file[0x14D] = header;
-	const unsigned before = Read16(file, 0x14E, Endian::Big);
-	const unsigned global = (ByteSum(file) - file[0x14E] - file[0x14F]) & 0xFFFF;
-	Write16(file, 0x14E, global, Endian::Big);
-	Note(changes, "Game Boy global checksum", 0x14E, before, global, 4);
+	Note(changes, kGameBoyHeaderChecksum, kGameBoyHeaderChecksumAt, file[kGameBoyHeaderChecksumAt],
+		header, 2);
+	file[kGameBoyHeaderChecksumAt] = header;
+	const unsigned before = Read16(file, kGameBoyGlobalChecksumAt, Endian::Big);
+	const unsigned global =
+		(ByteSum(file) - file[kGameBoyGlobalChecksumAt] - file[kGameBoyGlobalChecksumAt + 1]) &
+		0xFFFF;
+	Write16(file, kGameBoyGlobalChecksumAt, global, Endian::Big);
+	Note(changes, kGameBoyGlobalChecksum, kGameBoyGlobalChecksumAt, before, global, 4);
 }
 
 }  // namespace
@@ -110,6 +151,15 @@ std::vector<ChecksumChange> FixChecksums(const RomLayout& layout, std::span<uint
 			break;
 	}
 	return changes;
+}
+
+std::optional<ChecksumField> RewrittenFieldAt(const RomLayout& layout, size_t fileSize,
+	size_t offset, size_t width)
+{
+	for (const ChecksumField& field : RewrittenFields(layout, fileSize))
+		if (offset < field.offset + field.width && field.offset < offset + width)
+			return field;
+	return std::nullopt;
 }
 
 }  // namespace rom

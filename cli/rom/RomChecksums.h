@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,6 +25,17 @@ struct ChecksumChange {
 
 // Returns the checksums whose value changed, in file order.
 std::vector<ChecksumChange> FixChecksums(const RomLayout& layout, std::span<uint8_t> file);
+
+struct ChecksumField {
+	const char* name;
+	size_t offset;  // in the file
+	size_t width;   // in bytes
+};
+
+// The checksum field that FixChecksums rewrites among the width bytes at offset of a file of the
+// layout, if any: a patch written there would not stay as written.
+std::optional<ChecksumField> RewrittenFieldAt(const RomLayout& layout, size_t fileSize,
+	size_t offset, size_t width);
 
 }  // namespace rom
 

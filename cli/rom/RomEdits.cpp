@@ -55,13 +55,13 @@ std::string RefusalOf(const Offsets& found, const RomPatch& patch, bool everyCan
 	return {};
 }
 
-void AddWrites(Console console, const Offsets& found, const RomPatch& patch, size_t item,
-	std::vector<ByteWrite>& writes)
+void AddWrites(Console console, const Offsets& found, const RomPatch& patch, size_t part,
+	PatchedCopy& copy)
 {
 	const PatchBytes bytes = BytesOf(console, patch);
 	for (size_t offset : found.offsets)
 		for (size_t i = 0; i < bytes.width; ++i)
-			writes.push_back({offset + i, bytes.bytes[i], item});
+			copy.Write(offset + i, bytes.bytes[i], part);
 }
 
 void AppendWhereLine(std::string& out, std::string_view label, size_t offset,

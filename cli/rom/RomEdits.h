@@ -29,8 +29,9 @@ std::string RefusalOf(const Offsets& found, const RomPatch& patch, bool everyCan
 // Why no offset was found, for the user: "the address is outside the ROM", ...
 std::string NoOffsetReason(NoOffset none, const RomPatch& patch);
 
-void AddWrites(Console console, const Offsets& found, const RomPatch& patch, size_t item,
-	std::vector<ByteWrite>& writes);
+// Writes the patch's bytes at every offset found, for the part of that index.
+void AddWrites(Console console, const Offsets& found, const RomPatch& patch, size_t part,
+	PatchedCopy& copy);
 
 // Upper-case hexadecimal, at least digits long: "7FDC", "0A".
 std::string HexText(unsigned value, int digits);

@@ -1,5 +1,7 @@
 #include "RomFile.h"
 
+#include "ZipMember.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -67,22 +69,24 @@ void GuardMapping(const std::string& path)
 }  // namespace
 
 RomImage::RomImage(RomImage&& other) noexcept :
-	fBytes(std::exchange(other.fBytes, nullptr)),
-	fSize(std::exchange(other.fSize, 0))
+	fMapped(std::exchange(other.fMapped, nullptr)),
+	fSize(std::exchange(other.fSize, 0)),
+	fOwned(std::move(other.fOwned))
 {
 }
 
 RomImage& RomImage::operator=(RomImage&& other) noexcept
 {
-	std::swap(fBytes, other.fBytes);
+	std::swap(fMapped, other.fMapped);
 	std::swap(fSize, other.fSize);
+	std::swap(fOwned, other.fOwned);
 	return *this;
 }
 
 RomImage::~RomImage()
 {
-	if (fBytes)
-		::munmap(const_cast<uint8_t*>(fBytes), fSize);
+	if (fMapped)
+		::munmap(const_cast<uint8_t*>(fMapped), fSize);
 }
 
 RomRead ReadRom(const std::string& path)
@@ -110,6 +114,11 @@ RomRead ReadRom(const std::string& path)
 	}
 	GuardMapping(path);
 	result.image = RomImage(static_cast<const uint8_t*>(bytes), size);
+	if (IsZipArchive(result.image.Bytes())) {
+		ZipMember member = ReadOnlyMember(result.image.Bytes(), kMaxRomSize);
+		result.error = std::move(member.error);
+		result.image = result.error.empty() ? RomImage(std::move(member.bytes)) : RomImage();
+	}
 	return result;
 }
 

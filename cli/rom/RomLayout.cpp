@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace rom {
@@ -42,6 +43,31 @@ LayoutResult NotLike(const char* expected)
 		std::string("does not look like ") + expected + "; --force-format uses it anyway");
 }
 
+// The mapper number: bytes 6 and 7, and byte 8 in NES 2.0. An old header with bytes 12-15 not
+// zero is one a dumping tool wrote its name into, over byte 7; only byte 6 is read then.
+int NesMapper(std::span<const uint8_t> header, bool nes2)
+{
+	const int low = header[6] >> 4;
+	if (nes2)
+		return low | (header[7] & 0xF0) | (header[8] & 0x0F) << 8;
+	const bool tagged = std::any_of(header.begin() + 12, header.begin() + 16,
+		[](uint8_t byte) { return byte != 0; });
+	return tagged ? low : low | (header[7] & 0xF0);
+}
+
+// The PRG ROM's size in bytes: a count of 16 KiB banks, or in NES 2.0 with the high nibble F an
+// exponent form, 2^E × (2M + 1) from byte 4 = EEEEEEMM. SIZE_MAX where it could not fit a file.
+size_t NesPrgSize(std::span<const uint8_t> header, bool nes2)
+{
+	const unsigned high = nes2 ? header[9] & 0x0F : 0;
+	if (high != 0x0F)
+		return (header[4] | size_t(high) << 8) * 16 * kKiB;
+	const unsigned exponent = header[4] >> 2;
+	if (exponent > 30)
+		return SIZE_MAX;
+	return (size_t(1) << exponent) * ((header[4] & 3) * 2 + 1);
+}
+
 LayoutResult RecogniseNes(std::span<const uint8_t> file, bool force)
 {
 	if (!HasTextAt(file, 0, "NES\x1A")) {
@@ -53,16 +79,18 @@ LayoutResult RecogniseNes(std::span<const uint8_t> file, bool force)
 	if (file.size() < 16)
 		return Refused(LayoutError::Unusable, "ends inside its iNES header");
 	const bool nes2 = (file[7] & 0x0C) == 0x08;
-	const size_t banks = file[4] | (nes2 ? size_t(file[9] & 0x0F) << 8 : 0);
 	const size_t start = 16 + ((file[6] & 0x04) ? 512 : 0);
-	const size_t prgSize = banks * 16 * kKiB;
+	const size_t prgSize = NesPrgSize(file, nes2);
 	if (prgSize == 0)
 		return Refused(LayoutError::Unusable, "its iNES header gives no PRG ROM");
-	if (start + prgSize > file.size())
+	if (prgSize > file.size() || start + prgSize > file.size())
 		return Refused(LayoutError::Unusable,
-			"its iNES header claims " + std::to_string(prgSize / kKiB) +
-				" KiB of PRG ROM, more than the file holds");
-	return Recognised({Console::Nes, start, prgSize, SnesMapping::Unknown, true});
+			"its iNES header claims " +
+				(prgSize == SIZE_MAX ? std::string("more than 1 GiB")
+									 : std::to_string(prgSize / kKiB) + " KiB") +
+				" of PRG ROM, more than the file holds");
+	return Recognised(
+		{Console::Nes, start, prgSize, SnesMapping::Unknown, true, NesMapper(file, nes2)});
 }
 
 bool SnesHeaderValid(std::span<const uint8_t> image, SnesMapping mapping)

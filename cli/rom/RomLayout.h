@@ -32,6 +32,7 @@ struct RomLayout {
 	SnesMapping mapping = SnesMapping::Unknown;
 	// The console's own header was found, so its checksums are the game's and may be rewritten.
 	bool hasHeader = false;
+	int nesMapper = -1;  // the iNES mapper number, -1 without an iNES header
 };
 
 struct FormatChoice {

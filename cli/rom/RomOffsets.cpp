@@ -23,13 +23,46 @@ Candidates EveryBank(size_t first, size_t bankSize)
 
 constexpr Candidates kOutside{};
 
-Candidates NesCandidates(size_t prgSize, uint32_t address)
+// Candidates at one of 8000-FFFF in a PRG ROM larger than 32 KiB, as the mapper banks it.
+Candidates NesBankCandidates(const RomLayout& layout, uint32_t address)
+{
+	const size_t prgSize = layout.imageSize;
+	switch (NesBankingOf(layout)) {
+		case NesBanking::UxRom:
+			// 8000-BFFF any 16 KiB bank, C000-FFFF always the last.
+			if (address >= 0xC000)
+				return Single(prgSize - 0x4000 + (address & 0x3FFF));
+			return EveryBank(address & 0x3FFF, 0x4000);
+		case NesBanking::AxRom:
+			return EveryBank(address & 0x7FFF, 0x8000);
+		case NesBanking::Mmc1:
+			// As the mapper's reset leaves it: 8000-BFFF any 16 KiB bank, C000-FFFF the last one
+			// (of each 256 KiB half, on the boards with 512 KiB).
+			if (address < 0xC000)
+				return EveryBank(address & 0x3FFF, 0x4000);
+			if (prgSize > 0x40000)
+				return EveryBank(0x3C000 + (address & 0x3FFF), 0x40000);
+			return Single(prgSize - 0x4000 + (address & 0x3FFF));
+		case NesBanking::Mmc3:
+			// E000-FFFF always the last 8 KiB bank; 8000-DFFF any (C000 or 8000 holds the
+			// second-last as the game chooses, the rest switch).
+			if (address >= 0xE000)
+				return Single(prgSize - 0x2000 + (address & 0x1FFF));
+			return EveryBank(address & 0x1FFF, 0x2000);
+		case NesBanking::Fixed:
+		case NesBanking::Unknown:
+			break;
+	}
+	return EveryBank(address & 0x1FFF, 0x2000);
+}
+
+Candidates NesCandidates(const RomLayout& layout, uint32_t address)
 {
 	if (address < 0x8000 || address > 0xFFFF)
 		return kOutside;
-	if (prgSize <= 0x8000)
-		return Single((address - 0x8000) % prgSize);
-	return EveryBank(address & 0x1FFF, 0x2000);
+	if (layout.imageSize <= 0x8000)
+		return Single((address - 0x8000) % layout.imageSize);
+	return NesBankCandidates(layout, address);
 }
 
 Candidates SnesCandidates(SnesMapping mapping, uint32_t address)
@@ -67,7 +100,7 @@ Candidates CandidatesOf(const RomLayout& layout, uint32_t address)
 {
 	switch (layout.console) {
 		case Console::Nes:
-			return NesCandidates(layout.imageSize, address);
+			return NesCandidates(layout, address);
 		case Console::Snes:
 			return SnesCandidates(layout.mapping, address);
 		case Console::Genesis:
@@ -81,6 +114,41 @@ Candidates CandidatesOf(const RomLayout& layout, uint32_t address)
 }
 
 }  // namespace
+
+NesBanking NesBankingOf(const RomLayout& layout)
+{
+	if (layout.console != Console::Nes)
+		return NesBanking::Unknown;
+	// NROM and CNROM switch no PRG ROM: larger PRG ROM than 32 KiB says the header is wrong.
+	if (layout.imageSize <= 0x8000)
+		return NesBanking::Fixed;
+	switch (layout.nesMapper) {
+		case 1:
+			return NesBanking::Mmc1;
+		case 2:
+			return NesBanking::UxRom;
+		case 4:
+			return NesBanking::Mmc3;
+		case 7:
+			return NesBanking::AxRom;
+		default:
+			return NesBanking::Unknown;
+	}
+}
+
+std::string BankingNote(const RomLayout& layout)
+{
+	if (NesBankingOf(layout) != NesBanking::Unknown || layout.console != Console::Nes)
+		return {};
+	const std::string every = "every 8 KiB bank of its PRG ROM is a candidate";
+	if (layout.nesMapper < 0)
+		return "no iNES header, so no mapper: " + every;
+	if (layout.nesMapper == 0 || layout.nesMapper == 3)
+		return "mapper " + std::to_string(layout.nesMapper) +
+			" switches no PRG ROM, yet the header gives more than 32 KiB: " + every;
+	return "mapper " + std::to_string(layout.nesMapper) +
+		" is not one whose banks are known here: " + every;
+}
 
 size_t PatchWidth(Console console)
 {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "RomLayout.h"
@@ -34,6 +35,16 @@ struct Offsets {
 };
 
 Offsets FindOffsets(const RomLayout& layout, std::span<const uint8_t> file, const RomPatch& patch);
+
+// How a NES file's mapper shows its PRG ROM at 8000-FFFF. Fixed: no banking, 32 KiB or less
+// (NROM, CNROM and any mapper with no more); Unknown: a mapper whose banks are not known here,
+// for which every 8 KiB bank counts as a candidate.
+enum class NesBanking { Fixed, UxRom, AxRom, Mmc1, Mmc3, Unknown };
+NesBanking NesBankingOf(const RomLayout& layout);
+
+// For a NES file whose mapper's banks are not known here, the line that says every bank is a
+// candidate; empty for every other file.
+std::string BankingNote(const RomLayout& layout);
 
 // How many bytes a patch writes: two for a Genesis word, one elsewhere.
 size_t PatchWidth(Console console);

@@ -44,14 +44,17 @@ enum {
 	ZANDOR_ERROR_CONSOLE = 2,   /* a console name that is not one of the five */
 	ZANDOR_ERROR_FORM = 3,      /* a text, or a patch, that is none of the console's forms */
 	ZANDOR_ERROR_AMBIGUOUS = 4, /* eight SNES letters without a dash: a code or a patch */
-	ZANDOR_ERROR_NOT_ROM = 5,   /* a NES address below 8000, which no Game Genie code patches */
+	ZANDOR_ERROR_NOT_ROM = 5,   /* a patch outside the console's ROM: no Game Genie code makes it */
 	ZANDOR_ERROR_LIBRARY = 6,   /* the conversion library refused the code or the patch */
 	ZANDOR_ERROR_SIZE = 7,      /* the result does not fit the buffer */
-	ZANDOR_ERROR_MEMORY = 8     /* memory ran out */
+	ZANDOR_ERROR_MEMORY = 8,    /* memory ran out */
+	ZANDOR_ERROR_NO_READING = 9 /* no device's code or patch has the item's form */
 };
 
 /* The console of a name as the command takes it: "nes", "snes", "genesis", "gb", "gg". */
 ZANDOR_C_EXPORT int zandor_console_from_name(const char* name, zandor_console* out);
+/* The console's name, a static text; NULL for a value that is not a console. */
+ZANDOR_C_EXPORT const char* zandor_console_name(zandor_console c);
 
 /* The patch of a code, or of a raw patch, as code lists print them: "SXIOPO", "dd62-6dad",
    "00A-17B-C49", "91D9:AD", "AAAA?CC:VV"; any case, the dashes between groups optional (but for
@@ -78,6 +81,46 @@ ZANDOR_C_EXPORT int zandor_print_patch(zandor_console c, const zandor_patch* p, 
    zandor_error_message's text where the command has no words (a null pointer, memory running
    out). Returns the error that zandor_decode gives for it. */
 ZANDOR_C_EXPORT int zandor_explain(zandor_console c, const char* item, char* message, size_t size);
+
+/* The devices whose codes zandor_identify reads. */
+typedef enum {
+	ZANDOR_GAME_GENIE,
+	ZANDOR_RAW, /* AAAA:VV, AAAA?CC:VV, AAAAAA:VV, AAAAAA:VVVV */
+	ZANDOR_PRO_ACTION_REPLAY,
+	ZANDOR_GAMESHARK,
+	ZANDOR_ACTION_REPLAY,
+	ZANDOR_CODEBREAKER,
+	ZANDOR_XPLODER,
+	ZANDOR_TEMPLATE /* a code with placeholders (XX, ??, **, ##) for the user to fill in */
+} zandor_device;
+
+/* What a patch's address reaches. */
+typedef enum { ZANDOR_ROM, ZANDOR_RAM, ZANDOR_OTHER } zandor_where;
+
+/* One way to read an item: a console's device and, where the code can be decoded, its patch. */
+typedef struct {
+	zandor_console console;
+	zandor_device device;
+	zandor_where where; /* ZANDOR_OTHER when not decoded */
+	int decoded;        /* 0 for an encrypted code or a template: patch and printed are empty */
+	zandor_patch patch;
+	char printed[ZANDOR_TEXT_SIZE]; /* the patch as the command prints it */
+} zandor_reading;
+
+/* The most readings one item has. */
+#define ZANDOR_MOST_READINGS 16
+
+/* Every way item can be read (as `zandor identify` lists them), of the console, or of every
+   console when console_or_minus_one is -1: up to max readings into out, their number into count.
+   ZANDOR_ERROR_NO_READING when there is none; ZANDOR_ERROR_SIZE when there are more than max,
+   count saying how many. */
+ZANDOR_C_EXPORT int zandor_identify(const char* item, int console_or_minus_one, zandor_reading* out,
+	size_t max, size_t* count);
+
+/* "game-genie", "raw", "pro-action-replay", "gameshark", "action-replay", "codebreaker",
+   "xploder", "template"; "rom", "ram", "other". Static texts; NULL for a value with no name. */
+ZANDOR_C_EXPORT const char* zandor_device_name(zandor_device device);
+ZANDOR_C_EXPORT const char* zandor_where_name(zandor_where where);
 
 /* A static text for every error value, never NULL. */
 ZANDOR_C_EXPORT const char* zandor_error_message(int error);

@@ -1,6 +1,7 @@
 #include "AppCore.h"
 
 #include <Autolock.h>
+#include <AppDefs.h>
 #include <Looper.h>
 #include <Message.h>
 
@@ -13,6 +14,16 @@ namespace kit {
 AppCore::AppCore(const char* signature) : signature(signature != nullptr ? signature : "")
 {
 	queue.Start();
+}
+
+std::unique_ptr<BMessage> AppCore::ArgvMessage(const std::string& cwd,
+	const std::vector<std::string>& arguments)
+{
+	auto message = std::make_unique<BMessage>(B_ARGV_RECEIVED);
+	message->AddString("cwd", cwd.c_str());
+	for (const std::string& argument : arguments)
+		message->AddString("argv", argument.c_str());
+	return message;
 }
 
 void AppCore::AddWindow(BWindow* window, std::shared_ptr<LooperCore> core)
@@ -88,8 +99,11 @@ void AppCore::DispatchQueued()
 	while (std::unique_ptr<BMessage> message = queue.TakeNext()) {
 		{
 			BAutolock autolock(lock);
-			if (looper != nullptr)
+			if (looper != nullptr) {
+				current = message.get();
 				looper->DispatchMessage(message.get());
+				current = nullptr;
+			}
 		}
 		queue.Done();
 	}

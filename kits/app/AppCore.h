@@ -39,7 +39,14 @@ public:
 	// Handles the queued messages. GUI thread only.
 	void DispatchQueued();
 
+	// The message that hands a start's command line to the application: B_ARGV_RECEIVED.
+	static std::unique_ptr<BMessage> ArgvMessage(const std::string& cwd,
+		const std::vector<std::string>& arguments);
+
 	const std::string signature;
+	// This process's command line (the program first) and the folder it started in.
+	std::vector<std::string> arguments;
+	std::string cwd;
 
 protected:
 	void Wake() override;

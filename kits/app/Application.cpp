@@ -4,9 +4,15 @@
 #include <Autolock.h>
 #include <Message.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include <unistd.h>
 
 #include "AppCore.h"
@@ -38,6 +44,28 @@ bool AskToQuit(kit::LooperCore& window)
 	return window.WaitForQuitAnswer(refusals);
 }
 
+// The process's command line, as the system keeps it.
+std::vector<std::string> CommandLine()
+{
+	std::ifstream file("/proc/self/cmdline", std::ios::binary);
+	const std::string all((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+	std::vector<std::string> arguments;
+	for (std::size_t start = 0; start < all.size();) {
+		const std::size_t end = std::min(all.find('\0', start), all.size());
+		arguments.push_back(all.substr(start, end - start));
+		start = end + 1;
+	}
+	return arguments;
+}
+
+std::string CurrentFolder()
+{
+	std::vector<char> folder(4096);
+	while (getcwd(folder.data(), folder.size()) == nullptr && errno == ERANGE)
+		folder.resize(folder.size() * 2);
+	return folder.data();
+}
+
 }  // namespace
 
 BApplication::BApplication(const char* signature) :
@@ -55,7 +83,11 @@ BApplication::BApplication(std::shared_ptr<kit::AppCore> core) :
 		std::abort();
 	}
 	be_app = this;
+	fCore->arguments = CommandLine();
+	fCore->cwd = CurrentFolder();
 	kit::platform::OpenSession(*fCore);
+	if (fCore->arguments.size() > 1)
+		fCore->Post(kit::AppCore::ArgvMessage(fCore->cwd, fCore->arguments));
 }
 
 BApplication::~BApplication()
@@ -92,6 +124,32 @@ bool BApplication::QuitRequested()
 			return false;
 	}
 	return true;
+}
+
+void BApplication::ArgvReceived(int32, char**) {}
+
+void BApplication::RefsReceived(BMessage*) {}
+
+void BApplication::DispatchMessage(BMessage* message)
+{
+	switch (message->what) {
+		case B_ARGV_RECEIVED: {
+			std::vector<char*> argv;
+			const char* argument = nullptr;
+			for (int32 index = 0; message->FindString("argv", index, &argument) == B_OK; index++)
+				argv.push_back(const_cast<char*>(argument));
+			const auto argc = static_cast<int32>(argv.size());
+			argv.push_back(nullptr);
+			ArgvReceived(argc, argv.data());
+			break;
+		}
+		case B_REFS_RECEIVED:
+			RefsReceived(message);
+			break;
+		default:
+			BLooper::DispatchMessage(message);
+			break;
+	}
 }
 
 int32 BApplication::CountWindows() const

@@ -17,7 +17,9 @@ class BApplication : public BLooper {
 public:
 	// Opens the display (a process without one prints why and exits with status 1). An
 	// executable whose resources ask for single launch, started while another instance of it
-	// runs for the same user, brings that instance's windows to the front and exits with status 0.
+	// runs for the same user, hands that instance its command line (when it has arguments),
+	// brings the instance's windows to the front and exits with status 0. Otherwise a command line
+	// with arguments reaches ArgvReceived() once Run() runs.
 	BApplication(const char* signature);
 	virtual ~BApplication();
 
@@ -25,6 +27,14 @@ public:
 	void Quit() override;
 	// Asks each window to quit, most recently created first; false as soon as one refuses.
 	bool QuitRequested() override;
+
+	// The command line of this start or of a later one handed over (argv[0] the program); the
+	// folder its paths are relative to is the current message's "cwd".
+	virtual void ArgvReceived(int32 argc, char** argv);
+	// Files to open: the message's "refs".
+	virtual void RefsReceived(BMessage* message);
+	// B_ARGV_RECEIVED goes to ArgvReceived(), B_REFS_RECEIVED to RefsReceived().
+	void DispatchMessage(BMessage* message) override;
 
 	int32 CountWindows() const;
 	BWindow* WindowAt(int32 index) const;

@@ -56,6 +56,11 @@ void BLooper::Quit()
 	fLooperCore->queue.Close();
 }
 
+BMessage* BLooper::CurrentMessage() const
+{
+	return fLooperCore->current;
+}
+
 void BLooper::DispatchMessage(BMessage* message)
 {
 	if (message->what != B_QUIT_REQUESTED) {

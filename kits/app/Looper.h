@@ -35,6 +35,8 @@ public:
 	// Handles one message: B_QUIT_REQUESTED asks QuitRequested() and then calls Quit(); any other
 	// message goes to MessageReceived().
 	virtual void DispatchMessage(BMessage* message);
+	// The message being handled, while a handler runs; null otherwise.
+	BMessage* CurrentMessage() const;
 
 protected:
 	explicit BLooper(std::shared_ptr<kit::LooperCore> core);

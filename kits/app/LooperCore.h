@@ -103,6 +103,7 @@ public:
 	// A loop on a thread of its own (a window's): started once, with the lock held.
 	std::atomic<bool> loopStarted{false};
 	std::thread::id loopThread;
+	BMessage* current = nullptr;  // the message being handled; under the lock
 
 protected:
 	// Called after a message arrives in an empty queue.

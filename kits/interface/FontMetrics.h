@@ -15,6 +15,8 @@ struct FontMetrics {
 	float otherAdvance = 0;                  // of any other byte, a fair average
 	int fieldHeight = 0;                     // a one-line text field, in pixels
 	int buttonHeight = 0;                    // a push button
+	int menuBarHeight = 0;                   // a window's menu bar
+	int rowHeight = 0;                       // a row of a list
 
 	float StringWidth(const char* text) const;
 };

@@ -2,12 +2,19 @@
 
 #include <AppDefs.h>
 #include <Control.h>
+#include <Entry.h>
+#include <MenuItem.h>
 #include <Message.h>
+#include <Path.h>
 #include <RadioButton.h>
 #include <TextControl.h>
 #include <TextView.h>
 
+#include <algorithm>
+
+#include "ColumnListCore.h"
 #include "KitAccess.h"
+#include "MenuCore.h"
 
 namespace kit::input {
 namespace {
@@ -96,6 +103,66 @@ void ControlClicked(ControlCore& control)
 	clicked->Invoke();
 }
 
+void MenuItemChosen(const MenuItemCore& item)
+{
+	if (item.item != nullptr && item.enabled)
+		item.item->Invoke();
+}
+
+void RowsSelected(ColumnListCore& list, const std::vector<std::pair<int32, int32>>& ranges)
+{
+	if (list.view == nullptr)
+		return;
+	std::vector<bool> selected(list.rows.size(), false);
+	for (const auto& [first, last] : ranges) {
+		for (int32 row = std::max(first, 0); row <= last && list.HasRow(row); row++)
+			selected[static_cast<std::size_t>(row)] = true;
+	}
+	bool changed = false;
+	for (std::size_t row = 0; row < list.rows.size(); row++) {
+		changed = changed || list.rows[row].selected != selected[row];
+		list.rows[row].selected = selected[row];
+	}
+	if (changed)
+		list.Notify(list.selectionMessage, list.focusRow);
+}
+
+void CellFocused(ColumnListCore& list, int32 row, int32 column)
+{
+	if (list.view == nullptr || !list.HasRow(row))
+		return;
+	list.focusRow = row;
+	list.focusColumn = column;
+}
+
+void RowInvoked(ColumnListCore& list, int32 row)
+{
+	if (list.view != nullptr && list.HasRow(row))
+		list.Notify(list.invocationMessage, row);
+}
+
+void CellEditRequested(WindowCore& window, ColumnListCore& list, int32 row, int32 column)
+{
+	if (list.view == nullptr)
+		return;
+	list.BeginEdit(row, column);
+	window.RequestSync();
+}
+
+void CellTyped(ColumnListCore& list, std::string text)
+{
+	if (list.view != nullptr && list.edit.active)
+		list.EditChanged(std::move(text));
+}
+
+void CellEditEnded(WindowCore& window, ColumnListCore& list, bool accept)
+{
+	if (list.view == nullptr)
+		return;
+	list.EndEdit(accept);
+	window.RequestSync();
+}
+
 void FocusMoved(WindowCore& window, ViewCore& view)
 {
 	if (view.view == nullptr)
@@ -112,6 +179,19 @@ void ShortcutPressed(WindowCore& window, std::size_t index)
 	const Shortcut& shortcut = window.shortcuts[index];
 	if (std::shared_ptr<LooperCore> target = shortcut.target.lock())
 		target->Post(std::make_unique<BMessage>(*shortcut.message));
+}
+
+void FilesDropped(WindowCore& window, const std::vector<std::string>& paths)
+{
+	auto dropped = std::make_unique<BMessage>(B_SIMPLE_DATA);
+	for (const std::string& path : paths) {
+		const BPath absolute(path.c_str());
+		if (absolute.InitCheck() != B_OK)
+			continue;
+		const entry_ref ref(absolute.Path());
+		dropped->AddRef("refs", &ref);
+	}
+	window.Post(std::move(dropped));
 }
 
 void CloseRequested(WindowCore& window)

@@ -1,5 +1,6 @@
 // What the user does, as the Qt side reports it to the kits. GUI thread, with the window locked,
-// except CloseRequested(): it only posts to the window, and posting waits for no looper's lock.
+// except CloseRequested() and FilesDropped(): they only post to the window, and posting waits for
+// no looper's lock.
 #ifndef KIT_INPUT_H
 #define KIT_INPUT_H
 
@@ -9,11 +10,15 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kit {
 
 class WindowCore;
+struct ColumnListCore;
 struct ControlCore;
+struct MenuItemCore;
 struct TextCore;
 struct ViewCore;
 
@@ -32,10 +37,26 @@ std::optional<std::string> TextPasted(WindowCore& window, TextCore& field, std::
 void FieldEntered(TextCore& field);
 // A click on a button or a radio button.
 void ControlClicked(ControlCore& control);
+// The user chose a menu item, from its menu or by its shortcut.
+void MenuItemChosen(const MenuItemCore& item);
+// The user selected the rows of these ranges (first and last row of each), and only those.
+void RowsSelected(ColumnListCore& list, const std::vector<std::pair<int32, int32>>& ranges);
+// The keyboard moved to the cell.
+void CellFocused(ColumnListCore& list, int32 row, int32 column);
+// A double click on the row, or Enter on a row that has no cell to edit there.
+void RowInvoked(ColumnListCore& list, int32 row);
+// F2 or Enter on a cell: its edit begins if its column is editable.
+void CellEditRequested(WindowCore& window, ColumnListCore& list, int32 row, int32 column);
+// The text of the cell being edited is now text.
+void CellTyped(ColumnListCore& list, std::string text);
+// The cell's editor closed, with Enter or a click elsewhere (accept) or Escape.
+void CellEditEnded(WindowCore& window, ColumnListCore& list, bool accept);
 // The keyboard focus moved to the widget of this view.
 void FocusMoved(WindowCore& window, ViewCore& view);
 // The index-th of the window's shortcuts, by its key or from a field's context menu.
 void ShortcutPressed(WindowCore& window, std::size_t index);
+// Files dropped on the window: it gets them as B_SIMPLE_DATA with their "refs".
+void FilesDropped(WindowCore& window, const std::vector<std::string>& paths);
 // The close box.
 void CloseRequested(WindowCore& window);
 // The window system moved or resized the content area; views follow by their resizing modes.

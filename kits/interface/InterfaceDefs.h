@@ -37,6 +37,18 @@ enum : uint32 {
 	B_NAVIGABLE = 0x02000000,  // reachable with the keyboard's Tab key
 };
 
+enum alignment {
+	B_ALIGN_LEFT,
+	B_ALIGN_RIGHT,
+	B_ALIGN_CENTER,
+};
+
+enum border_style {
+	B_PLAIN_BORDER,
+	B_FANCY_BORDER,
+	B_NO_BORDER,
+};
+
 enum window_type {
 	B_TITLED_WINDOW = 1,  // title bar and frame
 	B_DOCUMENT_WINDOW,    // the same

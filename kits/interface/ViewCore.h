@@ -25,6 +25,8 @@ enum class ViewKind {
 	TextField,    // the one-line field of a text control
 	TextArea,     // a text view of its own
 	StringView,
+	MenuBar,
+	ColumnListView,
 };
 
 struct ViewCore {

@@ -1,5 +1,6 @@
 #include "Window.h"
 
+#include <AppDefs.h>
 #include <Application.h>
 #include <Autolock.h>
 #include <Message.h>
@@ -102,11 +103,13 @@ void BWindow::RunLoop(std::shared_ptr<kit::WindowCore> core)
 
 void BWindow::Dispatch(kit::WindowCore& core, BMessage* message)
 {
+	core.current = message;
 	try {
 		core.window->DispatchMessage(message);
 	} catch (const kit::LooperQuit&) {
 		delete core.window;
 	}
+	core.current = nullptr;
 }
 
 void BWindow::Quit()
@@ -128,6 +131,13 @@ bool BWindow::QuitRequested()
 
 void BWindow::MessageReceived(BMessage* message)
 {
+	if (message->what == B_SIMPLE_DATA && message->CountItems("refs", B_REF_TYPE) > 0 &&
+		be_app != nullptr) {
+		BMessage refs(*message);
+		refs.what = B_REFS_RECEIVED;
+		be_app->PostMessage(&refs);
+		return;
+	}
 	BLooper::MessageReceived(message);
 }
 

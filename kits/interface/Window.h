@@ -51,6 +51,8 @@ public:
 	// with the window).
 	void Quit() override;
 	bool QuitRequested() override;
+	// Files dropped on the window (B_SIMPLE_DATA with "refs") that the window does not take
+	// itself go to the application as files to open (B_REFS_RECEIVED).
 	void MessageReceived(BMessage* message) override;
 
 	void AddChild(BView* child);

@@ -1,12 +1,14 @@
-# kit_add_app_resources(<target> [FLAGS <flag>...] [ICONS <16x16.png> <32x32.png>] [DATA <folder>])
+# kit_add_app_resources(<target> [FLAGS <flag>...] [ICONS <16x16.png> <32x32.png>] [DATA <folder>]
+#                       [DESKTOP_ENTRY <id>])
 #
 # Embeds an executable's application resources, read by BApplication at start: the launch flags
 # (B_SINGLE_LAUNCH, the default, or B_MULTIPLE_LAUNCH), the small and large icon, which become the
-# windows' icon, and the installed data folder relative to the executable's folder (e.g.
-# ../share/<app>), where kit::GetAppImage() looks last. The signature is the one given to
-# BApplication.
+# windows' icon, the installed data folder relative to the executable's folder (e.g.
+# ../share/<app>), where kit::GetAppImage() looks last, and the name of the program's desktop
+# entry without .desktop, which the desktop matches its windows by (Wayland's app id). The
+# signature is the one given to BApplication.
 function(kit_add_app_resources target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "DATA" "FLAGS;ICONS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "DATA;DESKTOP_ENTRY" "FLAGS;ICONS")
   set(flags 0)
   foreach(flag IN LISTS arg_FLAGS)
     if(flag STREQUAL "B_MULTIPLE_LAUNCH")
@@ -17,7 +19,7 @@ function(kit_add_app_resources target)
   endforeach()
 
   set(dir "${CMAKE_CURRENT_BINARY_DIR}/${target}_app_resources")
-  file(CONFIGURE OUTPUT "${dir}/launch" CONTENT "flags=${flags}\ndata=${arg_DATA}\n")
+  file(CONFIGURE OUTPUT "${dir}/launch" CONTENT "flags=${flags}\ndata=${arg_DATA}\ndesktop=${arg_DESKTOP_ENTRY}\n")
   set(files "${dir}/launch")
   list(LENGTH arg_ICONS icon_count)
   if(icon_count EQUAL 2)

@@ -40,6 +40,8 @@ AppResources ReadAppResources()
 			resources.launchFlags = value.toUInt(nullptr, 0);
 		else if (key == QLatin1String("data"))
 			resources.dataFolder = value.toStdString();
+		else if (key == QLatin1String("desktop"))
+			resources.desktopEntry = value.toStdString();
 	}
 	for (const char* name : kIcons) {
 		QFile icon(QString::fromLatin1(name));

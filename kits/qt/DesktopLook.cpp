@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "QtOptions.h"
 #include "SystemColors.h"
 
 namespace kit {
@@ -80,7 +81,9 @@ void AdoptDesktopLook(QApplication& application)
 		sScale = std::max(1.0, PixelSize(desktopFont) / kBasePixelSize);
 	SetSystemColors(ColorsOf(desktop));
 
-	application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+	// Fusion, unless the user chose a style with Qt's -style option.
+	if (TakenQtOptionValue("style") == nullptr)
+		application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 	// Set as the application's own, which a theme applying its settings later leaves alone.
 	application.setPalette(desktop);
 	application.setFont(WindowFont());

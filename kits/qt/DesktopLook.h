@@ -18,8 +18,8 @@ namespace kit {
 
 // The program's font at the size the frames are laid out for.
 QFont BaseFont();
-// Takes the desktop's palette and font size; sets the style, the palette and the program's font,
-// scaled, as the application's.
+// Takes the desktop's palette and font size; sets the style (Fusion, unless Qt's -style option
+// chose one), the palette and the program's font, scaled, as the application's.
 void AdoptDesktopLook(QApplication& application);
 // The factor from kit coordinates to Qt's: the desktop font's pixel size over 10 px, at least 1.
 double Scale();

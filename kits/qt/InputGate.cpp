@@ -1,5 +1,6 @@
 #include "InputGate.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -65,7 +66,7 @@ void InputGate::WatchWidget(QWidget& widget)
 	widget.installEventFilter(this);
 }
 
-void InputGate::WatchShortcut(QShortcut& shortcut)
+void InputGate::WatchShortcut(QObject& shortcut)
 {
 	shortcut.installEventFilter(this);
 }
@@ -78,7 +79,8 @@ bool InputGate::WatchedWhereItArrives(const QObject* watched, QEvent::Type type)
 	if (watched == fHandle)
 		return type != QEvent::InputMethod && type != QEvent::Shortcut;
 	if (type == QEvent::Shortcut)
-		return qobject_cast<const QShortcut*>(watched) != nullptr;
+		return qobject_cast<const QShortcut*>(watched) != nullptr ||
+			qobject_cast<const QAction*>(watched) != nullptr;
 	return type == QEvent::InputMethod;
 }
 
@@ -87,6 +89,8 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event)
 	const QEvent::Type type = event->type();
 	if (fReplaying || !WatchedWhereItArrives(watched, type))
 		return false;
+	if (fKeys.Drops(*event))
+		return true;
 	if (!WaitsForRest(type) && !(KeepsOrderBehindWaiting(type) && !fHeld.empty()))
 		return false;
 	if (fHeld.empty() && AtRest())

@@ -5,8 +5,9 @@
 // through the window as the window system hands them on, so keys go to the widget focused at
 // replay time and mouse events to the widget under them. Replaying stops as soon as an event makes
 // the window busy again. A safety valve replays whatever waits after kValve, so a window that never
-// rests cannot freeze input. Input waiting counts as activity: Settle() waits for it too. GUI thread
-// only.
+// rests cannot freeze input. Input waiting counts as activity: Settle() waits for it too. A key held
+// down since before the window had the keyboard repeats into it without effect (KeysPressedHere).
+// GUI thread only.
 #ifndef KIT_INPUT_GATE_H
 #define KIT_INPUT_GATE_H
 
@@ -22,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+#include "KeysPressedHere.h"
 #include "WindowCore.h"
 
 namespace kit {
@@ -36,10 +38,10 @@ public:
 	~InputGate() override;
 
 	// Watches the window's keys, mouse and wheel (once Qt has made the window), the input method
-	// events of one of its widgets, and one of its shortcuts.
+	// events of one of its widgets, and one of its shortcuts (a QShortcut or a menu's QAction).
 	void WatchWindow();
 	void WatchWidget(QWidget& widget);
-	void WatchShortcut(QShortcut& shortcut);
+	void WatchShortcut(QObject& shortcut);
 
 	// Replays what waits, as far as the window's rest allows; later, from the GUI thread's queue.
 	void ReplayLater();
@@ -68,6 +70,7 @@ private:
 	QWidget& fWindow;
 	std::function<bool()> fFocusApplied;
 	QPointer<QWindow> fHandle;
+	KeysPressedHere fKeys;
 	std::deque<Waiting> fHeld;
 	QTimer fValve;
 	bool fHolding = false;  // since the first event held, until none waits

@@ -13,7 +13,9 @@
 #include <QWidget>
 
 #include <chrono>
+#include <vector>
 
+class BMessage;
 class BTextControl;
 class BView;
 class BWindow;
@@ -27,6 +29,10 @@ namespace kit_testing {
 QWidget* WidgetOf(BView* view);  // the Qt mirror of a view (a QLineEdit for a BTextControl's text)
 QWidget* WidgetOf(BWindow* window);  // the window's top-level Qt widget
 QLineEdit* LineEditOf(BTextControl* control);
+
+// The messages of files to open (B_REFS_RECEIVED) that the application has got since the last
+// call. Only in suites that link varkel_kit_test_main, whose application keeps them.
+std::vector<BMessage> TakeRefsReceived();
 
 }  // namespace kit_testing
 

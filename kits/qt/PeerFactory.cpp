@@ -1,5 +1,7 @@
 #include "PeerFactory.h"
 
+#include "ColumnListWidget.h"
+#include "MenuBarWidget.h"
 #include "ViewWidgets.h"
 
 namespace kit {
@@ -27,6 +29,10 @@ ViewPeer* CreatePeer(QWidget& parent, std::shared_ptr<WindowCore> window,
 			return new TextAreaWidget(&parent, std::move(link));
 		case ViewKind::StringView:
 			return new StringViewWidget(&parent, std::move(link));
+		case ViewKind::MenuBar:
+			return new MenuBarWidget(&parent, std::move(link));
+		case ViewKind::ColumnListView:
+			return new ColumnListWidget(&parent, std::move(link));
 	}
 	return nullptr;
 }

@@ -6,11 +6,13 @@
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSessionManager>
 
 #include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -24,12 +26,16 @@
 #include "GuiThread.h"
 #include "InterfacePlatform.h"
 #include "KitAccess.h"
+#include "QtOptions.h"
 #include "QuitSignals.h"
 #include "SingleLaunch.h"
 #include "WindowMirror.h"
 
 namespace kit {
 namespace {
+
+// Room above and below a list row's text, for the caret of a cell being edited.
+constexpr int kRowPadding = 6;
 
 struct Session {
 	std::unique_ptr<QApplication> application;
@@ -57,11 +63,18 @@ bool IsSet(const char* variable)
 	return value != nullptr && *value != '\0';
 }
 
-// Whether Qt's platform, as the environment chooses it, finds a display to open. Platforms
-// that need none (offscreen, vnc...) always do.
+// The platform Qt is asked for: the -platform option, else QT_QPA_PLATFORM; null for none.
+const char* RequestedPlatform()
+{
+	const char* option = TakenQtOptionValue("platform");
+	return option != nullptr ? option : std::getenv("QT_QPA_PLATFORM");
+}
+
+// Whether Qt's platform, as the options or the environment choose it, finds a display to open.
+// Platforms that need none (offscreen, vnc...) always do.
 bool DisplayNamed()
 {
-	const char* requested = std::getenv("QT_QPA_PLATFORM");
+	const char* requested = RequestedPlatform();
 	if (requested == nullptr || *requested == '\0')
 		return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
 	// A list like "wayland;xcb" is tried in order.
@@ -108,11 +121,17 @@ QApplication* StartApplication()
 {
 	if (!DisplayNamed())
 		ExitWithoutDisplay();
-	// QApplication keeps references to both for its whole life.
-	static int argc = 1;
-	static char* argv[] = {program_invocation_short_name, nullptr};
+	// QApplication keeps references to both for its whole life, and takes Qt's options from them.
+	static std::vector<char*> argv = [] {
+		std::vector<char*> arguments{program_invocation_short_name};
+		const std::vector<char*>& options = TakenQtOptions();
+		arguments.insert(arguments.end(), options.begin(), options.end());
+		arguments.push_back(nullptr);
+		return arguments;
+	}();
+	static int argc = static_cast<int>(argv.size()) - 1;
 	PlatformStartWatch watch;
-	return new QApplication(argc, argv);
+	return new QApplication(argc, argv.data());
 }
 
 FontMetrics Measure(const QFont& font)
@@ -133,6 +152,11 @@ FontMetrics Measure(const QFont& font)
 	QPushButton button(QStringLiteral("X"));
 	button.setFont(font);
 	measures.buttonHeight = button.sizeHint().height();
+	QMenuBar bar;
+	bar.setFont(font);
+	bar.addMenu(QStringLiteral("File"));
+	measures.menuBarHeight = bar.sizeHint().height();
+	measures.rowHeight = static_cast<int>(std::ceil(metrics.height())) + kRowPadding;
 	return measures;
 }
 
@@ -168,6 +192,9 @@ namespace platform {
 
 void OpenSession(AppCore& app)
 {
+	// Qt takes its options; the application, and a running instance told of this start, get the
+	// rest.
+	app.arguments = WithoutQtOptions(app.arguments);
 	auto session = std::make_unique<Session>();
 	session->application.reset(StartApplication());
 	AdoptDesktopLook(*session->application);
@@ -177,9 +204,15 @@ void OpenSession(AppCore& app)
 	const AppResources resources = ReadAppResources();
 	if (!resources.icon.isNull())
 		QApplication::setWindowIcon(resources.icon);
+	if (!resources.desktopEntry.empty())
+		QGuiApplication::setDesktopFileName(QString::fromStdString(resources.desktopEntry));
 	if (resources.SingleLaunch()) {
-		session->launchGate =
-			LaunchGate::Claim(app.signature, [&app] { BringWindowsToFront(app); });
+		session->launchGate = LaunchGate::Claim(
+			app.signature, LaunchArguments{app.cwd, app.arguments},
+			[&app] { BringWindowsToFront(app); },
+			[&app](LaunchArguments launch) {
+				app.Post(AppCore::ArgvMessage(launch.cwd, launch.arguments));
+			});
 		if (session->launchGate == nullptr) {
 			Close(*session);
 			std::exit(EXIT_SUCCESS);

@@ -3,6 +3,7 @@
 #include <QSocketNotifier>
 
 #include <algorithm>
+#include <optional>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -21,10 +22,16 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr timeval kAnswerTimeout = {2, 0};
+// A later start says "front\n", or, to hand over its command line, "open N\n" followed by N
+// bytes: the folder it started in and each argument, each ended by a NUL.
 constexpr std::string_view kComeForward = "front\n";
+constexpr std::string_view kOpen = "open ";
 constexpr std::string_view kDone = "done\n";
-// A later start says one short line; a caller that says more is not one.
+// A later start's first line is short; a caller that says more is not one.
 constexpr std::size_t kLongestRequest = 64;
+// As much as a command line can hold, and a bound on what a caller may make the instance keep.
+constexpr std::size_t kLongestArguments = std::size_t{1} << 20;
+constexpr std::size_t kReadSize = 4096;
 // A later start calls once and says its line at once: callers beyond these, or that take longer,
 // are not later starts, and each one held would cost the running instance on every event.
 constexpr std::size_t kMostCallers = 8;
@@ -33,6 +40,7 @@ constexpr std::chrono::milliseconds kLateCallersCheck = 250ms;
 // Out of descriptors, a waiting call cannot be taken, and the socket stays readable: the
 // listener rests a while instead of waking at once, again and again.
 constexpr std::chrono::milliseconds kListeningPause = 100ms;
+constexpr int kUsageError = 2;
 
 std::string SocketName(const std::string& signature)
 {
@@ -94,11 +102,77 @@ Descriptor OpenTurn(const PrivateFolder& folder, const std::string& name, std::s
 	return turn;
 }
 
+std::string RequestFor(const LaunchArguments& launch)
+{
+	if (launch.arguments.size() <= 1)
+		return std::string(kComeForward);
+	std::string payload = launch.cwd + '\0';
+	for (const std::string& argument : launch.arguments)
+		payload += argument + '\0';
+	return std::string(kOpen) + std::to_string(payload.size()) + '\n' + payload;
+}
+
+enum class Request { Incomplete, Malformed, ComeForward, Open };
+
+// The folder and the arguments of a command line handed over; nothing when they are not well
+// formed: NUL-ended strings, an absolute folder, and the program at least.
+std::optional<LaunchArguments> ReadArguments(std::string_view payload)
+{
+	if (payload.empty() || payload.back() != '\0')
+		return std::nullopt;
+	std::vector<std::string> strings;
+	for (std::size_t start = 0; start < payload.size();) {
+		const std::size_t end = payload.find('\0', start);
+		strings.emplace_back(payload.substr(start, end - start));
+		start = end + 1;
+	}
+	if (strings.size() < 2 || !strings.front().starts_with('/'))
+		return std::nullopt;
+	LaunchArguments launch{std::move(strings.front()), {}};
+	launch.arguments.assign(std::make_move_iterator(strings.begin() + 1),
+		std::make_move_iterator(strings.end()));
+	return launch;
+}
+
+// What a caller has said so far.
+Request ReadRequest(std::string_view request, std::optional<LaunchArguments>& launch)
+{
+	const std::size_t end = request.find('\n');
+	if (end == std::string_view::npos)
+		return request.size() >= kLongestRequest ? Request::Malformed : Request::Incomplete;
+	const std::string_view line = request.substr(0, end + 1);
+	if (line == kComeForward)
+		return Request::ComeForward;
+	const std::string_view digits = line.substr(0, end).substr(std::min(kOpen.size(), end));
+	if (!line.starts_with(kOpen) || digits.empty() || digits.size() > 7 ||
+		!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+		return Request::Malformed;
+	const std::size_t size = std::stoul(std::string(digits));
+	const std::string_view payload = request.substr(end + 1);
+	if (size > kLongestArguments || payload.size() > size)
+		return Request::Malformed;
+	if (payload.size() < size)
+		return Request::Incomplete;
+	launch = ReadArguments(payload);
+	return launch ? Request::Open : Request::Malformed;
+}
+
+bool SendAll(const Descriptor& socket, std::string_view bytes)
+{
+	while (!bytes.empty()) {
+		const ssize_t sent = send(socket.Get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
+		if (sent <= 0)
+			return false;
+		bytes.remove_prefix(static_cast<std::size_t>(sent));
+	}
+	return true;
+}
+
 // Asks a running instance to come forward and waits a while for its answer. False when none
 // runs: there is no socket, only one that an instance which did not end cleanly left behind, or
 // one that is not this user's instance's.
 bool AskRunningInstance(const PrivateFolder& folder, const std::string& name,
-	const sockaddr_un& address)
+	const sockaddr_un& address, std::string_view request)
 {
 	struct stat status;
 	if (fstatat(folder.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
@@ -114,8 +188,7 @@ bool AskRunningInstance(const PrivateFolder& folder, const std::string& name,
 		return errno == EAGAIN;  // it runs but is too busy to take the call
 	if (!PeerIsUser(socket))
 		return false;
-	if (send(socket.Get(), kComeForward.data(), kComeForward.size(), MSG_NOSIGNAL) ==
-		static_cast<ssize_t>(kComeForward.size())) {
+	if (SendAll(socket, request)) {
 		char answer[kDone.size()];
 		[[maybe_unused]] const ssize_t answered = recv(socket.Get(), answer, sizeof answer, 0);
 	}
@@ -138,7 +211,9 @@ struct LaunchGate::Caller {
 	std::string request;
 };
 
-LaunchGate::LaunchGate(std::function<void()> comeForward) : fComeForward(std::move(comeForward))
+LaunchGate::LaunchGate(std::function<void()> comeForward, ArgumentsHeard argumentsHeard) :
+	fComeForward(std::move(comeForward)),
+	fArgumentsHeard(std::move(argumentsHeard))
 {
 	fLateCallers.setInterval(kLateCallersCheck);
 	QObject::connect(&fLateCallers, &QTimer::timeout, &fLateCallers,
@@ -154,9 +229,11 @@ LaunchGate::~LaunchGate()
 }
 
 std::unique_ptr<LaunchGate> LaunchGate::Claim(const std::string& signature,
-	std::function<void()> comeForward)
+	const LaunchArguments& launch, std::function<void()> comeForward,
+	ArgumentsHeard argumentsHeard)
 {
-	std::unique_ptr<LaunchGate> unguarded(new LaunchGate(std::move(comeForward)));
+	std::unique_ptr<LaunchGate> unguarded(
+		new LaunchGate(std::move(comeForward), std::move(argumentsHeard)));
 	PrivateFolder folder = PrivateFolder::Open();
 	if (!folder.IsOpen()) {
 		Complain(folder.Why());
@@ -177,7 +254,13 @@ std::unique_ptr<LaunchGate> LaunchGate::Claim(const std::string& signature,
 		return unguarded;
 	}
 	flock(turn.Get(), LOCK_EX);
-	if (AskRunningInstance(folder, name, address))
+	const std::string request = RequestFor(launch);
+	if (request.size() > kLongestRequest + kLongestArguments) {
+		std::fprintf(stderr, "%s: the command line is too long to hand to the running instance\n",
+			program_invocation_short_name);
+		std::exit(kUsageError);
+	}
+	if (AskRunningInstance(folder, name, address, request))
 		return nullptr;
 	unguarded->Listen(std::move(folder), std::move(name), address);
 	return unguarded;
@@ -240,7 +323,7 @@ void LaunchGate::PauseListening()
 // One read per wake: the notifier wakes again while more is there.
 void LaunchGate::Hear(Caller& caller)
 {
-	char bytes[kLongestRequest];
+	char bytes[kReadSize];
 	const ssize_t length = recv(caller.socket.Get(), bytes, sizeof bytes, 0);
 	if (length < 0 && (errno == EAGAIN || errno == EINTR))
 		return;
@@ -249,14 +332,20 @@ void LaunchGate::Hear(Caller& caller)
 		return;
 	}
 	caller.request.append(bytes, static_cast<std::size_t>(length));
-	const std::size_t end = caller.request.find('\n');
-	if (end == std::string::npos) {
-		if (caller.request.size() >= kLongestRequest)
+	std::optional<LaunchArguments> launch;
+	switch (ReadRequest(caller.request, launch)) {
+		case Request::Incomplete:
+			return;
+		case Request::Malformed:
 			HangUp(caller);
-		return;
+			return;
+		case Request::Open:
+			fArgumentsHeard(std::move(*launch));
+			[[fallthrough]];
+		case Request::ComeForward:
+			fComeForward();
+			break;
 	}
-	if (std::string_view(caller.request).substr(0, end + 1) == kComeForward)
-		fComeForward();
 	[[maybe_unused]] const ssize_t sent =
 		send(caller.socket.Get(), kDone.data(), kDone.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
 	HangUp(caller);

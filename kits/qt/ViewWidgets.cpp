@@ -15,8 +15,10 @@
 
 #include "Canvas.h"
 #include "Conversions.h"
+#include "DroppedFiles.h"
 #include "GuiThread.h"
 #include "Input.h"
+#include "InputGate.h"
 #include "SystemColors.h"
 
 namespace kit {
@@ -141,6 +143,11 @@ void MirrorLink::FocusTaken(QFocusEvent*)
 		return;
 	GuiThreadHold hold(*fWindow);
 	input::FocusMoved(*fWindow, *fView);
+}
+
+void ViewPeer::WatchInputWith(InputGate& gate)
+{
+	gate.WatchWidget(Widget());
 }
 
 void ViewPeer::Sync()
@@ -407,6 +414,15 @@ bool FieldEdit::event(QEvent* event)
 		case QEvent::Drop: {
 			// A drag within the field is Qt's own move of its text.
 			auto* drop = static_cast<QDropEvent*>(event);
+			// Files dropped are files to open, not their addresses to paste.
+			if (const std::vector<std::string> files = DroppedFiles(*drop->mimeData());
+				!files.empty()) {
+				drop->acceptProposedAction();
+				QDragLeaveEvent dropCaretGone;
+				QLineEdit::dragLeaveEvent(&dropCaretGone);
+				input::FilesDropped(Window(), files);
+				return true;
+			}
 			if (drop->source() == this || !drop->mimeData()->hasText() || isReadOnly())
 				break;
 			drop->acceptProposedAction();

@@ -20,6 +20,8 @@
 
 namespace kit {
 
+class InputGate;
+
 class MirrorLink {
 public:
 	MirrorLink(std::shared_ptr<WindowCore> window, std::shared_ptr<ViewCore> view) :
@@ -51,6 +53,9 @@ public:
 	virtual ~ViewPeer() = default;
 
 	virtual QWidget& Widget() = 0;
+	// Lets the window's input gate see the input that goes to the widget (or to its actions)
+	// rather than to the window.
+	virtual void WatchInputWith(InputGate& gate);
 	// Brings the widget up to the view's core: what every view has (frame, background, the part
 	// to repaint), then what its kind of view has.
 	void Sync();

@@ -3,12 +3,15 @@
 #include <Window.h>
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QShortcut>
 
 #include <algorithm>
 
 #include "Conversions.h"
 #include "DesktopLook.h"
+#include "DroppedFiles.h"
 #include "GuiThread.h"
 #include "Input.h"
 #include "InterfacePlatform.h"
@@ -52,6 +55,7 @@ WindowWidget::WindowWidget(std::shared_ptr<WindowCore> core) :
 {
 	if (fCore->type == B_MODAL_WINDOW)
 		setWindowModality(Qt::ApplicationModal);
+	setAcceptDrops(true);
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event)
@@ -71,6 +75,21 @@ void WindowWidget::resizeEvent(QResizeEvent* event)
 {
 	ReportFrame(*event);
 	QWidget::resizeEvent(event);
+}
+
+void WindowWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+	if (!DroppedFiles(*event->mimeData()).empty())
+		event->acceptProposedAction();
+}
+
+void WindowWidget::dropEvent(QDropEvent* event)
+{
+	const std::vector<std::string> files = DroppedFiles(*event->mimeData());
+	if (files.empty())
+		return;
+	event->acceptProposedAction();
+	input::FilesDropped(*fCore, files);
 }
 
 void WindowWidget::ReportFrame(const QEvent& event)
@@ -137,7 +156,7 @@ void WindowMirror::SyncViews(QWidget& parent, const std::vector<BView*>& views)
 		if (core->peer == nullptr) {
 			core->peer = CreatePeer(parent, fCore, core);
 			core->peer->Widget().show();
-			fGate.WatchWidget(core->peer->Widget());
+			core->peer->WatchInputWith(fGate);
 			fViews.push_back(core);
 		}
 		core->peer->Sync();

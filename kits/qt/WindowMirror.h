@@ -17,8 +17,9 @@ class BView;
 
 namespace kit {
 
-// Turns the window system's requests into kit input: the close box asks to quit, and a move or
-// resize by the window system becomes the window's frame.
+// Turns the window system's requests into kit input: the close box asks to quit, a move or
+// resize by the window system becomes the window's frame, and files dropped anywhere on the
+// window that no view takes itself reach the window.
 class WindowWidget : public QWidget {
 public:
 	explicit WindowWidget(std::shared_ptr<WindowCore> core);
@@ -27,6 +28,8 @@ protected:
 	void closeEvent(QCloseEvent* event) override;
 	void moveEvent(QMoveEvent* event) override;
 	void resizeEvent(QResizeEvent* event) override;
+	void dragEnterEvent(QDragEnterEvent* event) override;
+	void dropEvent(QDropEvent* event) override;
 
 private:
 	void ReportFrame(const QEvent& event);

@@ -3,37 +3,20 @@
 // caller but an error value: memory running out inside is ZANDOR_ERROR_MEMORY.
 #include <zandor/zandor.h>
 
-#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "Boundary.h"
 #include "Console.h"
+#include "MemoryMap.h"
 #include "PartConversion.h"
 #include "PrintedForms.h"
 #include "TextScan.h"
 
-static_assert(static_cast<int>(Console::Nes) == ZANDOR_NES &&
-		static_cast<int>(Console::Snes) == ZANDOR_SNES &&
-		static_cast<int>(Console::Genesis) == ZANDOR_GENESIS &&
-		static_cast<int>(Console::GameBoy) == ZANDOR_GB &&
-		static_cast<int>(Console::GameGear) == ZANDOR_GG,
-	"zandor_console names the consoles in the table's order");
-
 namespace {
-
-bool IsConsole(zandor_console c)
-{
-	return static_cast<int>(c) >= ZANDOR_NES && static_cast<int>(c) <= ZANDOR_GG;
-}
-
-Console ConsoleOf(zandor_console c)
-{
-	return static_cast<Console>(c);
-}
 
 // One code or patch read and converted, with the command's reason when it is refused.
 struct Reading {
@@ -49,39 +32,17 @@ int Read(Console console, std::string_view item, Reading& reading)
 		return ZANDOR_ERROR_FORM;
 	if (reading.form.kind == FormKind::Ambiguous)
 		return ZANDOR_ERROR_AMBIGUOUS;
+	// As the command refuses it: a patch that no Game Genie code makes.
+	if (reading.form.kind == FormKind::Patch &&
+		MemoryKindAt(console, PrintedAddressOf(reading.form)) != MemoryKind::Rom) {
+		reading.reason = NotRomReason(console, reading.form);
+		return ZANDOR_ERROR_NOT_ROM;
+	}
 	if (!ConvertPart(console, reading.form, reading.part)) {
 		reading.reason = "the library cannot convert it";
 		return ZANDOR_ERROR_LIBRARY;
 	}
-	// A printed NES patch below 8000 names RAM or registers, not the cartridge's ROM, which
-	// starts there; the library would patch the ROM byte 8000 above it instead.
-	if (console == Console::Nes && reading.form.kind == FormKind::Patch &&
-		reading.form.address.View() < std::string_view("8000")) {
-		reading.reason = std::string(reading.form.address.View()) +
-			" is not in the cartridge's ROM; a Game Genie code only patches ROM at 8000-FFFF";
-		return ZANDOR_ERROR_NOT_ROM;
-	}
 	return ZANDOR_OK;
-}
-
-// Copies text and its terminator into out, or gives ZANDOR_ERROR_SIZE.
-int CopyOut(std::string_view text, char* out, size_t size)
-{
-	if (text.size() >= size)
-		return ZANDOR_ERROR_SIZE;
-	std::memcpy(out, text.data(), text.size());
-	out[text.size()] = '\0';
-	return ZANDOR_OK;
-}
-
-// Copies as much of text as fits, always terminated.
-void CopyCut(std::string_view text, char* out, size_t size)
-{
-	if (out == nullptr || size == 0)
-		return;
-	size_t length = std::min(text.size(), size - 1);
-	std::memcpy(out, text.data(), length);
-	out[length] = '\0';
 }
 
 // The patch as text, each field in at least the digits of the console's patches: what the
@@ -100,17 +61,6 @@ std::string PatchText(Console console, const zandor_patch& patch)
 	return text;
 }
 
-// Runs body, turning memory running out into an error value.
-template<typename Body>
-int Guarded(Body body) noexcept
-{
-	try {
-		return body();
-	} catch (...) {
-		return ZANDOR_ERROR_MEMORY;
-	}
-}
-
 }  // namespace
 
 extern "C" {
@@ -126,13 +76,21 @@ int zandor_console_from_name(const char* name, zandor_console* out)
 	return ZANDOR_OK;
 }
 
+// The names are string literals, so their views end at a terminator.
+const char* zandor_console_name(zandor_console c)
+{
+	std::optional<Console> console = ConsoleOf(c);
+	return console ? ConsoleName(*console).data() : nullptr;
+}
+
 int zandor_decode(zandor_console c, const char* code, zandor_patch* out)
 {
-	if (!IsConsole(c) || code == nullptr || out == nullptr)
+	std::optional<Console> console = ConsoleOf(c);
+	if (!console || code == nullptr || out == nullptr)
 		return ZANDOR_ERROR_ARGUMENT;
 	return Guarded([&] {
 		Reading reading;
-		int error = Read(ConsoleOf(c), code, reading);
+		int error = Read(*console, code, reading);
 		if (error != ZANDOR_OK)
 			return error;
 		const ConvertedPart& part = reading.part;
@@ -144,11 +102,12 @@ int zandor_decode(zandor_console c, const char* code, zandor_patch* out)
 int zandor_encode(zandor_console c, const zandor_patch* p, char* code, size_t size)
 {
 	CopyCut("", code, size);
-	if (!IsConsole(c) || p == nullptr || code == nullptr || p->compare < -1)
+	std::optional<Console> console = ConsoleOf(c);
+	if (!console || p == nullptr || code == nullptr || p->compare < -1)
 		return ZANDOR_ERROR_ARGUMENT;
 	return Guarded([&] {
 		Reading reading;
-		int error = Read(ConsoleOf(c), PatchText(ConsoleOf(c), *p), reading);
+		int error = Read(*console, PatchText(*console, *p), reading);
 		if (error != ZANDOR_OK)
 			return error;
 		return CopyOut(reading.part.code, code, size);
@@ -160,11 +119,12 @@ int zandor_convert(zandor_console c, const char* item, char* code, size_t code_s
 {
 	CopyCut("", code, code_size);
 	CopyCut("", patch, patch_size);
-	if (!IsConsole(c) || item == nullptr || code == nullptr || patch == nullptr)
+	std::optional<Console> console = ConsoleOf(c);
+	if (!console || item == nullptr || code == nullptr || patch == nullptr)
 		return ZANDOR_ERROR_ARGUMENT;
 	return Guarded([&] {
 		Reading reading;
-		int error = Read(ConsoleOf(c), item, reading);
+		int error = Read(*console, item, reading);
 		if (error == ZANDOR_OK)
 			error = CopyOut(reading.part.code, code, code_size);
 		if (error == ZANDOR_OK)
@@ -178,19 +138,21 @@ int zandor_convert(zandor_console c, const char* item, char* code, size_t code_s
 int zandor_print_patch(zandor_console c, const zandor_patch* p, char* text, size_t size)
 {
 	CopyCut("", text, size);
-	if (!IsConsole(c) || p == nullptr || text == nullptr || p->compare < -1)
+	std::optional<Console> console = ConsoleOf(c);
+	if (!console || p == nullptr || text == nullptr || p->compare < -1)
 		return ZANDOR_ERROR_ARGUMENT;
-	return Guarded([&] { return CopyOut(PatchText(ConsoleOf(c), *p), text, size); });
+	return Guarded([&] { return CopyOut(PatchText(*console, *p), text, size); });
 }
 
 int zandor_explain(zandor_console c, const char* item, char* message, size_t size)
 {
 	CopyCut("", message, size);
+	std::optional<Console> console = ConsoleOf(c);
 	int error = ZANDOR_ERROR_ARGUMENT;
-	if (IsConsole(c) && item != nullptr && message != nullptr) {
+	if (console && item != nullptr && message != nullptr) {
 		error = Guarded([&] {
 			Reading reading;
-			int refused = Read(ConsoleOf(c), item, reading);
+			int refused = Read(*console, item, reading);
 			if (refused != ZANDOR_OK)
 				CopyCut("'" + std::string(item) + "': " + reading.reason, message, size);
 			return refused;
@@ -214,16 +176,18 @@ const char* zandor_error_message(int error)
 			return "not a code or a patch of the console";
 		case ZANDOR_ERROR_AMBIGUOUS:
 			return "eight SNES letters without a dash may be a code or a patch: write DDDD-DDDD "
-			       "for "
+				   "for "
 				   "the code, or AAAAAA:VV for the patch";
 		case ZANDOR_ERROR_NOT_ROM:
-			return "a Game Genie code only patches ROM, at 8000-FFFF on the NES";
+			return "a Game Genie code only patches the console's ROM";
 		case ZANDOR_ERROR_LIBRARY:
 			return "the library cannot convert it";
 		case ZANDOR_ERROR_SIZE:
 			return "the result does not fit the buffer";
 		case ZANDOR_ERROR_MEMORY:
 			return "out of memory";
+		case ZANDOR_ERROR_NO_READING:
+			return "no device's code or patch has this form";
 		default:
 			return "unknown error";
 	}

@@ -8,6 +8,8 @@ Patch(address=0x91D9, compare=None, value=0xAD)
 'AEKPTZGE'
 >>> zandor.convert("snes", "c5ae-1d6d")
 ('C5AE-1D6D', '80C1F2:A7')
+>>> zandor.identify("7E0DBE09", console="snes")[1]
+Reading(console='snes', device='pro-action-replay', where='ram', patch=Patch(address=0x7E0DBE, compare=None, value=0x09))
 
 Consoles are named as the zandor command names them: "nes", "snes", "genesis", "gb", "gg".
 Codes and patches are read in any case, with or without the dashes between a code's groups (but
@@ -16,17 +18,30 @@ CPU's, 8000-FFFF. Bad input raises zandor.Error with the message the command pri
 """
 
 import ctypes
-from typing import NamedTuple, Optional, Tuple
+from typing import List, NamedTuple, Optional, Tuple
 
 from . import _native
 from ._native import lib as _lib
 
-__all__ = ["CONSOLES", "Error", "Patch", "convert", "decode", "encode", "version"]
+__all__ = ["CONSOLES", "Error", "Patch", "Reading", "convert", "decode", "encode", "identify",
+           "version"]
 
 __version__ = _lib.zandor_version().decode()
 
-CONSOLES = ("nes", "snes", "genesis", "gb", "gg")
-"""The names of the consoles, as every function takes them."""
+_NO_READING = 9  # ZANDOR_ERROR_NO_READING
+
+def _names(name_of) -> Tuple[str, ...]:
+    names = []
+    while name_of(len(names)) is not None:
+        names.append(name_of(len(names)).decode())
+    return tuple(names)
+
+
+CONSOLES = _names(_lib.zandor_console_name)
+"""The names of the consoles, as every function takes them: "nes", "snes", "genesis", "gb",
+"gg"."""
+_DEVICES = _names(_lib.zandor_device_name)
+_WHERE = _names(_lib.zandor_where_name)
 
 
 class Error(ValueError):
@@ -44,6 +59,18 @@ class Patch(NamedTuple):
     def __repr__(self) -> str:
         compare = "None" if self.compare is None else f"0x{self.compare:02X}"
         return f"Patch(address=0x{self.address:X}, compare={compare}, value=0x{self.value:02X})"
+
+
+class Reading(NamedTuple):
+    """One way to read an item: the console, the device whose code it is ("game-genie", "raw",
+    "pro-action-replay", "gameshark", "action-replay", "codebreaker", "xploder", "template"),
+    the memory its patch reaches ("rom", "ram", "other") and the patch, None where the code is
+    encrypted or a template."""
+
+    console: str
+    device: str
+    where: str
+    patch: Optional[Patch]
 
 
 def version() -> str:
@@ -71,10 +98,15 @@ def _console(console: str) -> int:
     return number.value
 
 
-def _explained(console: int, item: bytes, error: int) -> Error:
+def _explanation(console: int, item: bytes) -> str:
+    """The command's message for an item the console's forms refuse, else the empty text."""
     message = ctypes.create_string_buffer(_native.MESSAGE_SIZE)
     _lib.zandor_explain(console, item, message, len(message))
-    return Error(message.value.decode("utf-8", "replace") or _message(error))
+    return message.value.decode("utf-8", "replace")
+
+
+def _explained(console: int, item: bytes, error: int) -> Error:
+    return Error(_explanation(console, item) or _message(error))
 
 
 def _number(name: str, number: int) -> int:
@@ -122,3 +154,22 @@ def convert(console: str, item: str) -> Tuple[str, str]:
     if error:
         raise _explained(number, text, error)
     return code.value.decode(), patch.value.decode()
+
+
+def identify(item: str, console: Optional[str] = None) -> List[Reading]:
+    """Every way an item can be read, as `zandor identify` lists them: of one console, or of
+    every console it fits. identify("DD62-6DAD") reads it as a SNES and a Genesis code."""
+    number = -1 if console is None else _console(console)
+    text = _text("item", item)
+    readings = (_native.Reading * _native.MOST_READINGS)()
+    count = ctypes.c_size_t()
+    error = _lib.zandor_identify(text, number, readings, len(readings), ctypes.byref(count))
+    if error == _NO_READING and number >= 0 and _explanation(number, text):
+        # As the command says it: what is wrong with the item as the console's code or patch.
+        raise Error(_explanation(number, text))
+    if error:
+        raise Error(f"'{item}': {_message(error)}")
+    return [Reading(CONSOLES[r.console], _DEVICES[r.device], _WHERE[r.where],
+                    Patch(r.patch.address, None if r.patch.compare < 0 else r.patch.compare,
+                          r.patch.value) if r.decoded else None)
+            for r in readings[:count.value]]

@@ -205,6 +205,20 @@ TEST(Convert, WarnsOfCodesThatMayNotDoWhatTheyClaim)
 		"or mistyped\n");
 }
 
+TEST(Convert, JsonGivesOneObjectAnItem)
+{
+	const ZandorRun run = RunZandor({"convert", "--format", "json", "nes"},
+		"SXIOPO+AEKPTZGE  Two \"codes\"\n1234:56\n9234:56\n");
+	EXPECT_EQ(run.status, 1);
+	EXPECT_EQ(run.out,
+		"{\"item\":\"SXIOPO+AEKPTZGE\",\"code\":\"SXIOPO+AEKPTZGE\",\"patch\":\"91D9:AD+92C6?04:"
+	    "08\","
+		"\"description\":\"Two \\\"codes\\\"\"}\n"
+		"{\"item\":\"9234:56\",\"code\":\"TILPGZ\",\"patch\":\"9234:56\",\"description\":\"\"}\n");
+	EXPECT_NE(run.err.find("(standard input):2: '1234:56': 1234 is mirrored RAM"),
+		std::string::npos);
+}
+
 struct BadItem {
 	const char* console;
 	const char* line;     // as it stands in the input
@@ -367,8 +381,8 @@ TEST(Convert, UsageErrorsGiveOneLineAndStatusTwo)
 			"convert --help'\n"},
 		{{}, "zandor: A subcommand is required; see 'zandor --help'\n"},
 		{{"frobnicate", "nes"},
-			"zandor: unknown command 'frobnicate' (it is convert, check, where, patch or "
-			"export); see 'zandor --help'\n"},
+			"zandor: unknown command 'frobnicate' (it is convert, identify, check, where, patch "
+			"or export); see 'zandor --help'\n"},
 		{{"--bogus"},
 			"zandor: The following argument was not expected: --bogus; see "
 			"'zandor --help'\n"},

@@ -85,7 +85,7 @@ TEST(Export, MalformedInputAndBadUsageGiveOneLineAndStatus2)
 {
 	const std::string help = "; see 'zandor export --help'\n";
 	const BadRun kBad[] = {
-		{{"--to", "bogus", "-"}, kFceux, "zandor: unknown format 'bogus' (retroarch, bsnes, snes9x, fceux, mesen, nestopia, mgba, pat, list)" + help, "an unknown format"},
+		{{"--to", "bogus", "-"}, kFceux, "zandor: unknown format 'bogus' (retroarch, bsnes, snes9x, fceux, mesen, nestopia, mgba, pat, sameboy, list)" + help, "an unknown format"},
 		{{"--to", "fceux", "--core", "bsnes", "-"}, kFceux, "zandor: --core is for --to retroarch" + help, "--core for another format"},
 		{{"--to", "fceux", "-"}, "cheats = 1\n", "zandor: (standard input): whose cheats? give --console (nes, snes, genesis, gb or gg)" + help, "no console"},
 		{{"--to", "list", "--from", "mesen", "--console", "nes", "-"}, "{\"Cheats\": [", "zandor: (standard input): not JSON\n", "bad JSON"},
@@ -135,7 +135,8 @@ TEST(Export, NeverWritesOverAnythingButARegularFile)
 		ZandorRun run = RunZandor({"export", "--to", "list", "--force", "-o", folder.Path(name), "-"}, kFceux);
 		EXPECT_EQ(run.status, 2);
 		EXPECT_EQ(run.err, "zandor: " + folder.Path(name) +
-				": not a regular file; not written; see 'zandor export --help'\n");
+				": is a directory, not a regular file; '-o -' writes to standard output; see "
+				"'zandor export --help'\n");
 	}
 	EXPECT_TRUE(std::filesystem::is_directory(folder.Path("folder")));
 	EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("link")));

@@ -44,9 +44,8 @@ private:
 	std::string fPath;
 };
 
-}  // namespace
-
-ZandorRun RunZandor(const std::vector<std::string>& arguments, std::string_view input)
+// Runs words[0] with the rest of words as its arguments.
+ZandorRun Run(std::vector<std::string> words, std::string_view input)
 {
 	TemporaryFile in, out, err;
 	in.Write(input);
@@ -55,15 +54,13 @@ ZandorRun RunZandor(const std::vector<std::string>& arguments, std::string_view 
 	posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, in.Path().c_str(), O_RDONLY, 0);
 	posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.Path().c_str(), O_WRONLY, 0);
 	posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.Path().c_str(), O_WRONLY, 0);
-	std::vector<std::string> words = {ZANDOR_EXECUTABLE};
-	words.insert(words.end(), arguments.begin(), arguments.end());
 	std::vector<char*> argv;
 	for (std::string& word : words)
 		argv.push_back(word.data());
 	argv.push_back(nullptr);
 	pid_t pid = 0;
 	ZandorRun run;
-	if (posix_spawn(&pid, ZANDOR_EXECUTABLE, &actions, nullptr, argv.data(), environ) == 0) {
+	if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
 		int status = 0;
 		waitpid(pid, &status, 0);
 		run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -72,6 +69,30 @@ ZandorRun RunZandor(const std::vector<std::string>& arguments, std::string_view 
 	run.out = out.Read();
 	run.err = err.Read();
 	return run;
+}
+
+}  // namespace
+
+ZandorRun RunZandor(const std::vector<std::string>& arguments, std::string_view input)
+{
+	return RunZandorThrough({}, arguments, input);
+}
+
+ZandorRun RunZandorThrough(const std::vector<std::string>& launcher,
+	const std::vector<std::string>& arguments, std::string_view input)
+{
+	std::vector<std::string> words = launcher;
+	words.push_back(ZANDOR_EXECUTABLE);
+	words.insert(words.end(), arguments.begin(), arguments.end());
+	return Run(words, input);
+}
+
+ZandorRun RunZandorUnprivileged(const std::vector<std::string>& arguments)
+{
+	if (geteuid() != 0)
+		return RunZandor(arguments);
+	return RunZandorThrough(
+		{"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}, arguments);
 }
 
 std::vector<std::string> LinesOf(const std::string& text)

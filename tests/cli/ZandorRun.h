@@ -14,6 +14,14 @@ struct ZandorRun {
 
 ZandorRun RunZandor(const std::vector<std::string>& arguments, std::string_view input = {});
 
+// Runs zandor through a launcher program and its arguments ("/usr/bin/prlimit", "--as=N").
+ZandorRun RunZandorThrough(const std::vector<std::string>& launcher,
+	const std::vector<std::string>& arguments, std::string_view input = {});
+
+// Runs zandor as a user without privileges (nobody, when the tests run as root), so that a file's
+// permissions hold for it.
+ZandorRun RunZandorUnprivileged(const std::vector<std::string>& arguments);
+
 // The lines of a text, without their line ends.
 std::vector<std::string> LinesOf(const std::string& text);
 

@@ -3,10 +3,13 @@
 
 usage: varkel_e2e.py PROGRAM SCENARIO
        varkel_e2e.py PROGRAM screenshot REFERENCE.png
+       varkel_e2e.py PROGRAM readme-screenshots FOLDER
 
 SCENARIO is launcher, a console (nes, snes, genesis, gboy), a console typed at full speed
-(nes-full-speed...), single-launch, no-display or options; screenshot checks that the
-launcher still looks exactly like REFERENCE.png.
+(nes-full-speed...), held-escape, single-launch, no-display, options, or dark-desktop (qt6ct's
+darker colours and a 10 pt desktop font); screenshot checks that the launcher still looks exactly
+like REFERENCE.png, and readme-screenshots writes the SNES window on a light and a dark desktop
+into FOLDER.
 Each run starts its own Xvfb, which picks a free display itself, so runs may go in parallel.
 The program runs in the current directory (which may hold the res/ it reads), is driven by
 real pointer and key events (xdotool) and its fields are read back through the clipboard
@@ -26,6 +29,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import zlib
 from dataclasses import dataclass
@@ -41,9 +45,13 @@ FULL_SPEED_ROUNDS = 20
 # to rest, and the copies that read the fields wait for it too.
 REST_TIMEOUT = 3.0
 EMPTY_CLIPBOARD = "<clipboard not written>"
+# Longer than the X server's delay before a held key repeats (660 ms by default).
+HELD_KEY_REPEATING = 1.2
 
 LAUNCHER = "Varkel"
 LAUNCHER_QUIT = (310, 40)
+LAUNCHER_BLANK = (4, 76)  # below the images and buttons
+OPEN_DIALOG = "Open"  # the file dialog of Ctrl+O
 RES = Path(__file__).resolve().parents[2] / "res"
 LAUNCHER_IMAGES = {"nes.bmp": (9, 9), "snes.bmp": (69, 9), "gen.bmp": (129, 9),
                    "gboy.bmp": (189, 9), "ggear.bmp": (219, 9), "quit.bmp": (269, 9)}
@@ -99,12 +107,14 @@ class XServer:
                 raise Failure("Xvfb did not report a display")
             self.env = client_environment(DISPLAY=f":{number}")
             self.xlib = Xlib(self.env["DISPLAY"])
+            self.clipboard = ClipboardOwner(self.env["DISPLAY"])
         except BaseException:
             stop(self.process)
             raise
         return self
 
     def __exit__(self, *_):
+        self.clipboard.close()
         self.xlib.close()
         stop(self.process)
 
@@ -166,11 +176,17 @@ class Program:
 
 
 class Desktop:
-    """What a user does on the private display: find windows, click, type, copy, close."""
+    """What a user does on the private display: find windows, click, type, copy, close.
+    Positions are in the program's own coordinates, which a desktop font larger than 10 px
+    scales by `scale`."""
 
-    def __init__(self, server):
+    def __init__(self, server, scale=1.0):
         self.server = server
         self.env = server.env
+        self.scale = scale
+
+    def at(self, where):
+        return tuple(str(round(c * self.scale)) for c in where)
 
     def visible(self, title):
         found = run_tool(self.env, "xdotool", "search", "--onlyvisible", "--name", f"^{title}$",
@@ -184,9 +200,8 @@ class Desktop:
         wait_until(f'the window "{title}" to go', lambda: not self.visible(title))
 
     def click(self, window, where):
-        x, y = where
-        run_tool(self.env, "xdotool", "mousemove", "--window", str(window), str(x), str(y),
-                 "click", "1")
+        x, y = self.at(where)
+        run_tool(self.env, "xdotool", "mousemove", "--window", str(window), x, y, "click", "1")
 
     def type(self, text):
         run_tool(self.env, "xdotool", "type", "--delay", str(KEY_DELAY_MS), text)
@@ -207,28 +222,28 @@ class Desktop:
         time.sleep(USER_PAUSE)
 
     def paste(self, window, where, text):
-        """Ctrl+V in the field at where, with text on the clipboard."""
-        self.set_clipboard(text)
-        # Read back in text mode, the line ends come as "\n".
-        read_back = text.replace("\r\n", "\n").replace("\r", "\n")
-        wait_until("xclip to own the clipboard", lambda: self.clipboard() == read_back)
+        """Ctrl+V in the field at where, with text on the clipboard; returns once the program
+        has read the clipboard, so that nothing the test puts there next is what it pastes."""
+        owner = self.server.clipboard
+        owner.offer(text)
         self.click(window, where)
         self.key("ctrl+v")
+        wait_until("the program to read the clipboard after Ctrl+V",
+                   lambda: owner.reads_so_far() > 0)
 
     def middle_paste(self, window, where, text):
         """The middle button on the field at where, with text as the primary selection."""
         self.set_clipboard(text, "primary")
-        x, y = where
-        run_tool(self.env, "xdotool", "mousemove", "--window", str(window), str(x), str(y),
-                 "click", "2")
+        x, y = self.at(where)
+        run_tool(self.env, "xdotool", "mousemove", "--window", str(window), x, y, "click", "2")
         time.sleep(USER_PAUSE)
 
     def copied(self, window, where):
         """What Ctrl+Shift+C, pressed with the pointer on where, puts on the clipboard."""
         self.set_clipboard(EMPTY_CLIPBOARD)
         wait_until("xclip to own the clipboard", lambda: self.clipboard() == EMPTY_CLIPBOARD)
-        x, y = where
-        run_tool(self.env, "xdotool", "mousemove", "--window", str(window), str(x), str(y))
+        x, y = self.at(where)
+        run_tool(self.env, "xdotool", "mousemove", "--window", str(window), x, y)
         self.key("ctrl+shift+c")
         return self.clipboard()
 
@@ -263,8 +278,24 @@ class XClientMessageEvent(ctypes.Structure):
                 ("data", ctypes.c_long * 5)]
 
 
+class XSelectionRequestEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("owner", ctypes.c_ulong),
+                ("requestor", ctypes.c_ulong), ("selection", ctypes.c_ulong),
+                ("target", ctypes.c_ulong), ("property", ctypes.c_ulong), ("time", ctypes.c_ulong)]
+
+
+class XSelectionEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("requestor", ctypes.c_ulong),
+                ("selection", ctypes.c_ulong), ("target", ctypes.c_ulong),
+                ("property", ctypes.c_ulong), ("time", ctypes.c_ulong)]
+
+
 class XEvent(ctypes.Union):
-    _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+    _fields_ = [("type", ctypes.c_int), ("xclient", XClientMessageEvent),
+                ("xselectionrequest", XSelectionRequestEvent), ("xselection", XSelectionEvent),
+                ("pad", ctypes.c_long * 24)]
 
 
 class Xlib:
@@ -333,6 +364,117 @@ class Xlib:
         return (pixel >> 16) & 255, (pixel >> 8) & 255, pixel & 255
 
 
+class ClipboardOwner:
+    """Serves a text as the clipboard, as xclip does, and counts the reads of it: after Ctrl+V the
+    test knows the program has read the clipboard before it puts anything else there (a marker,
+    to read a field back), however long the program takes to get to the key. Its own connection
+    to the display, served by its own thread; Xlib is called from that thread only."""
+
+    SELECTION_CLEAR, SELECTION_REQUEST, SELECTION_NOTIFY = 29, 30, 31
+
+    def __init__(self, display_name):
+        lib = ctypes.CDLL(ctypes.util.find_library("X11"))
+        for name, result, arguments in (
+                ("XOpenDisplay", ctypes.c_void_p, [ctypes.c_char_p]),
+                ("XCloseDisplay", ctypes.c_int, [ctypes.c_void_p]),
+                ("XDefaultRootWindow", ctypes.c_ulong, [ctypes.c_void_p]),
+                ("XCreateSimpleWindow", ctypes.c_ulong,
+                 [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + [ctypes.c_uint] * 3
+                 + [ctypes.c_ulong] * 2),
+                ("XInternAtom", ctypes.c_ulong, [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]),
+                ("XSetSelectionOwner", ctypes.c_int,
+                 [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]),
+                ("XGetSelectionOwner", ctypes.c_ulong, [ctypes.c_void_p, ctypes.c_ulong]),
+                ("XChangeProperty", ctypes.c_int,
+                 [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
+                  ctypes.c_int, ctypes.c_void_p, ctypes.c_int]),
+                ("XSendEvent", ctypes.c_int, [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                              ctypes.c_long, ctypes.POINTER(XEvent)]),
+                ("XPending", ctypes.c_int, [ctypes.c_void_p]),
+                ("XNextEvent", ctypes.c_int, [ctypes.c_void_p, ctypes.POINTER(XEvent)]),
+                ("XFlush", ctypes.c_int, [ctypes.c_void_p]),
+                ("XConnectionNumber", ctypes.c_int, [ctypes.c_void_p])):
+            getattr(lib, name).restype = result
+            getattr(lib, name).argtypes = arguments
+        self.lib = lib
+        self.display = lib.XOpenDisplay(display_name.encode())
+        if not self.display:
+            raise Failure(f"cannot open display {display_name}")
+        self.window = lib.XCreateSimpleWindow(self.display, lib.XDefaultRootWindow(self.display),
+                                              0, 0, 1, 1, 0, 0, 0)
+        atom = lambda name: lib.XInternAtom(self.display, name, False)
+        self.clipboard = atom(b"CLIPBOARD")
+        self.targets = atom(b"TARGETS")
+        self.utf8 = atom(b"UTF8_STRING")
+        self.texts = {self.utf8, atom(b"STRING"), atom(b"TEXT"), atom(b"text/plain;charset=utf-8"),
+                      atom(b"text/plain")}
+        self.atom_type = 4  # XA_ATOM
+        self.lock = threading.Lock()
+        self.text = b""
+        self.reads = 0
+        self.wanted = None  # a text to offer, handed to the thread
+        self.offered = threading.Event()
+        self.running = True
+        self.thread = threading.Thread(target=self._serve, daemon=True)
+        self.thread.start()
+
+    def offer(self, text):
+        """Owns the clipboard with text from now on, and counts its reads from 0."""
+        self.offered.clear()
+        with self.lock:
+            self.wanted = text.encode()
+        if not self.offered.wait(STEP_TIMEOUT):
+            raise Failure("the test's clipboard owner did not take the clipboard")
+
+    def reads_so_far(self):
+        with self.lock:
+            return self.reads
+
+    def close(self):
+        self.running = False
+        self.thread.join()
+        self.lib.XCloseDisplay(self.display)
+
+    def _serve(self):
+        fd = self.lib.XConnectionNumber(self.display)
+        event = XEvent()
+        while self.running:
+            with self.lock:
+                wanted, self.wanted = self.wanted, None
+            if wanted is not None:
+                self.text, self.reads = wanted, 0
+                self.lib.XSetSelectionOwner(self.display, self.clipboard, self.window, 0)
+                if self.lib.XGetSelectionOwner(self.display, self.clipboard) == self.window:
+                    self.offered.set()
+            while self.lib.XPending(self.display):
+                self.lib.XNextEvent(self.display, ctypes.byref(event))
+                if event.type == self.SELECTION_REQUEST:
+                    self._answer(event.xselectionrequest)
+            self.lib.XFlush(self.display)
+            select.select([fd], [], [], 0.02)
+
+    def _answer(self, request):
+        target, prop = request.target, request.property or request.target
+        if target == self.targets:
+            atoms = (ctypes.c_ulong * 2)(self.targets, self.utf8)
+            self.lib.XChangeProperty(self.display, request.requestor, prop, self.atom_type, 32, 0,
+                                     atoms, 2)
+        elif target in self.texts:
+            data = ctypes.create_string_buffer(self.text, len(self.text))
+            self.lib.XChangeProperty(self.display, request.requestor, prop, self.utf8, 8, 0,
+                                     data, len(self.text))
+            with self.lock:
+                self.reads += 1
+        else:
+            prop = 0  # refused
+        notify = XEvent()
+        answer = notify.xselection
+        answer.type = self.SELECTION_NOTIFY
+        answer.requestor, answer.selection = request.requestor, request.selection
+        answer.target, answer.property, answer.time = target, prop, request.time
+        self.lib.XSendEvent(self.display, request.requestor, False, 0, ctypes.byref(notify))
+
+
 def png(rows):
     """An 8-bit RGB PNG of the rows, the same bytes for the same pixels."""
     raw = b"".join(b"\0" + bytes(channel for pixel in row for channel in pixel) for row in rows)
@@ -390,6 +532,14 @@ CONSOLES = {
             ("paste", ("hc3", " tilpgz\n")),
             ("expect", {"gg1": "TILPGZ", "hc1": "1234", "hc2": "", "hc3": "56"}),
             ("middle-paste", ("gg1", "9234?78:56")),
+            ("expect", {"gg1": "TIUPGXAY", "hc1": "1234", "hc2": "78", "hc3": "56"}),
+            # What users type and paste: lower case, a line of a code list, a code behind the
+            # no-break spaces of a web page.
+            ("click", "Clear"), ("click", "gg1"), ("type", "tilpgz"),
+            ("expect", {"gg1": "TILPGZ", "hc1": "1234", "hc2": "", "hc3": "56"}),
+            ("paste", ("hc1", "SXIOPO Infinite lives\nAEKPTZGE Start on world 8\n")),
+            ("expect", {"gg1": "SXIOPO", "hc1": "11D9", "hc2": "", "hc3": "AD"}),
+            ("paste", ("gg1", "\u00a0TIUPGXAY\u00a0")),
             ("expect", {"gg1": "TIUPGXAY", "hc1": "1234", "hc2": "78", "hc3": "56"}),
         ]),
     "snes": Console(
@@ -553,6 +703,37 @@ def run_console(program_path, console):
         expect_status(program, 0)
 
 
+def run_held_escape(program_path):
+    """A key held down from a window it closed (Escape) repeats into the windows that follow
+    without effect: the launcher still opens a converter, which stays open until Escape is
+    pressed again."""
+    console = CONSOLES["nes"]
+    with XServer() as server, Program(program_path, server.env) as program:
+        desktop = Desktop(server)
+        window = open_converter(desktop, console)
+        step("Escape pressed and held closes the window")
+        desktop.click(window, console.controls["gg1"])
+        run_tool(desktop.env, "xdotool", "keydown", "Escape")
+        try:
+            desktop.gone(console.title)
+            launcher = desktop.window(LAUNCHER)
+            step("the key repeats (past the server's repeat delay) into the launcher")
+            time.sleep(HELD_KEY_REPEATING)
+            window = open_converter(desktop, console)
+            step("the converter opened while the key repeats stays open")
+            time.sleep(HELD_KEY_REPEATING)
+            if not desktop.visible(console.title):
+                raise Failure("the held Escape closed the window opened after it")
+        finally:
+            run_tool(desktop.env, "xdotool", "keyup", "Escape")
+        step("Escape pressed again closes it")
+        desktop.click(window, console.controls["gg1"])
+        desktop.key("Escape")
+        desktop.gone(console.title)
+        desktop.click(desktop.window(LAUNCHER), LAUNCHER_QUIT)
+        expect_status(program, 0)
+
+
 def fields_at_rest(desktop, window, console, expected):
     """The fields' texts once they read as expected, or as they read when REST_TIMEOUT is over:
     a key lost is lost for good."""
@@ -615,21 +796,139 @@ def run_screenshot(program_path, reference):
         launcher = desktop.window(LAUNCHER)
         expect_launcher_images(desktop, launcher)
         step(f"the launcher looks like {reference}")
-        width, height = desktop.size(launcher)
-        shots = [None]
-
-        def steady():
-            shots.append(png(desktop.pixels(launcher, 0, 0, width, height)))
-            return shots[-1] == shots[-2]
-
-        wait_until("two screenshots in a row to be the same", steady)
-        if not Path(reference).is_file() or shots[-1] != Path(reference).read_bytes():
+        shot = steady_shot(desktop, launcher)
+        if not Path(reference).is_file() or shot != Path(reference).read_bytes():
             taken = Path.cwd() / Path(reference).name
-            taken.write_bytes(shots[-1])
+            taken.write_bytes(shot)
             raise Failure(f"the launcher no longer looks like {reference}; the new look is in "
                           f"{taken}: if it is right, copy it over the reference")
         desktop.click(launcher, LAUNCHER_QUIT)
         expect_status(program, 0)
+
+
+# A desktop as qt6ct sets it up: its "darker" colour scheme and a 10 pt font, 13.3 px at the
+# 96 dpi Qt assumes on X, which scales the windows by 1.33.
+DARK_DESKTOP_CONFIG = """[Appearance]
+color_scheme_path=/usr/share/qt6ct/colors/darker.conf
+custom_palette=true
+style=Fusion
+[Fonts]
+general="DejaVu Sans,10,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+"""
+DARK_DESKTOP_SCALE = 10 * 96 / 72 / 10
+READABLE = 4.5  # WCAG's least contrast of text
+
+
+def dark_desktop_environment(env, scratch):
+    config = Path(scratch) / "config"
+    (config / "qt6ct").mkdir(parents=True)
+    (config / "qt6ct" / "qt6ct.conf").write_text(DARK_DESKTOP_CONFIG)
+    return dict(env, XDG_CONFIG_HOME=str(config), QT_QPA_PLATFORMTHEME="qt6ct")
+
+
+def contrast(a, b):
+    def luminance(rgb):
+        linear = [c / 255 / 12.92 if c / 255 <= 0.04045 else ((c / 255 + 0.055) / 1.055) ** 2.4
+                  for c in rgb]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def text_contrast(rows):
+    """How the text of an area reads on its background, the area's commonest colour: the
+    contrast of its most solid pixel."""
+    pixels = [pixel for row in rows for pixel in row]
+    background = max(set(pixels), key=pixels.count)
+    return max(contrast(pixel, background) for pixel in pixels)
+
+
+def expect_readable(desktop, window, name, frame):
+    """The text inside frame (left, top, right, bottom in the program's coordinates)."""
+    left, top, right, bottom = (round(c * desktop.scale) for c in frame)
+    seen = []
+
+    def readable():
+        seen.append(text_contrast(desktop.pixels(window, left, top, right - left, bottom - top)))
+        return seen[-1] >= READABLE
+
+    try:
+        wait_until(f"{name} to read with a contrast of {READABLE}:1", readable)
+    except Failure as failure:
+        raise Failure(f"{failure}; it has {seen[-1]:.2f}:1") from None
+
+
+def run_dark_desktop(program_path, scratch):
+    with XServer() as server:
+        env = dark_desktop_environment(server.env, scratch)
+        with Program(program_path, env) as program:
+            desktop = Desktop(server, DARK_DESKTOP_SCALE)
+            launcher = desktop.window(LAUNCHER)
+            step("the launcher grew with the desktop font")
+            # The frame's edges are inclusive: 200, 200, 530, 280 covers 331 by 81 pixels.
+            expected = (round(331 * desktop.scale), round(81 * desktop.scale))
+            wait_until(f"the launcher to be {expected}", lambda: desktop.size(launcher) == expected)
+            expect_readable(desktop, launcher, '"GB/GG"', (191, 47, 248, 58))
+            console = CONSOLES["nes"]
+            window = open_converter(desktop, console)
+            step("the NES window grew with the desktop font")
+            expected = (round(271 * desktop.scale), round(81 * desktop.scale))
+            wait_until(f"the window to be {expected}", lambda: desktop.size(window) == expected)
+            desktop.click(window, console.controls["gg1"])
+            desktop.type("TIUPGXAY")
+            expect_fields(desktop, window, console,
+                          {"gg1": "TIUPGXAY", "hc1": "1234", "hc2": "78", "hc3": "56"})
+            desktop.click(window, console.controls["Clear"])
+            desktop.click(window, console.controls["gg1"])
+            desktop.type("TIUPGXAY")
+            # The pointer rests on "Close", away from the texts; the focus stays in the field.
+            x, y = desktop.at(console.controls["Close"])
+            run_tool(env, "xdotool", "mousemove", "--window", str(window), x, y)
+            for name, frame in (('the label "GG Code"', (10, 10, 58, 30)),
+                                ('the label "Hex Code"', (10, 40, 58, 60)),
+                                ("the code", (62, 12, 128, 28)), ("the address", (62, 42, 98, 58)),
+                                ('"Clear"', (202, 12, 248, 28))):
+                step(f"{name} reads on its background")
+                expect_readable(desktop, window, name, frame)
+            step("Ctrl+Q ends the program with status 0")
+            desktop.key("ctrl+q")
+            expect_status(program, 0)
+
+
+def steady_shot(desktop, window):
+    """The window's pixels as a PNG, once two shots in a row are the same."""
+    width, height = desktop.size(window)
+    shots = [None]
+
+    def steady():
+        shots.append(png(desktop.pixels(window, 0, 0, width, height)))
+        return shots[-1] == shots[-2]
+
+    wait_until("two screenshots in a row to be the same", steady)
+    return shots[-1]
+
+
+def run_readme_screenshots(program_path, folder, scratch):
+    """The SNES window with a code, on a plain light desktop and on the dark one."""
+    for name, dark in (("light", False), ("dark", True)):
+        with XServer() as server:
+            env = dark_desktop_environment(server.env, f"{scratch}/{name}") if dark else server.env
+            with Program(program_path, env) as program:
+                desktop = Desktop(server, DARK_DESKTOP_SCALE if dark else 1.0)
+                console = CONSOLES["snes"]
+                window = open_converter(desktop, console)
+                desktop.click(window, console.controls["gg1"])
+                desktop.type("C5AE1D6D")
+                expect_fields(desktop, window, console, {"hc1": "80C1F2", "hc2": "A7"})
+                desktop.click(window, console.controls["gg2"])
+                run_tool(env, "xdotool", "key", "End")
+                x, y = desktop.at((260, 95))
+                run_tool(env, "xdotool", "mousemove", "--window", str(window), x, y)
+                shot = Path(folder) / f"snes-{name}.png"
+                shot.write_bytes(steady_shot(desktop, window))
+                step(f"wrote {shot}")
+                desktop.key("ctrl+q")
+                expect_status(program, 0)
 
 
 def run_single_launch(program_path):
@@ -643,6 +942,19 @@ def run_single_launch(program_path):
             raise Failure(f"the first instance ended too, with status {first.process.returncode}")
         if len(desktop.visible(LAUNCHER)) != 1:
             raise Failure("there is not exactly one launcher on the display")
+        step("a second start with a file hands it over and exits with status 0")
+        with tempfile.NamedTemporaryFile(suffix=".cht") as cheats:
+            with Program(program_path, server.env, "the second Varkel",
+                         arguments=[cheats.name]) as second:
+                expect_status(second, 0)
+        if first.process.poll() is not None:
+            raise Failure(f"the first instance ended, with status {first.process.returncode}")
+        step("Ctrl+O in the launcher opens a file dialog, and Escape closes it")
+        desktop.click(launcher, LAUNCHER_BLANK)
+        desktop.key("ctrl+o")
+        desktop.window(OPEN_DIALOG)
+        desktop.key("Escape")
+        desktop.gone(OPEN_DIALOG)
         step("the launcher's close box ends the program with status 0")
         desktop.request_close(launcher)
         expect_status(first, 0)
@@ -660,27 +972,55 @@ def run_no_display(program_path):
 
 
 def run_options(program_path):
-    """The options are read before the display is opened, so none is given."""
+    """The options are read before the display is opened, so none is given. Qt's options are
+    taken first, the rest are ours."""
     for arguments, text in ((["--help"], "Usage: Varkel"), (["-h"], "Usage: Varkel"),
-                            (["--version"], "Varkel 1.")):
+                            (["--help"], "-platform offscreen, -style fusion, -reverse"),
+                            (["--version"], "Varkel 1."),
+                            (["-platform", "offscreen", "--version"], "Varkel 1."),
+                            (["--version", "-reverse", "-session", "s1", "-style=fusion"],
+                             "Varkel 1.")):
         step(f"{' '.join(arguments)} prints its text and exits with status 0")
         with Program(program_path, client_environment(), arguments=arguments) as program:
             expect_status(program, 0)
             if text not in program.stdout() or program.stderr():
                 raise Failure(f"stdout should hold \"{text}\" and stderr nothing, not:\n"
                               f"{program.stdout()}{program.stderr()}")
-    for arguments in (["--bogus"], ["codes.txt"], ["--version", "-x"], ["--help=0"]):
+    for arguments in (["--bogus"], ["codes.txt"], ["--version", "-x"], ["--help=0"], ["/"],
+                      ["-platform", "offscreen", "-reverse", "--bogus"], ["-session"]):
         step(f"{' '.join(arguments)} is one line on stderr and status 2")
         with Program(program_path, client_environment(), arguments=arguments) as program:
             expect_status(program, 2)
             lines = program.stderr().strip().splitlines()
             if len(lines) != 1 or not lines[0].startswith("Varkel: ") or program.stdout():
                 raise Failure(f"stderr should be one line and stdout nothing, not: {lines}")
+    step("-platform offscreen starts the program without a display; SIGTERM quits it with 0")
+    offscreen = ["-platform", "offscreen"]
+    with Program(program_path, client_environment(), arguments=offscreen) as program:
+        try:
+            program.process.wait(2)
+            raise Failure(f"it exited with status {program.process.returncode}: {program.stderr()}")
+        except subprocess.TimeoutExpired:
+            pass
+        program.process.terminate()
+        expect_status(program, 0)
     step("bad options are named in the order given")
-    with Program(program_path, client_environment(), arguments=["--one", "two", "-3"]) as program:
+    with Program(program_path, client_environment(), arguments=["--one", "-x", "--3"]) as program:
         expect_status(program, 2)
-        if "--one two -3" not in program.stderr():
-            raise Failure(f"stderr should name --one two -3 in order, not: {program.stderr()}")
+        if "--one -x --3" not in program.stderr():
+            raise Failure(f"stderr should name --one -x --3 in order, not: {program.stderr()}")
+    step("files that cannot be read are named, one line each, and give status 2")
+    with tempfile.TemporaryDirectory() as folder:
+        readable = Path(folder, "-readable.cht")
+        readable.write_text("cheats = 0\n")
+        arguments = ["--", str(readable), str(Path(folder, "missing.cht")), folder]
+        with Program(program_path, client_environment(), arguments=arguments) as program:
+            expect_status(program, 2)
+            lines = program.stderr().strip().splitlines()
+            expected = [f"Varkel: {folder}/missing.cht: No such file or directory",
+                        f"Varkel: {folder}: not a file"]
+            if lines != expected or program.stdout():
+                raise Failure(f"stderr should be {expected}, not: {lines}")
 
 
 def expect_status(program, status):
@@ -691,7 +1031,7 @@ def expect_status(program, status):
 
 
 def main():
-    if len(sys.argv) != (4 if sys.argv[2:3] == ["screenshot"] else 3):
+    if len(sys.argv) != (4 if sys.argv[2:3] in (["screenshot"], ["readme-screenshots"]) else 3):
         sys.exit(__doc__)
     program_path, scenario = os.path.abspath(sys.argv[1]), sys.argv[2]
     missing = [tool for tool in ("Xvfb", "xdotool", "xclip") if shutil.which(tool) is None]
@@ -710,12 +1050,18 @@ def main():
                 run_launcher(program_path)
             elif scenario == "screenshot":
                 run_screenshot(program_path, os.path.abspath(sys.argv[3]))
+            elif scenario == "held-escape":
+                run_held_escape(program_path)
             elif scenario == "single-launch":
                 run_single_launch(program_path)
             elif scenario == "no-display":
                 run_no_display(program_path)
             elif scenario == "options":
                 run_options(program_path)
+            elif scenario == "readme-screenshots":
+                run_readme_screenshots(program_path, os.path.abspath(sys.argv[3]), scratch)
+            elif scenario == "dark-desktop":
+                run_dark_desktop(program_path, scratch)
             else:
                 sys.exit(f"unknown scenario {scenario}\n{__doc__}")
         except Failure as failure:

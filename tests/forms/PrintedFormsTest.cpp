@@ -129,6 +129,34 @@ TEST(PrintedForms, RefusesWithTheReasonAndTheLikelyTypo)
 
 // Reading keeps a form's letters and digits in buffers of the longest good form; what does not
 // fit is still counted for the reason.
+// A reader that knows which it wants reads eight SNES letters without a dash as that; any other
+// text as ReadPrintedForm does.
+TEST(PrintedForms, ReadsAnAmbiguousPartAsTheReaderMeansIt)
+{
+	struct Meant {
+		const char* text;
+		FormKind meant;
+		FormKind kind;
+		const char* expected;
+	};
+	const Meant cases[] = {
+		{"c5ae1d6d", FormKind::Code, FormKind::Code, "C5AE1D6D"},
+		{"c5ae1d6d", FormKind::Patch, FormKind::Patch, "C5AE1D:6D"},
+		{"80C1F2A7", FormKind::Patch, FormKind::Patch, "80C1F2:A7"},
+		{"C5AE-1D6D", FormKind::Patch, FormKind::Code, "C5AE1D6D"},
+		{"80C1F2:A7", FormKind::Code, FormKind::Patch, "80C1F2:A7"},
+		// No form at all, whatever is meant: the reason ReadPrintedForm gives.
+		{"80C1F2AG", FormKind::Patch, FormKind::Bad,
+			"'G' (position 8) is not a SNES code letter; they are D F 4 7 0 9 1 5 6 B C 8 A 2 3 E"},
+	};
+	for (const Meant& c : cases) {
+		SCOPED_TRACE(c.text);
+		const PrintedForm form = ReadPrintedFormAs(Console::Snes, c.text, c.meant);
+		EXPECT_EQ(form.kind, c.kind);
+		EXPECT_EQ(Described(form), c.expected);
+	}
+}
+
 TEST(PrintedForms, CountsWhatIsLongerThanAnyForm)
 {
 	ExpectReadings({

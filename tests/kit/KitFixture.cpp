@@ -12,8 +12,10 @@ RecordingWindow::RecordingWindow(BRect frame, const char* title) :
 void RecordingWindow::MessageReceived(BMessage* message)
 {
 	handled.push_back({message->what, std::this_thread::get_id()});
+	messages.push_back(*message);
 	if (onMessage)
 		onMessage(message->what);
+	BWindow::MessageReceived(message);
 }
 
 void WindowTest::SetUp()
@@ -40,6 +42,18 @@ std::vector<uint32> WindowTest::Codes()
 		for (const Handled& entry : window->handled)
 			codes.push_back(entry.what);
 		return codes;
+	});
+}
+
+std::vector<BMessage> WindowTest::Received(uint32 what)
+{
+	return Locked([&] {
+		std::vector<BMessage> found;
+		for (const BMessage& message : window->messages) {
+			if (message.what == what)
+				found.push_back(message);
+		}
+		return found;
 	});
 }
 

@@ -32,7 +32,8 @@ struct Handled {
 	std::thread::id thread;
 };
 
-// Records every message it handles, with the thread it ran on, and runs `onMessage` for it.
+// Records every message it handles, with the thread it ran on, runs `onMessage` for it, and then
+// leaves it to BWindow.
 class RecordingWindow : public BWindow {
 public:
 	explicit RecordingWindow(BRect frame = BRect(100, 100, 399, 199), const char* title = "Kit");
@@ -41,6 +42,7 @@ public:
 
 	// Read and written with the window locked.
 	std::vector<Handled> handled;
+	std::vector<BMessage> messages;  // a copy of each
 	std::function<void(uint32 what)> onMessage;
 };
 
@@ -64,6 +66,8 @@ protected:
 
 	// The codes handled so far, and the thread the window's handlers run on.
 	std::vector<uint32> Codes();
+	// Copies of the messages of this code handled so far.
+	std::vector<BMessage> Received(uint32 what);
 	std::thread::id WindowThread();
 
 	// The result of read(), run with the window locked.

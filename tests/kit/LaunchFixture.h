@@ -32,11 +32,13 @@ protected:
 		return QFileInfo(QStringLiteral(LAUNCH_PROBE)).fileName().toLocal8Bit() + ": " + message;
 	}
 
-	QProcess* Start(const QProcessEnvironment& environment)
+	// With arguments, started in the test's own folder.
+	QProcess* Start(const QProcessEnvironment& environment, const QStringList& arguments = {})
 	{
 		auto* probe = new QProcess;
 		probe->setProcessEnvironment(environment);
-		probe->start(QStringLiteral(LAUNCH_PROBE), {});
+		probe->setWorkingDirectory(runtime.path());
+		probe->start(QStringLiteral(LAUNCH_PROBE), arguments);
 		probes.emplace_back(probe);
 		EXPECT_TRUE(probe->waitForStarted(10000));
 		return probe;

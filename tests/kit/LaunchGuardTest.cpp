@@ -277,6 +277,37 @@ TEST_F(LaunchGuardTest, ACallerThatSaysNothingIsHungUpAfterAWhile)
 	ExpectASecondStartToBringItForward(first);
 }
 
+// A caller that hands over a command line is heard only for one of a bounded size, well formed,
+// with an absolute folder and the program; anything else is hung up on and nothing is taken.
+TEST_F(LaunchGuardTest, AHandedOverCommandLineThatIsNotWellFormedIsNotTaken)
+{
+	using namespace std::string_literals;
+	struct Case {
+		const char* name;
+		std::string request;
+	};
+	const Case cases[] = {
+		{"longer than a command line", "open 2000000\n"},
+		{"a size that is not a number", "open 12x\n"},
+		{"more than its size", "open 4\n/\0V\0X"s},
+		{"a folder that is not absolute", "open 10\nhere\0Vk\0a\0"s},
+		{"no program", "open 2\n/\0"s},
+		{"strings not ended", "open 3\n/\0V"s},
+		{"a first line too long", std::string(80, 'o')},
+	};
+	QProcess& first = StartFirst();
+	for (const Case& bad : cases) {
+		SCOPED_TRACE(bad.name);
+		const kit::Descriptor call = Call();
+		ASSERT_TRUE(call.IsOpen());
+		ASSERT_EQ(send(call.Get(), bad.request.data(), bad.request.size(), MSG_NOSIGNAL),
+			static_cast<ssize_t>(bad.request.size()));
+		EXPECT_TRUE(HungUpWithin(call, 1000));
+	}
+	// The next line the instance prints is its coming forward: no command line was taken.
+	ExpectASecondStartToBringItForward(first);
+}
+
 TEST_F(LaunchGuardTest, CallersBeyondTheFirstFewAreHungUpAtOnce)
 {
 	QProcess& first = StartFirst();

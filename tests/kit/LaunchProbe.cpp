@@ -3,11 +3,14 @@
 // second start), then prints "front" and quits. A second instance never gets past BApplication.
 // With LAUNCH_PROBE_MINIMIZE set, its window is minimized instead, and "front" also needs it
 // restored.
+// A command line with arguments, its own or one a second start hands over, is printed as
+// "argv CWD ARGUMENT...".
 // With LAUNCH_PROBE_FILL_DESCRIPTORS set, once ready it uses up every descriptor it may open and
 // prints "full", and gives them back a while later ("freed"): calls that come meanwhile cannot be
 // taken.
 #include <AppDefs.h>
 #include <Application.h>
+#include <Message.h>
 #include <Window.h>
 
 #include <QApplication>
@@ -49,11 +52,27 @@ void FillDescriptorsForAWhile(QObject& context)
 	});
 }
 
+class Probe : public BApplication {
+public:
+	Probe() : BApplication("application/x-vnd.Varkel-LaunchProbe") {}
+
+	void ArgvReceived(int32 argc, char** argv) override
+	{
+		const char* cwd = "?";
+		CurrentMessage()->FindString("cwd", &cwd);
+		std::printf("argv %s", cwd);
+		for (int32 index = 1; index < argc; index++)
+			std::printf(" %s", argv[index]);
+		std::printf("\n");
+		std::fflush(stdout);
+	}
+};
+
 }  // namespace
 
 int main()
 {
-	BApplication application("application/x-vnd.Varkel-LaunchProbe");
+	Probe application;
 	std::printf("icon %s\n", QApplication::windowIcon().isNull() ? "missing" : "set");
 
 	auto* window = new BWindow(BRect(100, 100, 299, 199), "Probe", B_TITLED_WINDOW,

@@ -21,6 +21,27 @@ TEST_F(LaunchTest, ASecondStartBringsTheFirstToTheFrontAndExitsWithZero)
 	ExpectASecondStartToBringItForward(first);
 }
 
+TEST_F(LaunchTest, ACommandLineReachesTheInstanceItStartsAndTheOneRunning)
+{
+	const QString cwd = QFileInfo(runtime.path()).canonicalFilePath();
+	QProcess& first = *Start(Offscreen(), {QStringLiteral("own.cht")});
+	EXPECT_EQ(ReadLine(first), QStringLiteral("icon set"));
+	EXPECT_EQ(ReadLine(first), QStringLiteral("argv %1 own.cht").arg(cwd));
+	EXPECT_EQ(ReadLine(first), QStringLiteral("ready"));
+
+	// Handed over as given, with the folder they are relative to, before the instance comes
+	// forward; the later start only steps aside.
+	QProcess& second = *Start(Offscreen(),
+		{QStringLiteral("a file.cht"), QStringLiteral("/abs/b.bml"), QStringLiteral("-")});
+	Finish(second);
+	EXPECT_EQ(second.exitCode(), 0);
+	EXPECT_EQ(second.readAllStandardOutput(), QByteArray());
+	EXPECT_EQ(ReadLine(first), QStringLiteral("argv %1 a file.cht /abs/b.bml -").arg(cwd));
+	EXPECT_EQ(ReadLine(first), QStringLiteral("front"));
+	Finish(first);
+	EXPECT_EQ(first.exitCode(), 0);
+}
+
 TEST_F(LaunchTest, ASecondStartRestoresAMinimizedWindow)
 {
 	QProcessEnvironment environment = Offscreen();

@@ -73,11 +73,15 @@ TEST(Exports, TheCInterfaceExactlyItsFunctions)
 {
 	const std::set<Symbol> expected = {
 		{'T', "zandor_console_from_name"},
+		{'T', "zandor_console_name"},
 		{'T', "zandor_decode"},
 		{'T', "zandor_encode"},
 		{'T', "zandor_convert"},
 		{'T', "zandor_print_patch"},
 		{'T', "zandor_explain"},
+		{'T', "zandor_identify"},
+		{'T', "zandor_device_name"},
+		{'T', "zandor_where_name"},
 		{'T', "zandor_error_message"},
 		{'T', "zandor_version"},
 	};

@@ -25,7 +25,5 @@ endforeach()
 
 # The module as a program finds it: its folder on the path, nothing else; the library it loads is
 # the one installed beside it, found from the module's own place.
-python_site(site ${prefix})
-set(ENV{PYTHONPATH} ${site})
-set(ENV{PYTHONDONTWRITEBYTECODE} 1)
+python_environment(${prefix})
 run(${PYTHON} ${CONSUMER_SOURCE_DIR}/consumer.py ${prefix})

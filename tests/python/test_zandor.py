@@ -1,6 +1,7 @@
 """The zandor module as a program uses it: codes and patches of every console both ways, the
 command's messages for bad input, and the module's own documentation."""
 
+import doctest
 import os
 import pydoc
 
@@ -23,7 +24,7 @@ CODES = [
     ("snes", "c5ae-1d6d", zandor.Patch(0x80C1F2, None, 0xA7), "C5AE-1D6D", "80C1F2:A7"),
     ("genesis", "RFAA-A6VR", zandor.Patch(0x00402E, None, 0x4E71), "RFAA-A6VR", "00402E:4E71"),
     ("gb", "00a-17b", zandor.Patch(0x4A17, None, 0x00), "00A-17B", "4A17:00"),
-    ("gg", "34B-CD5-AA2", zandor.Patch(0xABCD, 0x12, 0x34), "34B-CD5-AA2", "ABCD?12:34"),
+    ("gg", "34B-CD5-A22", zandor.Patch(0xABCD, 0x12, 0x34), "34B-CD5-A22", "ABCD?12:34"),
 ]
 
 
@@ -52,8 +53,11 @@ BAD = [
     (lambda: zandor.encode("snes", 0x7E0DBE, 0x09, compare=0x04),
      "'7E0DBE?04:09': a SNES patch has no compare value; it is AAAAAA:VV"),
     (lambda: zandor.encode("nes", 0x0075, 0x09),
-     "'0075:09': 0075 is not in the cartridge's ROM; a Game Genie code only patches ROM at "
-     "8000-FFFF"),
+     "'0075:09': 0075 is RAM (a raw write, as a Pro Action Replay makes); a Game Genie code only "
+     "patches ROM at 8000-FFFF"),
+    (lambda: zandor.convert("snes", "7E0DBE:09"),
+     "'7E0DBE:09': 7E0DBE is work RAM (a raw write, as a Pro Action Replay makes); a Game Genie "
+     "code only patches ROM outside 7E0000-7FFFFF and 0000-5FFF of banks 00-3F and 80-BF"),
     (lambda: zandor.encode("genesis", 0x123456, 0x10000),
      "'123456:10000': the value has 5 digits; a Genesis patch is AAAAAA:VVVV"),
     (lambda: zandor.decode("sega", "RFAA-A6VR"),
@@ -67,6 +71,30 @@ BAD = [
 def test_bad_input_raises_the_commands_message(call, message):
     with pytest.raises(zandor.Error) as raised:
         call()
+    assert str(raised.value) == message
+
+
+def test_identify_gives_every_reading():
+    snes = zandor.identify("7E0DBE09", console="snes")
+    assert snes == [
+        zandor.Reading("snes", "game-genie", "rom", zandor.Patch(0x71460D, None, 0x3F)),
+        zandor.Reading("snes", "pro-action-replay", "ram", zandor.Patch(0x7E0DBE, None, 0x09)),
+    ]
+    assert [r.console for r in zandor.identify("DD62-6DAD")] == ["snes", "genesis"]
+    assert zandor.identify("$12345678", console="gb")[0] == zandor.Reading(
+        "gb", "codebreaker", "other", None)
+    assert zandor.identify("0075:09", console="nes") == [
+        zandor.Reading("nes", "raw", "ram", zandor.Patch(0x0075, None, 0x09))]
+
+
+@pytest.mark.parametrize("item, console, message", [
+    ("XYZ", None, "'XYZ': no device's code or patch has this form"),
+    ("SXIOPB", "nes",
+     "'SXIOPB': 'B' (position 6) is not a NES code letter; they are A P Z L G I T Y E O X U K S V N"),
+])
+def test_identify_refuses_as_the_command(item, console, message):
+    with pytest.raises(zandor.Error) as raised:
+        zandor.identify(item, console=console)
     assert str(raised.value) == message
 
 
@@ -85,6 +113,11 @@ def test_help_reads_well():
         assert name in text
         assert getattr(zandor, name).__doc__ or name == "CONSOLES"
     assert "zandor.decode(\"nes\", \"SXIOPO\")" in text
+
+
+def test_the_documentations_examples_hold():
+    failed, tried = doctest.testmod(zandor)
+    assert tried > 0 and failed == 0
 
 
 def test_typed_package():

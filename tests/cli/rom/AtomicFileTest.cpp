@@ -63,7 +63,7 @@ TEST(AtomicFile, ADirectoryInTheWay)
 	ScratchFolder folder;
 	std::filesystem::create_directory(folder.Path("out.nes"));
 	EXPECT_EQ(rom::WriteFileAtomically(folder.Path("out.nes"), RandomBytes(10), Overwrite::Replace),
-		"cannot create: Is a directory");
+		"is a directory, not a regular file; '-o -' writes to standard output");
 	EXPECT_EQ(folder.Names(), Names({"out.nes"}));
 }
 

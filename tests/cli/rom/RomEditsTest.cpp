@@ -42,16 +42,17 @@ TEST(RomEdits, PatchRefusesNoOffsetAndUnchosenCandidates)
 
 TEST(RomEdits, AGenesisWordWritesTwoBytesHighFirst)
 {
-	std::vector<rom::ByteWrite> writes;
+	const std::vector<uint8_t> file(0x410, 0);
+	rom::PatchedCopy copy(file);
 	rom::AddWrites(Console::Genesis, {{0x200, 0x400}, NoOffset::None}, {0x200, {}, 0x4E71}, 7,
-		writes);
-	ASSERT_EQ(writes.size(), 4u);
-	EXPECT_EQ(writes[0].offset, 0x200u);
-	EXPECT_EQ(writes[0].value, 0x4E);
-	EXPECT_EQ(writes[1].offset, 0x201u);
-	EXPECT_EQ(writes[1].value, 0x71);
-	EXPECT_EQ(writes[3].offset, 0x401u);
-	EXPECT_EQ(writes[3].item, 7u);
+		copy);
+	copy.Write(0x401, 0x00, 8);
+	EXPECT_EQ(copy.Bytes()[0x200], 0x4E);
+	EXPECT_EQ(copy.Bytes()[0x201], 0x71);
+	EXPECT_EQ(copy.Bytes()[0x400], 0x4E);
+	EXPECT_EQ(copy.Bytes()[0x401], 0x71);
+	ASSERT_TRUE(copy.FirstConflict());
+	EXPECT_EQ(copy.FirstConflict()->first.part, 7u);
 }
 
 }  // namespace

@@ -32,6 +32,28 @@ Bytes Shortened(Bytes bytes)
 	return bytes;
 }
 
+// A NES 2.0 file for a UxROM whose PRG ROM size is in the exponent form 2^E × (2M + 1), with
+// prgSize bytes after its header.
+Bytes Nes2Exponent(unsigned exponent, unsigned multiplier, size_t prgSize)
+{
+	Bytes file = RandomBytes(16 + prgSize);
+	std::copy_n("NES\x1A", 4, file.begin());
+	file[4] = uint8_t(exponent << 2 | multiplier);
+	file[5] = 0;
+	file[6] = 0x20;
+	file[7] = 0x08;
+	std::fill(file.begin() + 8, file.begin() + 16, 0);
+	file[9] = 0x0F;
+	return file;
+}
+
+// An old header that a dumping tool signed over bytes 7 to 15.
+Bytes WithToolName(Bytes file)
+{
+	std::copy_n("DiskDude!", 9, file.begin() + 7);
+	return file;
+}
+
 Bytes InterleavedGenesis()
 {
 	Bytes file = GenesisRom(512 + 32 * kKiB);
@@ -51,12 +73,28 @@ std::vector<LayoutCase> Cases()
 {
 	return {
 		{"NesTwoBanks", Console::Nes, NesRom({2, 1}), {}, LayoutError::None,
-			{Console::Nes, 16, 32 * kKiB, SnesMapping::Unknown, true}, ""},
+			{Console::Nes, 16, 32 * kKiB, SnesMapping::Unknown, true, 0}, ""},
 		{"NesTrainerBeforePrg", Console::Nes, NesRom({1, 0, true}), {}, LayoutError::None,
-			{Console::Nes, 16 + 512, 16 * kKiB, SnesMapping::Unknown, true}, ""},
+			{Console::Nes, 16 + 512, 16 * kKiB, SnesMapping::Unknown, true, 0}, ""},
 		{"Nes2HighBitsOfPrgCount", Console::Nes, NesRom({0x104, 0, false, true}), {},
-			LayoutError::None, {Console::Nes, 16, 0x104 * 16 * kKiB, SnesMapping::Unknown, true},
+			LayoutError::None, {Console::Nes, 16, 0x104 * 16 * kKiB, SnesMapping::Unknown, true, 0},
 			""},
+		{"Nes2ExponentSize", Console::Nes, Nes2Exponent(13, 1, 24 * kKiB), {}, LayoutError::None,
+			{Console::Nes, 16, 24 * kKiB, SnesMapping::Unknown, true, 2}, ""},
+		{"Nes2ExponentLargerThanTheFile", Console::Nes, Nes2Exponent(20, 0, 32 * kKiB), {},
+			LayoutError::Unusable, {},
+			"its iNES header claims 1024 KiB of PRG ROM, more than the file holds"},
+		{"Nes2ExponentBeyondAnyFile", Console::Nes, Nes2Exponent(63, 3, 32 * kKiB), {},
+			LayoutError::Unusable, {},
+			"its iNES header claims more than 1 GiB of PRG ROM, more than the file holds"},
+		{"NesMapperFromBothNibbles", Console::Nes, NesRom({2, 1, false, false, 0x47}), {},
+			LayoutError::None, {Console::Nes, 16, 32 * kKiB, SnesMapping::Unknown, true, 0x47}, ""},
+		{"Nes2MapperHighBits", Console::Nes, NesRom({2, 1, false, true, 0x123}), {},
+			LayoutError::None, {Console::Nes, 16, 32 * kKiB, SnesMapping::Unknown, true, 0x123},
+			""},
+		{"NesOldHeaderWithAToolsName", Console::Nes,
+			WithToolName(NesRom({2, 1, false, false, 0x12})), {}, LayoutError::None,
+			{Console::Nes, 16, 32 * kKiB, SnesMapping::Unknown, true, 2}, ""},
 		{"NesHeaderClaimsMoreThanTheFile", Console::Nes, Shortened(NesRom({8, 0})), {},
 			LayoutError::Unusable, {},
 			"its iNES header claims 128 KiB of PRG ROM, more than the file holds"},
@@ -129,6 +167,9 @@ TEST(RomLayout, RecognisesEachConsoleByContent)
 		EXPECT_EQ(result.layout.imageSize, c.layout.imageSize);
 		EXPECT_EQ(result.layout.mapping, c.layout.mapping);
 		EXPECT_EQ(result.layout.hasHeader, c.layout.hasHeader);
+		if (c.console == Console::Nes && c.layout.hasHeader) {
+			EXPECT_EQ(result.layout.nesMapper, c.layout.nesMapper);
+		}
 	}
 }
 

@@ -64,13 +64,40 @@ std::vector<RomCases> Cases()
 			{
 				{"SixLettersEveryBank", {0x9234, {}, 1}, EveryBank(16 + 0x1234, 0x2000, 16),
 					NoOffset::None},
-				{"SameInUpperHalf", {0xF234, {}, 1}, EveryBank(16 + 0x1234, 0x2000, 16),
+				{"Mmc3FixesTheLastBankAtE000", {0xF234, {}, 1}, {16 + 15 * 0x2000 + 0x1234},
+					NoOffset::None},
+				{"Mmc3SwitchesC000", {0xD234, {}, 1}, EveryBank(16 + 0x1234, 0x2000, 16),
 					NoOffset::None},
 				{"CompareInOneBank", {0x9234, 0x42, 1}, {16 + 3 * 0x2000 + 0x1234}, NoOffset::None},
 				{"CompareInTwoBanks", {0x9234, 0x77, 1},
 					{16 + 5 * 0x2000 + 0x1234, 16 + 9 * 0x2000 + 0x1234}, NoOffset::None},
 				{"CompareInNoBank", {0x9234, 0x99, 1}, {}, NoOffset::NoCompareMatch},
 			}},
+		{"NesUxRom", Console::Nes, NesRom({8, 0, false, false, 2}), {},
+			{
+				{"AnyBankAt8000", {0x9234, {}, 1}, EveryBank(16 + 0x1234, 0x4000, 8),
+					NoOffset::None},
+				{"LastBankAtC000", {0xC234, {}, 1}, {16 + 7 * 0x4000 + 0x234}, NoOffset::None},
+			}},
+		{"NesCnRom", Console::Nes, NesRom({2, 4, false, false, 3}), {},
+			{{"NoBanks", {0xC234, {}, 1}, {16 + 0x4234}, NoOffset::None}}},
+		{"NesAxRom", Console::Nes, NesRom({8, 0, false, false, 7}), {},
+			{{"Any32KiBBank", {0xC234, {}, 1}, EveryBank(16 + 0x4234, 0x8000, 4), NoOffset::None}}},
+		{"NesMmc1", Console::Nes, NesRom({16, 0, false, false, 1}), {},
+			{
+				{"AnyBankAt8000", {0x8234, {}, 1}, EveryBank(16 + 0x234, 0x4000, 16),
+					NoOffset::None},
+				{"LastBankAtC000", {0xC234, {}, 1}, {16 + 15 * 0x4000 + 0x234}, NoOffset::None},
+			}},
+		{"NesMmc1Of512KiB", Console::Nes, NesRom({32, 0, false, false, 1}), {},
+			{{"LastBankOfEachHalf", {0xC234, {}, 1},
+				EveryBank(16 + 15 * 0x4000 + 0x234, 0x40000, 2), NoOffset::None}}},
+		{"NesOtherMapper", Console::Nes, NesRom({8, 0, false, false, 5}), {},
+			{{"Every8KiBBank", {0xF234, {}, 1}, EveryBank(16 + 0x1234, 0x2000, 16),
+				NoOffset::None}}},
+		{"NesNromHeaderWithTooMuchPrg", Console::Nes, NesRom({8, 0}), {},
+			{{"Every8KiBBank", {0xF234, {}, 1}, EveryBank(16 + 0x1234, 0x2000, 16),
+				NoOffset::None}}},
 		{"SnesLoRom", Console::Snes, SnesRom(256 * kKiB, SnesMapping::LoRom, false), {},
 			{
 				{"Bank00", {0x008123, {}, 1}, {0x0123}, NoOffset::None},
@@ -149,6 +176,25 @@ TEST(RomOffsets, WhereEachPatchLands)
 			EXPECT_EQ(found.none, c.none);
 		}
 	}
+}
+
+TEST(RomOffsets, ANoteOnlyWhereTheMappersBanksAreNotKnown)
+{
+	const auto noteOf = [](const Bytes& file, bool force = false) {
+		return rom::BankingNote(rom::RecogniseRom(Console::Nes, file, {force, {}}).layout);
+	};
+	EXPECT_EQ(noteOf(NesRom({8, 0, false, false, 5})),
+		"mapper 5 is not one whose banks are known here: every 8 KiB bank of its PRG ROM is a "
+		"candidate");
+	EXPECT_EQ(noteOf(NesRom({8, 0})),
+		"mapper 0 switches no PRG ROM, yet the header gives more than 32 KiB: every 8 KiB bank "
+		"of its PRG ROM is a candidate");
+	EXPECT_EQ(noteOf(RandomBytes(64 * kKiB), true),
+		"no iNES header, so no mapper: every 8 KiB bank of its PRG ROM is a candidate");
+	for (const unsigned mapper : {1, 2, 4, 7})
+		EXPECT_EQ(noteOf(NesRom({8, 0, false, false, mapper})), "") << mapper;
+	EXPECT_EQ(noteOf(NesRom({2, 1, false, false, 5})), "") << "32 KiB has no banks";
+	EXPECT_EQ(noteOf(RandomBytes(32 * kKiB), true), "");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "SyntheticRoms.h"
 
+#include <zip.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -35,16 +37,17 @@ Bytes NesRom(NesHeader header, unsigned seed)
 	Put(rom, 0, "NES\x1A");
 	rom[4] = uint8_t(header.prgBanks);
 	rom[5] = uint8_t(header.chrBanks);
-	rom[6] = header.trainer ? 0x04 : 0x00;
-	rom[7] = header.nes2 ? 0x08 : 0x00;
+	rom[6] = uint8_t((header.trainer ? 0x04 : 0x00) | (header.mapper & 0x0F) << 4);
+	rom[7] = uint8_t((header.nes2 ? 0x08 : 0x00) | (header.mapper & 0xF0));
 	std::fill(rom.begin() + 8, rom.begin() + 16, 0);
+	rom[8] = header.nes2 ? uint8_t(header.mapper >> 8) : 0;
 	rom[9] = header.nes2 ? uint8_t(header.prgBanks >> 8) : 0;
 	return rom;
 }
 
 Bytes BankedNes()
 {
-	Bytes rom = NesRom({8, 0});
+	Bytes rom = NesRom({8, 0, false, false, 4});
 	for (size_t bank = 0; bank < 16; ++bank)
 		rom[16 + bank * 0x2000 + 0x1234] = bank == 3 ? 0x42
 			: (bank == 5 || bank == 9)               ? 0x77
@@ -137,6 +140,25 @@ void WriteFile(const std::string& path, const Bytes& bytes)
 {
 	std::ofstream(path, std::ios::binary)
 		.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+void WriteZip(const std::string& path, const std::vector<std::pair<std::string, Bytes>>& members)
+{
+	int error = 0;
+	zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+	if (!archive)
+		throw std::runtime_error("cannot make a zip archive");
+	for (const auto& [name, bytes] : members) {
+		if (name.ends_with('/')) {
+			zip_dir_add(archive, name.c_str(), ZIP_FL_ENC_UTF_8);
+			continue;
+		}
+		zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+		if (!source || zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0)
+			throw std::runtime_error("cannot add to a zip archive");
+	}
+	if (zip_close(archive) != 0)
+		throw std::runtime_error("cannot write a zip archive");
 }
 
 Bytes ReadFile(const std::string& path)

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RomLayout.h"
@@ -23,10 +24,11 @@ struct NesHeader {
 	size_t chrBanks = 1;  // of 8 KiB
 	bool trainer = false;
 	bool nes2 = false;
+	unsigned mapper = 0;
 };
 Bytes NesRom(NesHeader header, unsigned seed = 1);
-// 128 KiB of PRG ROM, sixteen 8 KiB banks. At 1234 within a bank, bank 3 holds 42, banks 5 and 9
-// hold 77, every other bank 11.
+// 128 KiB of PRG ROM for an MMC3, sixteen 8 KiB banks. At 1234 within a bank, bank 3 holds 42,
+// banks 5 and 9 hold 77, every other bank 11.
 Bytes BankedNes();
 
 // A SNES image with a valid internal header for the mapping (and an invalid one at the other
@@ -57,6 +59,9 @@ private:
 };
 
 void WriteFile(const std::string& path, const Bytes& bytes);
+// A zip archive of the members, compressed as archivers compress them (a name ending in '/' is a
+// folder).
+void WriteZip(const std::string& path, const std::vector<std::pair<std::string, Bytes>>& members);
 Bytes ReadFile(const std::string& path);
 
 }  // namespace synthetic

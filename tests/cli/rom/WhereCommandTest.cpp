@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "ConverterCore.h"
+#include "RomFile.h"
 #include "ZandorRun.h"
 #include "SyntheticRoms.h"
 
@@ -193,6 +194,107 @@ TEST(Where, AFileOfAnotherKindIsAUsageError)
 		RunZandor({"where", "gb", "--force-format", folder.Path("game.nes"), "0000:00"});
 	EXPECT_EQ(forced.out.substr(0, 11), "0000:00\t0x0");
 	EXPECT_EQ(forced.status, 0);
+}
+
+// A UxROM and an MMC3 file give only the banks the console can show at an address; a mapper whose
+// banks are not known here gives every 8 KiB bank, and says so.
+TEST(Where, TheMapperDecidesTheBanks)
+{
+	ScratchFolder folder;
+	const struct {
+		const char* name;
+		NesHeader header;
+		const char* item;
+		std::vector<size_t> offsets;
+		std::string note;
+	} cases[] = {
+		{"uxrom.nes", {8, 0, false, false, 2}, "C234:AD", {16 + 7 * 0x4000 + 0x234}, ""},
+		{"mmc3.nes", {8, 0, false, false, 4}, "E234:AD", {16 + 15 * 0x2000 + 0x0234}, ""},
+		{"mmc5small.nes", {2, 0, false, false, 5}, "E234:AD", {16 + 0x6234}, ""},
+		{"mmc5big.nes", {4, 0, false, false, 5}, "E234:AD",
+			{16 + 0x0234, 16 + 0x2234, 16 + 0x4234, 16 + 0x6234, 16 + 0x8234, 16 + 0xA234,
+				16 + 0xC234, 16 + 0xE234},
+			": mapper 5 is not one whose banks are known here: every 8 KiB bank of its PRG ROM is "
+			"a candidate\n"},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.name);
+		const Bytes rom = NesRom(c.header);
+		WriteFile(folder.Path(c.name), rom);
+		const ZandorRun run = RunZandor({"where", "nes", folder.Path(c.name), c.item});
+		std::string out;
+		for (size_t offset : c.offsets)
+			out += Line(c.item, offset, rom, "AD",
+				c.offsets.size() > 1
+					? NES8HextoGG(
+						  CString((std::string(c.item, 4) + Hex(rom[offset], 2) + "AD").c_str()))
+						  .String()
+					: std::string());
+		EXPECT_EQ(run.out, out);
+		EXPECT_EQ(run.err, c.note.empty() ? "" : "zandor: " + folder.Path(c.name) + c.note);
+		EXPECT_EQ(run.status, 0);
+	}
+}
+
+// A ROM inside a zip archive, as ROM sets keep their games, is read when it is the only file.
+TEST(Where, AZipArchiveOfOneRom)
+{
+	ScratchFolder folder;
+	const Bytes rom = NesRom({2, 1});
+	const std::string zip = folder.Path("game.zip");
+	WriteZip(zip, {{"Game (U)/", {}}, {"Game (U)/game.nes", rom}});
+	const ZandorRun run = RunZandor({"where", "nes", zip, "SXIOPO"});
+	EXPECT_EQ(run.out, Line("SXIOPO", 16 + 0x11D9, rom, "AD"));
+	EXPECT_EQ(run.err, "");
+	EXPECT_EQ(run.status, 0);
+
+	const struct {
+		const char* name;
+		std::vector<std::pair<std::string, Bytes>> members;
+		std::string reason;
+	} refused[] = {
+		{"two.zip", {{"a.nes", rom}, {"readme.txt", {'h', 'i'}}},
+			"is a zip archive of 2 files; where and patch read an archive that holds one ROM"},
+		{"none.zip", {{"folder/", {}}},
+			"is a zip archive of 0 files; where and patch read an archive that holds one ROM"},
+		{"empty.zip", {{"game.nes", {}}}, "holds 'game.nes', which is empty"},
+		{"huge.zip", {{"huge.nes", Bytes(rom::kMaxRomSize + 1)}},
+			"holds 'huge.nes', larger than 16 MiB (16777217 bytes)"},
+	};
+	for (const auto& c : refused) {
+		WriteZip(folder.Path(c.name), c.members);
+		const ZandorRun refusal = RunZandor({"where", "nes", folder.Path(c.name), "SXIOPO"});
+		EXPECT_EQ(refusal.err,
+			"zandor: " + folder.Path(c.name) + ": " + c.reason + "; see 'zandor where --help'\n")
+			<< c.name;
+		EXPECT_EQ(refusal.status, 2) << c.name;
+	}
+	Bytes damaged = ReadFile(zip);
+	damaged[damaged.size() / 2] ^= 0xFF;
+	WriteFile(folder.Path("damaged.zip"), damaged);
+	const ZandorRun bad = RunZandor({"where", "nes", folder.Path("damaged.zip"), "SXIOPO"});
+	EXPECT_EQ(bad.status, 2) << bad.err;
+	EXPECT_EQ(bad.out, "");
+}
+
+TEST(Where, JsonGivesOneObjectAnOffset)
+{
+	ScratchFolder folder;
+	const Bytes rom = GameBoyRom(48 * kKiB);
+	WriteFile(folder.Path("game"), rom);
+	const ZandorRun run =
+		RunZandor({"where", "--format", "json", "gb", folder.Path("game"), "5000:AB", "0150:00"});
+	EXPECT_EQ(run.status, 0);
+	EXPECT_EQ(run.out,
+		"{\"item\":\"5000:AB\",\"offset\":20480,\"now\":\"" + Hex(rom[0x5000], 2) +
+			"\",\"patched\":\"AB\",\"code\":\"" + GameBoyNineLetters(rom, "5000", 0x5000, false) +
+			"\"}\n"
+			"{\"item\":\"5000:AB\",\"offset\":36864,\"now\":\"" +
+			Hex(rom[0x9000], 2) + "\",\"patched\":\"AB\",\"code\":\"" +
+			GameBoyNineLetters(rom, "5000", 0x9000, false) +
+			"\"}\n"
+			"{\"item\":\"0150:00\",\"offset\":336,\"now\":\"" +
+			Hex(rom[0x150], 2) + "\",\"patched\":\"00\",\"code\":null}\n");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 /* zandor.h as a C program uses it: a table of codes per console through zandor_decode,
-   zandor_encode and zandor_convert, every error with its message, and buffers that are never
-   written past their size. Built with the C compiler alone against the installed zandor-c. */
+   zandor_encode and zandor_convert, items through zandor_identify, every error with its
+   message, and buffers that are never written past their size. Built with the C compiler alone against the installed zandor-c. */
 #include <zandor/zandor.h>
 
 #include <stdio.h>
@@ -31,9 +31,9 @@ static const struct good_code good_codes[] = {
 	{"genesis", "RFAA-A6VR", {0x00402E, -1, 0x4E71}, "RFAA-A6VR", "00402E:4E71"},
 	{"genesis", "xj4bft40", {0x123456, -1, 0x789A}, "XJ4B-FT40", "123456:789A"},
 	{"gb", "00A-17B", {0x4A17, -1, 0x00}, "00A-17B", "4A17:00"},
-	{"gb", "00a17bcc9", {0x4A17, 0xC8, 0x00}, "00A-17B-CC9", "4A17?C8:00"},
+	{"gb", "00a17bc49", {0x4A17, 0xC8, 0x00}, "00A-17B-C49", "4A17?C8:00"},
 	{"gg", "00A-17C", {0x3A17, -1, 0x00}, "00A-17C", "3A17:00"},
-	{"gg", "34B-CD5-AA2", {0xABCD, 0x12, 0x34}, "34B-CD5-AA2", "ABCD?12:34"},
+	{"gg", "34B-CD5-A22", {0xABCD, 0x12, 0x34}, "34B-CD5-A22", "ABCD?12:34"},
 };
 
 /* A buffer with guard bytes after size, to see that nothing is written past it. */
@@ -55,6 +55,8 @@ static zandor_console console_of(const char* name)
 	zandor_console console = ZANDOR_NES;
 	if (zandor_console_from_name(name, &console) != ZANDOR_OK)
 		fail("console_from_name", name, "refused");
+	else if (strcmp(zandor_console_name(console), name) != 0)
+		fail("console_name", name, zandor_console_name(console));
 	return console;
 }
 
@@ -105,8 +107,12 @@ static const struct bad_text bad_texts[] = {
 	{ZANDOR_SNES, "DD626DAD", ZANDOR_ERROR_AMBIGUOUS,
 		"'DD626DAD': write DD62-6DAD for the Game Genie code, or DD626D:AD for the patch"},
 	{ZANDOR_NES, "0075:09", ZANDOR_ERROR_NOT_ROM,
-		"'0075:09': 0075 is not in the cartridge's ROM; a Game Genie code only patches ROM at "
-		"8000-FFFF"},
+		"'0075:09': 0075 is RAM (a raw write, as a Pro Action Replay makes); a Game Genie code "
+        "only "
+		"patches ROM at 8000-FFFF"},
+	{ZANDOR_SNES, "7e0dbe:09", ZANDOR_ERROR_NOT_ROM,
+		"'7e0dbe:09': 7E0DBE is work RAM (a raw write, as a Pro Action Replay makes); a Game Genie "
+		"code only patches ROM outside 7E0000-7FFFFF and 0000-5FFF of banks 00-3F and 80-BF"},
 	{(zandor_console)5, "SXIOPO", ZANDOR_ERROR_ARGUMENT,
 		"a null pointer, or a console that is not one of the five"},
 	{(zandor_console)-1, "SXIOPO", ZANDOR_ERROR_ARGUMENT,
@@ -143,9 +149,13 @@ struct bad_patch {
 };
 
 static const struct bad_patch bad_patches[] = {
-	{ZANDOR_NES, {0x0075, -1, 0x09}, ZANDOR_ERROR_NOT_ROM,
-		"'0075:09': 0075 is not in the cartridge's ROM; a Game Genie code only patches ROM at "
-		"8000-FFFF"},
+	{ZANDOR_NES, {0x6075, -1, 0x09}, ZANDOR_ERROR_NOT_ROM,
+		"'6075:09': 6075 is save RAM (a raw write, as a Pro Action Replay makes); a Game Genie "
+        "code "
+		"only patches ROM at 8000-FFFF; did you mean 'E075:09'?"},
+	{ZANDOR_GENESIS, {0xFF0000, -1, 0x0009}, ZANDOR_ERROR_NOT_ROM,
+		"'FF0000:0009': FF0000 is RAM (a raw write, as a Pro Action Replay makes); a Game Genie "
+		"code only patches ROM at 000000-3FFFFF"},
 	{ZANDOR_NES, {0x91D9, -1, 0x1AD}, ZANDOR_ERROR_FORM,
 		"'91D9:1AD': the value has 3 digits; a NES patch is AAAA:VV or AAAA?CC:VV"},
 	{ZANDOR_SNES, {0x7E0DBE, 0x04, 0x09}, ZANDOR_ERROR_FORM,
@@ -179,6 +189,67 @@ static void check_bad_patches(void)
 	}
 }
 
+struct identified {
+	const char* item;
+	int console; /* -1: every console */
+	size_t count;
+	zandor_reading first; /* the first reading, of those the item has */
+	const char* device;   /* the first reading's device, by name */
+};
+
+static const struct identified identified_items[] = {
+	{"SXIOPO", ZANDOR_NES, 1,
+		{ZANDOR_NES, ZANDOR_GAME_GENIE, ZANDOR_ROM, 1, {0x91D9, -1, 0xAD}, "91D9:AD"},
+		"game-genie"},
+	{"7E0DBE09", -1, 3,
+		{ZANDOR_SNES, ZANDOR_GAME_GENIE, ZANDOR_ROM, 1, {0x71460D, -1, 0x3F}, "71460D:3F"},
+		"game-genie"},
+	{"0075:09", ZANDOR_NES, 1,
+		{ZANDOR_NES, ZANDOR_RAW, ZANDOR_RAM, 1, {0x0075, -1, 0x09}, "0075:09"}, "raw"},
+	{"$12345678", ZANDOR_GB, 2, {ZANDOR_GB, ZANDOR_CODEBREAKER, ZANDOR_OTHER, 0, {0, 0, 0}, ""},
+		"codebreaker"},
+};
+
+static int same_reading(const zandor_reading* a, const zandor_reading* b)
+{
+	return a->console == b->console && a->device == b->device && a->where == b->where &&
+		a->decoded == b->decoded && a->patch.address == b->patch.address &&
+		a->patch.compare == b->patch.compare && a->patch.value == b->patch.value &&
+		strcmp(a->printed, b->printed) == 0;
+}
+
+static void check_identify(void)
+{
+	size_t i;
+	zandor_reading readings[ZANDOR_MOST_READINGS];
+	size_t count = 99;
+	for (i = 0; i < sizeof identified_items / sizeof identified_items[0]; i++) {
+		const struct identified* row = &identified_items[i];
+		if (zandor_identify(row->item, row->console, readings, ZANDOR_MOST_READINGS, &count) !=
+				ZANDOR_OK ||
+			count != row->count)
+			fail("identify", row->item, "refused, or another count of readings");
+		else if (!same_reading(&readings[0], &row->first))
+			fail("identify", row->item, "another first reading");
+		else if (strcmp(zandor_device_name(readings[0].device), row->device) != 0)
+			fail("device_name", row->item, zandor_device_name(readings[0].device));
+	}
+	if (zandor_identify("7E0DBE09", -1, readings, 1, &count) != ZANDOR_ERROR_SIZE || count != 3)
+		fail("identify into one reading", "7E0DBE09", "not ZANDOR_ERROR_SIZE with the count");
+	if (zandor_identify("XYZ", -1, readings, ZANDOR_MOST_READINGS, &count) !=
+			ZANDOR_ERROR_NO_READING ||
+		count != 0)
+		fail("identify", "XYZ", "read");
+	if (zandor_identify("SXIOPO", 5, readings, ZANDOR_MOST_READINGS, &count) !=
+			ZANDOR_ERROR_ARGUMENT ||
+		zandor_identify("SXIOPO", -1, NULL, 1, &count) != ZANDOR_ERROR_ARGUMENT ||
+		zandor_identify("SXIOPO", -1, readings, 1, NULL) != ZANDOR_ERROR_ARGUMENT)
+		fail("identify", "SXIOPO", "arguments not refused");
+	if (strcmp(zandor_where_name(ZANDOR_RAM), "ram") != 0 ||
+		zandor_device_name((zandor_device)8) != NULL || zandor_where_name((zandor_where)-1) != NULL)
+		fail("where_name and device_name", "", "wrong names");
+}
+
 static void check_null_arguments(void)
 {
 	zandor_console console;
@@ -195,6 +266,8 @@ static void check_null_arguments(void)
 		zandor_print_patch(ZANDOR_NES, NULL, text, sizeof text) != ZANDOR_ERROR_ARGUMENT ||
 		zandor_explain(ZANDOR_NES, "SXIOPO", NULL, 8) != ZANDOR_ERROR_ARGUMENT)
 		fail("null arguments", "", "not refused");
+	if (zandor_console_name((zandor_console)5) != NULL)
+		fail("console_name", "5", "a name");
 	if (zandor_console_from_name("NES", &console) != ZANDOR_ERROR_CONSOLE ||
 		zandor_console_from_name("nintendo", &console) != ZANDOR_ERROR_CONSOLE)
 		fail("console_from_name", "nintendo", "not refused");
@@ -211,18 +284,18 @@ static void check_sizes(void)
 		char code[ROOM];
 		char printed[ROOM];
 		char message[ROOM];
-		int fits = size > strlen("34B-CD5-AA2");
+		int fits = size > strlen("34B-CD5-A22");
 		memset(code, GUARD, sizeof code);
 		memset(printed, GUARD, sizeof printed);
 		memset(message, GUARD, sizeof message);
 		if (zandor_encode(ZANDOR_GG, &patch, code, size) !=
 				(fits ? ZANDOR_OK : ZANDOR_ERROR_SIZE) ||
 			!guard_intact(code, size) || (size > 0 && !fits && code[0] != '\0'))
-			fail("encode into a short buffer", "34B-CD5-AA2", "wrong error or written past size");
-		if (zandor_convert(ZANDOR_GG, "34B-CD5-AA2", code, size, printed, sizeof printed) !=
+			fail("encode into a short buffer", "34B-CD5-A22", "wrong error or written past size");
+		if (zandor_convert(ZANDOR_GG, "34B-CD5-A22", code, size, printed, sizeof printed) !=
 				(fits ? ZANDOR_OK : ZANDOR_ERROR_SIZE) ||
 			!guard_intact(code, size))
-			fail("convert into a short buffer", "34B-CD5-AA2", "wrong error or written past size");
+			fail("convert into a short buffer", "34B-CD5-A22", "wrong error or written past size");
 		if (zandor_explain(ZANDOR_NES, "SXIOPB", message, size) != ZANDOR_ERROR_FORM ||
 			!guard_intact(message, size) ||
 			(size > 0 && (strlen(message) != size - 1 || strncmp(message, message_text, size - 1))))
@@ -233,15 +306,15 @@ static void check_sizes(void)
 static void check_messages(void)
 {
 	int error;
-	for (error = -1; error <= ZANDOR_ERROR_MEMORY + 1; error++) {
+	for (error = -1; error <= ZANDOR_ERROR_NO_READING + 1; error++) {
 		const char* message = zandor_error_message(error);
 		if (message == NULL || message[0] == '\0')
 			fail("error_message", "", "NULL or empty");
 	}
 	if (strcmp(zandor_error_message(ZANDOR_ERROR_LIBRARY), "the library cannot convert it") != 0)
 		fail("error_message", "ZANDOR_ERROR_LIBRARY", zandor_error_message(ZANDOR_ERROR_LIBRARY));
-	if (strcmp(zandor_error_message(ZANDOR_ERROR_MEMORY + 1), "unknown error") != 0)
-		fail("error_message", "beyond the last", zandor_error_message(ZANDOR_ERROR_MEMORY + 1));
+	if (strcmp(zandor_error_message(ZANDOR_ERROR_NO_READING + 1), "unknown error") != 0)
+		fail("error_message", "beyond the last", zandor_error_message(ZANDOR_ERROR_NO_READING + 1));
 }
 
 static void check_version(void)
@@ -258,6 +331,7 @@ int main(void)
 	check_good_codes();
 	check_bad_texts();
 	check_bad_patches();
+	check_identify();
 	check_null_arguments();
 	check_sizes();
 	check_messages();
