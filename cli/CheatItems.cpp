@@ -23,7 +23,7 @@ std::string Joined(const std::vector<std::string>& parts)
 }  // namespace
 
 bool ReadCheatFileItems(int fd, const std::string& source, ItemVisitor& visitor,
-	std::optional<std::string>& error)
+	std::optional<std::string>& error, bool retroArch)
 {
 	char probe[kProbeBytes];
 	ssize_t count = pread(fd, probe, sizeof probe, 0);
@@ -31,7 +31,7 @@ bool ReadCheatFileItems(int fd, const std::string& source, ItemVisitor& visitor,
 		return false;
 	const CheatFormatInfo* format =
 		RecognisedCheatFormat(std::string_view(probe, static_cast<size_t>(count)), kCertainBid);
-	if (!format)
+	if (!format || (!retroArch && format->format == CheatFormat::RetroArch))
 		return false;
 	visitor.BeforeRead();
 	std::string bytes;
@@ -50,13 +50,12 @@ bool ReadCheatFileItems(int fd, const std::string& source, ItemVisitor& visitor,
 	for (const CheatEntry& entry : file.entries) {
 		std::string text = Joined(entry.parts);
 		item.line = entry.line;
-		if (text.empty()) {
-			visitor.Refuse(Origin(item), "'" + entry.description + "' has no code");
-			continue;
-		}
 		item.text = text;
 		item.description = entry.description;
-		visitor.Take(item);
+		if (text.empty())
+			visitor.TakeWithoutCode(item);
+		else
+			visitor.Take(item);
 	}
 	return true;
 }

@@ -10,9 +10,9 @@
 #include "ItemSource.h"
 
 // Reads the items of the cheat file open at fd, read from its start; false when fd is no file of
-// a cheat format (a plain list, a pipe), with nothing read. error is set when the file is of a
-// format but not readable as one.
+// a cheat format (a plain list, a pipe, or a RetroArch file unless retroArch), with nothing read.
+// error is set when the file is of a format but not readable as one.
 bool ReadCheatFileItems(int fd, const std::string& source, ItemVisitor& visitor,
-	std::optional<std::string>& error);
+	std::optional<std::string>& error, bool retroArch = true);
 
 #endif  // CLI_CHEAT_ITEMS_H

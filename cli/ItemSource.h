@@ -33,6 +33,12 @@ public:
 	virtual void Refuse(std::string_view origin, std::string_view reason) = 0;
 	// Runs before input is read, which may wait for a terminal or a pipe.
 	virtual void BeforeRead() {}
+	// A cheat file's entry that has no code (text is empty): refused unless the visitor judges
+	// such entries.
+	virtual void TakeWithoutCode(const Item& item)
+	{
+		Refuse(Origin(item), "'" + std::string(item.description) + "' has no code");
+	}
 };
 
 // The name the messages give to path: "(standard input)" for "-".

@@ -157,4 +157,22 @@ TEST(CheatFileItems, ConvertReadsTheEntriesOfAnEmulatorsFileAsItems)
 	EXPECT_EQ(fceux.err.find("zandor: " + path + ":3: '0075:09'"), 0u) << fceux.err;
 }
 
+TEST(CheatFileItems, CheckJudgesTheEntriesOfAnEmulatorsFileAtTheirLines)
+{
+	synthetic::ScratchFolder folder;
+	std::string path = folder.Path("Game.json");
+	const std::string mesen =
+		"{\"Cheats\": [{\"Description\": \"Lives\", \"Type\": \"NesGameGenie\", \"Codes\": "
+		"\"SXIOPO\\nSXIOPQ\"}, {\"Description\": \"Empty\", \"Type\": \"NesGameGenie\"}]}";
+	synthetic::WriteFile(path, synthetic::Bytes(mesen.begin(), mesen.end()));
+	ZandorRun run = RunZandor({"check", "--console", "nes", "--quiet", path});
+	EXPECT_EQ(run.status, 1);
+	EXPECT_EQ(LinesOf(run.out),
+		(std::vector<std::string>{
+			path + ":1: error: 'SXIOPO+SXIOPQ': part 2 'SXIOPQ': 'Q' (position 6) is not a NES "
+				   "code letter; they are A P Z L G I T Y E O X U K S V N",
+			path + ":2: warning: no code and no address",
+			"checked 1 file, 2 entries: 1 error, 1 warning, 0 notes"}));
+}
+
 }  // namespace
