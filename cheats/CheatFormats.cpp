@@ -59,6 +59,7 @@ const std::array kFormats = {
 	CHEATS_FORMAT(Mgba, "mgba", "mGBA .cheats", false),
 	CHEATS_FORMAT(Pat, "pat", "Genesis Plus GX .pat", false),
 	CHEATS_FORMAT(SameBoy, "sameboy", "SameBoy .cht", true),
+	CHEATS_FORMAT(Mister, "mister", "MiSTer cheat .zip", true),
 	CHEATS_FORMAT(List, "list", "plain list", false),
 };
 

@@ -89,3 +89,11 @@ bool HoldsConsole(CheatFile& file, Console console, std::string_view formatName,
 	file.console = console;
 	return true;
 }
+
+std::string Quoted(std::string_view text)
+{
+	std::string quoted = "'";
+	for (char c : text)
+		quoted += c == '\n' || c == '\r' ? ' ' : c;
+	return quoted + "'";
+}

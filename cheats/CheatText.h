@@ -41,6 +41,8 @@ std::optional<uint32_t> HexNumber(std::string_view digits);
 std::string HexDigits(uint32_t value, int digits, bool upper);
 
 std::string LineFault(long line, std::string_view message);
+// text in quotes for a message of one line: its line ends written as blanks.
+std::string Quoted(std::string_view text);
 
 struct CheatFile;
 enum class Console;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CheatFormats.h"
+#include "MisterZip.h"
 #include "PartEffect.h"
 
 namespace {
@@ -20,6 +21,17 @@ std::string SameBoyRecord(uint16_t address, uint16_t bank, uint8_t value, uint8_
 		static_cast<char>(old), static_cast<char>(useOld), static_cast<char>(enabled)};
 	description.resize(128, '\0');
 	return record + description;
+}
+
+// A MiSTer code: flags (bit 0: compare), address, compare, value, each four bytes low first.
+std::string MisterCode(uint32_t flags, uint32_t address, uint32_t compare, uint32_t value)
+{
+	std::string code;
+	for (uint32_t number : {flags, address, compare, value}) {
+		for (int i = 0; i < 4; i++)
+			code += static_cast<char>((number >> (8 * i)) & 0xFF);
+	}
+	return code;
 }
 
 struct Fixture {
@@ -122,6 +134,10 @@ const std::vector<Fixture> kFixtures = {
 		std::string("hCBS\x88\0\0\0", 8) +
 			SameBoyRecord(0x0150, 0xFFFF, 0x3E, 0x00, false, true, "Vies infinies \xC3\xA9") +
 			SameBoyRecord(0xC0A0, 0x0001, 0x09, 0x04, true, false, "RAM in bank 1")},
+	// Zipped with the library's zip writing, which the file's bytes do not depend on otherwise.
+	{"mister", Console::Nes,
+		WriteMisterZip({{"Off with compare.gg", MisterCode(1, 0x92C6, 0x04, 0x08)},
+			{"Vies infinies \xC3\xA9.gg", MisterCode(0, 0x91D9, 0, 0xAD) + MisterCode(0, 0x8075, 0, 0x09)}})},
 	{"list", Console::Genesis,
 		"# Genesis codes\n"
 		"RFAA-A6VR+AJBA-AA2T\tVies infinies \xC3\xA9\n"

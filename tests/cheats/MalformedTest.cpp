@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CheatFormats.h"
+#include "MisterZip.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ struct Malformed {
 	std::string bytes;
 	std::string_view error;
 	std::string_view reason;
+	std::optional<Console> console = std::nullopt;  // given for a format that does not tell it
 };
 
 const std::string kLongLine = "cheats = 1\ncheat0_desc = \"" + std::string(10 * 1024 * 1024, 'x') + "\"\n";
@@ -37,6 +39,9 @@ const Malformed kMalformed[] = {
 	{"sameboy", "hCBS", "no 'SBCh' header", "a truncated header"},
 	{"sameboy", std::string("hCBS\x80\0\0\0", 8), "records of 128 bytes; SameBoy's are 136", "another record size"},
 	{"sameboy", std::string("hCBS\x88\0\0\0", 8) + std::string(100, 'x'), "136 bytes each, and 100 bytes are not", "a record size that does not divide"},
+	{"mister", "PK\x03\x04 and no zip", "not a zip", "a zip cut short", Console::Nes},
+	{"mister", WriteMisterZip({{"Bad.gg", std::string(10, 'x')}}), "'Bad.gg' is 10 bytes, not a whole number of 16-byte codes", "a zip with a bad entry", Console::Nes},
+	{"mister", WriteMisterZip({{"Huge.gg", std::string(4096, 'x')}}), "'Huge.gg': 4096 bytes, more than the 2048 of 128 codes", "an entry larger than a cheat", Console::Nes},
 	{"list", "SXIOPO " + std::string(10 * 1024 * 1024, 'x') + "\n", "line 1: the line is longer", "a 10 MB description"},
 };
 
@@ -45,6 +50,7 @@ TEST(Malformed, EveryFormatSaysWhatIsWrongInOneLine)
 	for (const Malformed& m : kMalformed) {
 		SCOPED_TRACE(std::string(m.format) + ": " + std::string(m.reason));
 		CheatFile file;
+		file.console = m.console;
 		std::string error;
 		EXPECT_FALSE(CheatFormatNamed(m.format)->read(m.bytes, file, error));
 		EXPECT_NE(error.find(m.error), std::string::npos) << error;

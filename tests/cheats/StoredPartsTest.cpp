@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace std::string_view_literals;
+
 struct StoredCase {
 	Console console;
 	std::string_view part;
@@ -34,6 +36,8 @@ const StoredCase kStored[] = {
 	{Console::GameBoy, "C0A0:09", "snes9x", ""},
 	{Console::Genesis, "RFAA-A6VR", "mesen", ""},
 	{Console::Genesis, "RFAA-A6VR", "list", "RFAA-A6VR\tLives\n"},
+	{Console::Nes, "0075:09", "mister", ""},  // a RAM write, which MiSTer's cores do not make
+	{Console::GameBoy, "00A-17B-C49", "sameboy", "\x17\x4A\xFF\xFF\x00\xC8\x01\x00"sv},  // 4A17?C8:00
 };
 
 TEST(StoredParts, EachTargetStoresThePartInItsOwnForm)
