@@ -86,6 +86,7 @@ TEST(Export, MalformedInputAndBadUsageGiveOneLineAndStatus2)
 	const std::string help = "; see 'zandor export --help'\n";
 	const BadRun kBad[] = {
 		{{"--to", "bogus", "-"}, kFceux, "zandor: unknown format 'bogus' (retroarch, bsnes, snes9x, fceux, mesen, nestopia, mgba, pat, sameboy, mister, list)" + help, "an unknown format"},
+		{{"--to", "sameboy", "-"}, kFceux, "zandor: sameboy files are binary: give -o OUT" + help, "a binary format without -o"},
 		{{"--to", "fceux", "--core", "bsnes", "-"}, kFceux, "zandor: --core is for --to retroarch" + help, "--core for another format"},
 		{{"--to", "fceux", "-"}, "cheats = 1\n", "zandor: (standard input): whose cheats? give --console (nes, snes, genesis, gb or gg)" + help, "no console"},
 		{{"--to", "list", "--from", "mesen", "--console", "nes", "-"}, "{\"Cheats\": [", "zandor: (standard input): not JSON\n", "bad JSON"},
