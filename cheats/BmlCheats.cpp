@@ -141,11 +141,7 @@ bool ReadBmlCheats(std::string_view bytes, CheatFile& file, std::string& error)
 	CheatEntry* entry = nullptr;  // the cheat whose lines these are, while they are deeper
 	TextLines lines(bytes);
 	TextLine line;
-	while (lines.Next(line)) {
-		if (std::optional<std::string> fault = LongLineFault(line)) {
-			error = *fault;
-			return false;
-		}
+	while (lines.NextOfCheats(line, error)) {
 		if (IsSkipped(line.text)) {
 			(entry ? entry->source : pending) += line.bytes;
 			continue;
@@ -170,15 +166,10 @@ bool ReadBmlCheats(std::string_view bytes, CheatFile& file, std::string& error)
 			pending += line.bytes;
 			continue;
 		}
-		entry = &file.entries.emplace_back();
-		entry->line = line.number;
-		entry->index = static_cast<long>(file.entries.size() - 1);
-		entry->leading = std::move(pending);
-		pending.clear();
-		entry->source = line.bytes;
+		entry = &StartEntry(file, line, pending);
 	}
 	file.trailing = std::move(pending);
-	return true;
+	return error.empty();
 }
 
 void WriteBmlCheats(const CheatFile& file, CheatFormat format, std::string_view formatName,
@@ -190,10 +181,7 @@ void WriteBmlCheats(const CheatFile& file, CheatFormat format, std::string_view 
 	for (size_t i = 0; i < file.entries.size(); i++) {
 		const CheatEntry& entry = file.entries[i];
 		EntryLosses entryLosses(losses, i);
-		if (sameFormat)
-			out += entry.leading;
-		if (KeepsSource(file, entry, format, static_cast<long>(i))) {
-			AppendSource(out, entry.source);
+		if (PutKept(file, i, format, out)) {
 			wroteCheat = true;
 			continue;
 		}

@@ -27,6 +27,7 @@ template<CheatReader read>
 bool ReadWithoutMark(std::string_view bytes, CheatFile& file, std::string& error)
 {
 	std::string_view text = WithoutMark(bytes);
+	error.clear();
 	bool taken = read(text, file, error);
 	file.byteOrderMark = text.size() != bytes.size();
 	return taken;

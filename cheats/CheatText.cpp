@@ -1,6 +1,7 @@
 #include "CheatText.h"
 
 #include "CheatFormats.h"
+#include "TextScan.h"
 
 TextLines::TextLines(std::string_view text) : fText(text) {}
 
@@ -18,6 +19,17 @@ bool TextLines::Next(TextLine& line)
 	line.bytes = fText.substr(start, next - start);
 	line.number = ++fNumber;
 	fAt = next;
+	return true;
+}
+
+bool TextLines::NextOfCheats(TextLine& line, std::string& error)
+{
+	if (!Next(line))
+		return false;
+	if (std::optional<std::string> fault = LongLineFault(line)) {
+		error = *fault;
+		return false;
+	}
 	return true;
 }
 
@@ -96,4 +108,26 @@ std::string Quoted(std::string_view text)
 	for (char c : text)
 		quoted += c == '\n' || c == '\r' ? ' ' : c;
 	return quoted + "'";
+}
+
+CheatEntry& StartEntry(CheatFile& file, const TextLine& line, std::string& pending)
+{
+	CheatEntry& entry = file.entries.emplace_back();
+	entry.line = line.number;
+	entry.index = static_cast<long>(file.entries.size() - 1);
+	entry.leading = std::move(pending);
+	pending.clear();
+	entry.source = line.bytes;
+	return entry;
+}
+
+std::string_view FirstFilledLine(std::string_view bytes)
+{
+	TextLines lines(bytes.substr(0, 4096));
+	TextLine line;
+	while (lines.Next(line)) {
+		if (!Trimmed(line.text).empty())
+			return line.text;
+	}
+	return {};
 }

@@ -17,12 +17,8 @@ void WriteFceux(const CheatFile& file, std::string& out, std::vector<CheatLoss>&
 	for (size_t i = 0; i < file.entries.size(); i++) {
 		const CheatEntry& entry = file.entries[i];
 		EntryLosses entryLosses(losses, i);
-		if (sameFormat)
-			out += entry.leading;
-		if (KeepsSource(file, entry, CheatFormat::Fceux, static_cast<long>(i))) {
-			AppendSource(out, entry.source);
+		if (PutKept(file, i, CheatFormat::Fceux, out))
 			continue;
-		}
 		if (file.console && *file.console != Console::Nes) {
 			entryLosses.LeaveOut("FCEUX holds NES cheats only");
 			continue;

@@ -15,12 +15,8 @@ void WriteList(const CheatFile& file, std::string& out, std::vector<CheatLoss>& 
 	for (size_t i = 0; i < file.entries.size(); i++) {
 		const CheatEntry& entry = file.entries[i];
 		EntryLosses entryLosses(losses, i);
-		if (sameFormat)
-			out += entry.leading;
-		if (KeepsSource(file, entry, CheatFormat::List, static_cast<long>(i))) {
-			AppendSource(out, entry.source);
+		if (PutKept(file, i, CheatFormat::List, out))
 			continue;
-		}
 		if (entry.parts.empty()) {
 			entryLosses.LeaveOut("it has no code, which a plain list needs");
 			continue;

@@ -33,11 +33,7 @@ bool ReadMgba(std::string_view bytes, CheatFile& file, std::string& error)
 	CheatEntry* entry = nullptr;
 	TextLines lines(bytes);
 	TextLine line;
-	while (lines.Next(line)) {
-		if (std::optional<std::string> fault = LongLineFault(line)) {
-			error = *fault;
-			return false;
-		}
+	while (lines.NextOfCheats(line, error)) {
 		std::string_view text = Trimmed(line.text);
 		if (text.starts_with('!')) {
 			std::string_view directive = Trimmed(text.substr(1));
@@ -71,5 +67,5 @@ bool ReadMgba(std::string_view bytes, CheatFile& file, std::string& error)
 		entry->source += line.bytes;
 	}
 	file.trailing = std::move(pending);
-	return true;
+	return error.empty();
 }

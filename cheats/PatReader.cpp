@@ -35,15 +35,9 @@ std::string PartOf(std::string_view code)
 
 int BidPat(std::string_view bytes)
 {
-	TextLines lines(bytes.substr(0, 4096));
-	TextLine line;
-	while (lines.Next(line)) {
-		if (Trimmed(line.text).empty())
-			continue;
-		size_t length = CodeLength(line.text);
-		return length && (line.text.size() == length || IsBlank(line.text[length])) ? 50 : 0;
-	}
-	return 0;
+	std::string_view first = FirstFilledLine(bytes);
+	size_t length = CodeLength(first);
+	return length && (first.size() == length || IsBlank(first[length])) ? 50 : 0;
 }
 
 bool ReadPat(std::string_view bytes, CheatFile& file, std::string& error)
@@ -54,22 +48,13 @@ bool ReadPat(std::string_view bytes, CheatFile& file, std::string& error)
 	std::string pending;
 	TextLines lines(bytes);
 	TextLine line;
-	while (lines.Next(line)) {
-		if (std::optional<std::string> fault = LongLineFault(line)) {
-			error = *fault;
-			return false;
-		}
+	while (lines.NextOfCheats(line, error)) {
 		size_t length = CodeLength(line.text);
 		if (length) {
-			CheatEntry& entry = file.entries.emplace_back();
+			CheatEntry& entry = StartEntry(file, line, pending);
 			std::string_view code = line.text.substr(0, length);
 			entry.parts.push_back(PartOf(code));
 			entry.description = Trimmed(line.text.substr(std::min(length + 1, line.text.size())));
-			entry.line = line.number;
-			entry.index = static_cast<long>(file.entries.size() - 1);
-			entry.leading = std::move(pending);
-			pending.clear();
-			entry.source = line.bytes;
 			if (!file.console)
 				file.console = code[3] == '-' || (code[6] == ':' && length == 9) ? Console::GameGear : Console::Genesis;
 			afterCode = true;
@@ -95,5 +80,5 @@ bool ReadPat(std::string_view bytes, CheatFile& file, std::string& error)
 		pending += line.bytes;
 	}
 	file.trailing = std::move(pending);
-	return true;
+	return error.empty();
 }

@@ -40,12 +40,8 @@ void WritePat(const CheatFile& file, std::string& out, std::vector<CheatLoss>& l
 	for (size_t i = 0; i < file.entries.size(); i++) {
 		const CheatEntry& entry = file.entries[i];
 		EntryLosses entryLosses(losses, i);
-		if (sameFormat)
-			out += entry.leading;
-		if (KeepsSource(file, entry, CheatFormat::Pat, static_cast<long>(i))) {
-			AppendSource(out, entry.source);
+		if (PutKept(file, i, CheatFormat::Pat, out))
 			continue;
-		}
 		std::optional<Console> console = ConsoleToConvert(file, entryLosses);
 		if (!console)
 			continue;

@@ -129,11 +129,7 @@ bool ReadRetroArch(std::string_view bytes, CheatFile& file, std::string& error)
 	bool counted = false;
 	TextLines lines(bytes);
 	TextLine line;
-	while (lines.Next(line)) {
-		if (std::optional<std::string> fault = LongLineFault(line)) {
-			error = *fault;
-			return false;
-		}
+	while (lines.NextOfCheats(line, error)) {
 		std::optional<RetroArchSetting> setting = RetroArchSettingOf(line.text);
 		std::optional<CheatKey> key = setting ? CheatKeyOf(setting->key) : std::nullopt;
 		if (key) {
@@ -150,6 +146,8 @@ bool ReadRetroArch(std::string_view bytes, CheatFile& file, std::string& error)
 		builder.TakeOther(line);
 	}
 	builder.Finish();
+	if (!error.empty())
+		return false;
 	if (!counted) {
 		error = "not a RetroArch cheat file: no 'cheats = N' line";
 		return false;

@@ -56,3 +56,14 @@ void AppendSource(std::string& out, std::string_view source)
 	if (!source.empty() && source.back() != '\n')
 		out += '\n';
 }
+
+bool PutKept(const CheatFile& file, size_t index, CheatFormat format, std::string& out)
+{
+	const CheatEntry& entry = file.entries[index];
+	if (file.format == format)
+		out += entry.leading;
+	if (!KeepsSource(file, entry, format, static_cast<long>(index)))
+		return false;
+	AppendSource(out, entry.source);
+	return true;
+}

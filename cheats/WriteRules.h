@@ -15,6 +15,10 @@
 // entry keeps its number.
 bool KeepsSource(const CheatFile& file, const CheatEntry& entry, CheatFormat format, long index);
 
+// For a writer of format: the entry's leading text when the file is of format, then its kept
+// bytes when it keeps them (KeepsSource); gives whether it did, and the entry is written.
+bool PutKept(const CheatFile& file, size_t index, CheatFormat format, std::string& out);
+
 // Appends an entry's kept bytes, ending them with a line end if the file's last line had none.
 void AppendSource(std::string& out, std::string_view source);
 

@@ -40,6 +40,18 @@ struct Fixture {
 	std::string bytes;
 };
 
+// bsnes and Snes9x write their cheats alike, with the codes decoded.
+const std::string kBml =
+	"cheat\n"
+	"  name: Vies infinies \xC3\xA9\n"
+	"  code: 7e0dbe=09+c2e36a=cc?a7\n"
+	"  enable\n"
+	"\n"
+	"cheat\n"
+	"  name: Off\n"
+	"  code: 80c1f2=a7\n"
+	"\n";
+
 // Each written as its emulator writes it, with a cheat of several parts, a disabled one and a
 // description that is not ASCII.
 const std::vector<Fixture> kFixtures = {
@@ -60,26 +72,8 @@ const std::vector<Fixture> kFixtures = {
 		"cheat2desc = \"Old keys\"\n"
 		"cheat2code = \"0075:09\"\n"
 		"cheat2enable = \"1\"\n"},
-	{"bsnes", Console::Snes,
-		"cheat\n"
-		"  name: Vies infinies \xC3\xA9\n"
-		"  code: 7e0dbe=09+c2e36a=cc?a7\n"
-		"  enable\n"
-		"\n"
-		"cheat\n"
-		"  name: Off\n"
-		"  code: 80c1f2=a7\n"
-		"\n"},
-	{"snes9x", Console::Snes,
-		"cheat\n"
-		"  name: Vies infinies \xC3\xA9\n"
-		"  code: 7e0dbe=09+c2e36a=cc?a7\n"
-		"  enable\n"
-		"\n"
-		"cheat\n"
-		"  name: Off\n"
-		"  code: 80c1f2=a7\n"
-		"\n"},
+	{"bsnes", Console::Snes, kBml},
+	{"snes9x", Console::Snes, kBml},
 	{"fceux", Console::Nes,
 		"S91d9:ad:Vies infinies \xC3\xA9\n"
 		"SC:92c6:08:04:Off with compare\n"
