@@ -53,7 +53,8 @@ std::optional<BmlNode> NodeOf(std::string_view text)
 			return std::nullopt;
 		node.value = rest.substr(2, close - 2);
 	} else if (rest.starts_with('=')) {
-		node.value = rest.substr(1, rest.find(' ') == std::string_view::npos ? std::string_view::npos : rest.find(' ') - 1);
+		node.value = rest.substr(1,
+			rest.find(' ') == std::string_view::npos ? std::string_view::npos : rest.find(' ') - 1);
 	} else if (!Trimmed(rest).empty() && !rest.starts_with(' ')) {
 		return std::nullopt;
 	}
@@ -103,7 +104,8 @@ std::optional<std::string> PatchOfDecodedCode(std::string_view code)
 	std::string_view address = code.substr(0, equals);
 	std::string_view rest = code.substr(equals + 1);
 	size_t question = rest.find('?');
-	std::string_view compare = question == std::string_view::npos ? std::string_view() : rest.substr(0, question);
+	std::string_view compare =
+		question == std::string_view::npos ? std::string_view() : rest.substr(0, question);
 	std::string_view value = question == std::string_view::npos ? rest : rest.substr(question + 1);
 	if (!HexNumber(address) || !HexNumber(value) || value.size() != 2 ||
 		(question != std::string_view::npos && (!HexNumber(compare) || compare.size() != 2)))

@@ -16,7 +16,19 @@
 
 #include "Console.h"
 
-enum class CheatFormat { RetroArch, Bsnes, Snes9x, Fceux, Mesen, Nestopia, Mgba, Pat, Mister, SameBoy, List };
+enum class CheatFormat {
+	RetroArch,
+	Bsnes,
+	Snes9x,
+	Fceux,
+	Mesen,
+	Nestopia,
+	Mgba,
+	Pat,
+	Mister,
+	SameBoy,
+	List
+};
 
 struct CheatEntry {
 	std::string description;

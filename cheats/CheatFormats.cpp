@@ -45,9 +45,12 @@ void WriteWithMark(const CheatFile& file, std::string& out, std::vector<CheatLos
 		out.insert(start, kByteOrderMark);
 }
 
-#define CHEATS_FORMAT(Format, Name, title, binary)                                         \
-	CheatFormatInfo{CheatFormat::Format, Name, title, binary, BidWithoutMark<Bid##Format>, \
-		ReadWithoutMark<Read##Format>, WriteWithMark<CheatFormat::Format, Write##Format>}
+#define CHEATS_FORMAT(Format, Name, title, binary)                                                 \
+	CheatFormatInfo                                                                                \
+	{                                                                                              \
+		CheatFormat::Format, Name, title, binary, BidWithoutMark<Bid##Format>,                     \
+			ReadWithoutMark<Read##Format>, WriteWithMark<CheatFormat::Format, Write##Format>       \
+	}
 
 // Ties are won by the earlier row: a text that any line-based reader takes is a plain list last.
 const std::array kFormats = {

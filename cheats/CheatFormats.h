@@ -27,11 +27,12 @@ using CheatBid = int (*)(std::string_view bytes);
 // Reads bytes into file, whose console is set beforehand when it is known; false with error set
 // ("line 3: ...") when the bytes are not a file of the format, and error empty when they are.
 using CheatReader = bool (*)(std::string_view bytes, CheatFile& file, std::string& error);
-using CheatWriter = void (*)(const CheatFile& file, std::string& out, std::vector<CheatLoss>& losses);
+using CheatWriter = void (*)(const CheatFile& file, std::string& out,
+	std::vector<CheatLoss>& losses);
 
 struct CheatFormatInfo {
 	CheatFormat format;
-	std::string_view name;  // "retroarch", "bsnes", ...
+	std::string_view name;   // "retroarch", "bsnes", ...
 	std::string_view title;  // "RetroArch .cht", ...
 	bool binary;
 	CheatBid bid;

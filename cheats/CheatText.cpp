@@ -46,7 +46,11 @@ bool IsUtf8(std::string_view text)
 	size_t i = 0;
 	while (i < text.size()) {
 		unsigned char c = static_cast<unsigned char>(text[i]);
-		size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+		size_t length = c < 0x80 ? 1
+			: (c >> 5) == 6      ? 2
+			: (c >> 4) == 14     ? 3
+			: (c >> 3) == 30     ? 4
+								 : 0;
 		if (length == 0 || (length > 1 && c < 0xC2) || i + length > text.size())
 			return false;
 		for (size_t k = 1; k < length; k++) {

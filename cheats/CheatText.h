@@ -12,7 +12,7 @@ struct CheatEntry;
 struct CheatFile;
 
 struct TextLine {
-	std::string_view text;  // without its line end (\n, \r\n)
+	std::string_view text;   // without its line end (\n, \r\n)
 	std::string_view bytes;  // with it: what a writer puts back unchanged
 	long number = 0;         // from 1
 };
@@ -60,6 +60,7 @@ std::string Quoted(std::string_view text);
 enum class Console;
 // Sets the file's console to the one its format holds; false with error set when the file was
 // said to be of another console's.
-bool HoldsConsole(CheatFile& file, Console console, std::string_view formatName, std::string& error);
+bool HoldsConsole(CheatFile& file, Console console, std::string_view formatName,
+	std::string& error);
 
 #endif  // CHEATS_CHEAT_TEXT_H

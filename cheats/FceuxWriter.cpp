@@ -28,8 +28,10 @@ void WriteFceux(const CheatFile& file, std::string& out, std::vector<CheatLoss>&
 		if (!effects)
 			continue;
 		if (effects->size() > 1)
-			entryLosses.Note("its " + std::to_string(effects->size()) + " parts are written as as many FCEUX cheats");
-		std::string name = Carried(entry.description, "", ' ', "its description", kName, entryLosses);
+			entryLosses.Note("its " + std::to_string(effects->size()) +
+				" parts are written as as many FCEUX cheats");
+		std::string name =
+			Carried(entry.description, "", ' ', "its description", kName, entryLosses);
 		for (const PartEffect& effect : *effects) {
 			FceuxLine line;
 			line.substitute = PatchesRom(Console::Nes, effect);

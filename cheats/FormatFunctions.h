@@ -4,9 +4,9 @@
 
 #include "CheatFormats.h"
 
-#define CHEATS_DECLARE_FORMAT(Name)                                                     \
-	int Bid##Name(std::string_view bytes);                                               \
-	bool Read##Name(std::string_view bytes, CheatFile& file, std::string& error);        \
+#define CHEATS_DECLARE_FORMAT(Name)                                                                \
+	int Bid##Name(std::string_view bytes);                                                         \
+	bool Read##Name(std::string_view bytes, CheatFile& file, std::string& error);                  \
 	void Write##Name(const CheatFile& file, std::string& out, std::vector<CheatLoss>& losses);
 
 CHEATS_DECLARE_FORMAT(RetroArch)

@@ -29,7 +29,8 @@ void WriteMgba(const CheatFile& file, std::string& out, std::vector<CheatLoss>& 
 			if (sameFormat && field == "directive")
 				out += "!" + value + "\n";
 		}
-		out += "# " + Carried(entry.description, "", ' ', "its description", kName, entryLosses) + "\n";
+		out += "# " + Carried(entry.description, "", ' ', "its description", kName, entryLosses) +
+			"\n";
 		for (const std::string& part : entry.parts)
 			out += Carried(part, "", ' ', "its code", kName, entryLosses) + "\n";
 	}

@@ -55,11 +55,12 @@ bool ReadMister(std::string_view bytes, CheatFile& file, std::string& error)
 		CheatEntry& entry = file.entries.emplace_back();
 		entry.description = NameOf(cheat.name);
 		for (size_t at = 0; at < cheat.codes.size(); at += kMisterCodeSize) {
-			PartEffect effect{Number(cheat.codes, at + 4), std::nullopt, Number(cheat.codes, at + 12), false};
+			PartEffect effect{Number(cheat.codes, at + 4), std::nullopt,
+				Number(cheat.codes, at + 12), false};
 			if (Number(cheat.codes, at) & 1)
 				effect.compare = Number(cheat.codes, at + 8);
-			if (effect.address >> (4 * AddressDigits(console)) || effect.value >> (4 * ValueDigits(console)) ||
-				effect.compare.value_or(0) > 0xFF) {
+			if (effect.address >> (4 * AddressDigits(console)) ||
+				effect.value >> (4 * ValueDigits(console)) || effect.compare.value_or(0) > 0xFF) {
 				error = Quoted(cheat.name) + ": code " + std::to_string(at / kMisterCodeSize + 1) +
 					" is no patch of the " + std::string(ConsoleTitle(console));
 				return false;

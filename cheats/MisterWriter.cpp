@@ -60,7 +60,8 @@ void WriteMister(const CheatFile& file, std::string& out, std::vector<CheatLoss>
 		if (entry.enabled)
 			entryLosses.Note("written without its enabled flag: a MiSTer cheat starts disabled");
 		if (entry.description.empty())
-			entryLosses.Note("it has no description, which names a MiSTer cheat: written as 'Cheat'");
+			entryLosses.Note(
+				"it has no description, which names a MiSTer cheat: written as 'Cheat'");
 		std::string name = Carried(entry.description.empty() ? "Cheat" : entry.description, "/\\",
 			'_', "its description", kName, entryLosses);
 		std::string unique = name;

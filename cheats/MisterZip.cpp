@@ -32,7 +32,8 @@ std::optional<std::vector<MisterCheat>> ReadMisterZip(std::string_view bytes, st
 	zip_error_t zipError;
 	zip_error_init(&zipError);
 	zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &zipError);
-	std::unique_ptr<zip_t, ZipCloser> archive(source ? zip_open_from_source(source, ZIP_RDONLY, &zipError) : nullptr);
+	std::unique_ptr<zip_t, ZipCloser> archive(
+		source ? zip_open_from_source(source, ZIP_RDONLY, &zipError) : nullptr);
 	if (!archive) {
 		error = std::string("not a zip: ") + zip_error_strerror(&zipError);
 		zip_source_free(source);
@@ -57,9 +58,12 @@ std::optional<std::vector<MisterCheat>> ReadMisterZip(std::string_view bytes, st
 				std::to_string(kMisterLargestCheat) + " of 128 codes";
 			return std::nullopt;
 		}
-		std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(i), 0));
+		std::unique_ptr<zip_file_t, FileCloser> file(
+			zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(i), 0));
 		std::string codes(static_cast<size_t>(status.size), '\0');
-		if (!file || zip_fread(file.get(), codes.data(), codes.size()) != static_cast<zip_int64_t>(codes.size())) {
+		if (!file ||
+			zip_fread(file.get(), codes.data(), codes.size()) !=
+				static_cast<zip_int64_t>(codes.size())) {
 			error = Quoted(name) + " in the zip cannot be read: " + zip_strerror(archive.get());
 			return std::nullopt;
 		}

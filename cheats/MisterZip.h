@@ -17,7 +17,7 @@ inline constexpr size_t kMisterCodeSize = 16;
 inline constexpr size_t kMisterLargestCheat = 128 * kMisterCodeSize;
 
 struct MisterCheat {
-	std::string name;  // the file's name
+	std::string name;   // the file's name
 	std::string codes;  // its bytes
 };
 

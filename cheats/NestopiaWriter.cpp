@@ -49,11 +49,13 @@ void WriteNestopia(const CheatFile& file, std::string& out, std::vector<CheatLos
 			entryLosses.LeaveOut("its description is not UTF-8 text, which Nestopia's XML needs");
 			continue;
 		}
-		std::optional<std::vector<PartEffect>> effects = EffectsOfParts(Console::Nes, entry, kName, entryLosses);
+		std::optional<std::vector<PartEffect>> effects =
+			EffectsOfParts(Console::Nes, entry, kName, entryLosses);
 		if (!effects)
 			continue;
 		if (effects->size() > 1)
-			entryLosses.Note("its " + std::to_string(effects->size()) + " parts are written as as many Nestopia cheats");
+			entryLosses.Note("its " + std::to_string(effects->size()) +
+				" parts are written as as many Nestopia cheats");
 		for (const PartEffect& effect : *effects)
 			AddCheat(root, entry, effect);
 	}

@@ -25,7 +25,8 @@ std::optional<PartEffect> PatchOfText(Console console, std::string_view text)
 	std::optional<uint32_t> address = HexNumber(head.substr(0, question));
 	std::optional<uint32_t> value = HexNumber(text.substr(colon + 1));
 	size_t addressLength = question == std::string_view::npos ? head.size() : question;
-	if (!address || !value || text.size() - colon - 1 != static_cast<size_t>(ValueDigits(console)) ||
+	if (!address || !value ||
+		text.size() - colon - 1 != static_cast<size_t>(ValueDigits(console)) ||
 		addressLength > static_cast<size_t>(AddressDigits(console)))
 		return std::nullopt;
 	PartEffect effect{*address, std::nullopt, *value, false};
@@ -61,13 +62,15 @@ std::optional<PartEffect> EffectOfPart(Console console, std::string_view part)
 			continue;
 		// Eight SNES digits are a Game Genie code or a Pro Action Replay code; without a dash
 		// the emulators read them as the latter.
-		if (!chosen || (reading.device == Device::ProActionReplay && console == Console::Snes &&
-						   part.find('-') == std::string_view::npos))
+		if (!chosen ||
+			(reading.device == Device::ProActionReplay && console == Console::Snes &&
+				part.find('-') == std::string_view::npos))
 			chosen = &reading;
 	}
 	if (!chosen)
 		return PatchOfText(console, part);
-	PartEffect effect{chosen->address, std::nullopt, chosen->value, chosen->device == Device::GameGenie};
+	PartEffect effect{chosen->address, std::nullopt, chosen->value,
+		chosen->device == Device::GameGenie};
 	if (chosen->compare)
 		effect.compare = *chosen->compare;
 	return effect;

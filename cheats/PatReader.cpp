@@ -56,7 +56,8 @@ bool ReadPat(std::string_view bytes, CheatFile& file, std::string& error)
 			entry.parts.push_back(PartOf(code));
 			entry.description = Trimmed(line.text.substr(std::min(length + 1, line.text.size())));
 			if (!file.console)
-				file.console = code[3] == '-' || (code[6] == ':' && length == 9) ? Console::GameGear : Console::Genesis;
+				file.console = code[3] == '-' || (code[6] == ':' && length == 9) ? Console::GameGear
+																				 : Console::Genesis;
 			afterCode = true;
 			continue;
 		}
@@ -74,7 +75,8 @@ bool ReadPat(std::string_view bytes, CheatFile& file, std::string& error)
 		}
 		afterCode = false;
 		if (!Trimmed(line.text).empty()) {
-			error = LineFault(line.number, "not a line of a .pat file (CODE, a tab, the description; or ON or OFF)");
+			error = LineFault(line.number,
+				"not a line of a .pat file (CODE, a tab, the description; or ON or OFF)");
 			return false;
 		}
 		pending += line.bytes;

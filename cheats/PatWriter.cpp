@@ -24,7 +24,8 @@ std::optional<std::string> PatCode(Console console, const std::string& part)
 	if (!effect)
 		return std::nullopt;
 	if (console == Console::Genesis)
-		return effect->compare ? std::nullopt : std::optional<std::string>(PrintedEffect(console, *effect));
+		return effect->compare ? std::nullopt
+							   : std::optional<std::string>(PrintedEffect(console, *effect));
 	if (effect->address >= 0xC000 && effect->address <= 0xFFFF && !effect->compare)
 		return "00" + PrintedEffect(console, *effect);
 	if (!effect->compare)
@@ -66,11 +67,13 @@ void WritePat(const CheatFile& file, std::string& out, std::vector<CheatLoss>& l
 		if (codes.size() != entry.parts.size())
 			continue;
 		if (codes.size() > 1)
-			entryLosses.Note("its " + std::to_string(codes.size()) + " parts are written as as many cheats");
-		std::string description = Carried(entry.description, "", ' ', "its description", kName, entryLosses);
+			entryLosses.Note(
+				"its " + std::to_string(codes.size()) + " parts are written as as many cheats");
+		std::string description =
+			Carried(entry.description, "", ' ', "its description", kName, entryLosses);
 		if (description.size() > kLongestDescription) {
-			entryLosses.Note("its description is cut to the " + std::to_string(kLongestDescription) +
-				" characters Genesis Plus GX keeps");
+			entryLosses.Note("its description is cut to the " +
+				std::to_string(kLongestDescription) + " characters Genesis Plus GX keeps");
 			description.resize(kLongestDescription);
 		}
 		for (const std::string& code : codes)

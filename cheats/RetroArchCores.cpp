@@ -16,7 +16,7 @@ struct CoreRow {
 	RetroArchCore core;
 	std::string_view name;
 	Split split;
-	bool decoded;  // patches and codes written decoded in lower case ("7e0dbe=cc?09")
+	bool decoded;      // patches and codes written decoded in lower case ("7e0dbe=cc?09")
 	bool dashedCodes;  // Game Genie codes written with their dashes
 };
 
@@ -53,14 +53,16 @@ std::string Decoded(Console console, const PartEffect& effect)
 }
 
 // The part as the core reads it; none, with the entry reported, when it cannot.
-std::optional<std::string> CorePart(const CoreRow& row, Console console, const std::string& part, EntryLosses& losses)
+std::optional<std::string> CorePart(const CoreRow& row, Console console, const std::string& part,
+	EntryLosses& losses)
 {
 	if (row.decoded || (!IsGameGenieCode(console, part) && row.dashedCodes)) {
 		std::optional<PartEffect> effect = EffectOfPart(console, part);
 		if (!effect) {
 			if (!row.decoded)
 				return part;
-			losses.LeaveOut("'" + part + "' is no code or patch the " + std::string(row.name) + " core reads");
+			losses.LeaveOut(
+				"'" + part + "' is no code or patch the " + std::string(row.name) + " core reads");
 			return std::nullopt;
 		}
 		return Decoded(console, *effect);
@@ -75,7 +77,8 @@ std::optional<std::string> CorePart(const CoreRow& row, Console console, const s
 }
 
 // The entry's parts in the groups the core needs, each group one entry.
-std::vector<std::vector<std::string>> Groups(const CoreRow& row, Console console, const std::vector<std::string>& parts)
+std::vector<std::vector<std::string>> Groups(const CoreRow& row, Console console,
+	const std::vector<std::string>& parts)
 {
 	std::vector<std::vector<std::string>> groups;
 	if (row.split == Split::EachPart) {
@@ -148,7 +151,8 @@ CoreFile FileForCore(RetroArchCore core, const CheatFile& file, std::vector<Chea
 			CheatEntry& written = result.file.entries.emplace_back(entry);
 			written.parts = std::move(groups[g]);
 			if (groups.size() > 1) {
-				written.description += " (" + std::to_string(g + 1) + "/" + std::to_string(groups.size()) + ")";
+				written.description +=
+					" (" + std::to_string(g + 1) + "/" + std::to_string(groups.size()) + ")";
 				written.leading = g == 0 ? entry.leading : std::string();
 			}
 			if (written.parts != entry.parts || g > 0)

@@ -100,7 +100,8 @@ private:
 
 bool IsCount(std::string_view text)
 {
-	return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+	return !text.empty() &&
+		std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -138,7 +139,8 @@ bool ReadRetroArch(std::string_view bytes, CheatFile& file, std::string& error)
 		}
 		if (setting && setting->key == "cheats") {
 			if (!IsCount(setting->value)) {
-				error = LineFault(line.number, "'cheats = " + std::string(setting->value) + "' is not a count");
+				error = LineFault(line.number,
+					"'cheats = " + std::string(setting->value) + "' is not a count");
 				return false;
 			}
 			counted = true;

@@ -61,8 +61,9 @@ bool ReadSameBoy(std::string_view bytes, CheatFile& file, std::string& error)
 	}
 	std::string_view records = bytes.substr(kSameBoyHeaderSize);
 	if (records.size() % kSameBoyRecordSize != 0) {
-		error = "the records of a SameBoy cheat database are " + std::to_string(kSameBoyRecordSize) +
-			" bytes each, and " + std::to_string(records.size()) + " bytes are not";
+		error = "the records of a SameBoy cheat database are " +
+			std::to_string(kSameBoyRecordSize) + " bytes each, and " +
+			std::to_string(records.size()) + " bytes are not";
 		return false;
 	}
 	for (size_t at = 0; at < records.size(); at += kSameBoyRecordSize) {

@@ -39,15 +39,18 @@ void WriteSameBoy(const CheatFile& file, std::string& out, std::vector<CheatLoss
 			entryLosses.LeaveOut("SameBoy holds Game Boy cheats only");
 			continue;
 		}
-		std::optional<std::vector<PartEffect>> effects = EffectsOfParts(Console::GameBoy, entry, kName, entryLosses);
+		std::optional<std::vector<PartEffect>> effects =
+			EffectsOfParts(Console::GameBoy, entry, kName, entryLosses);
 		if (!effects)
 			continue;
 		if (effects->size() > 1)
-			entryLosses.Note("its " + std::to_string(effects->size()) + " parts are written as as many SameBoy cheats");
+			entryLosses.Note("its " + std::to_string(effects->size()) +
+				" parts are written as as many SameBoy cheats");
 		std::string description = entry.description.substr(0, entry.description.find('\0'));
-		if (description.size() != entry.description.size() || description.size() >= kSameBoyDescriptionSize) {
-			entryLosses.Note("its description is cut to the " + std::to_string(kSameBoyDescriptionSize - 1) +
-				" bytes SameBoy keeps");
+		if (description.size() != entry.description.size() ||
+			description.size() >= kSameBoyDescriptionSize) {
+			entryLosses.Note("its description is cut to the " +
+				std::to_string(kSameBoyDescriptionSize - 1) + " bytes SameBoy keeps");
 			description.resize(std::min(description.size(), kSameBoyDescriptionSize - 1));
 		}
 		description.resize(kSameBoyDescriptionSize, '\0');

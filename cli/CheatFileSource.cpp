@@ -43,7 +43,8 @@ std::string ReadWholeFile(int fd, std::string& bytes)
 		else if (count == 0)
 			break;
 		else if (bytes.size() + static_cast<size_t>(count) > kLargestFile)
-			error = "larger than " + std::to_string(kLargestFile / (1024 * 1024)) + " MiB, which no cheat file is";
+			error = "larger than " + std::to_string(kLargestFile / (1024 * 1024)) +
+				" MiB, which no cheat file is";
 		else
 			bytes.append(buffer, static_cast<size_t>(count));
 	}
@@ -56,7 +57,8 @@ ExitStatus LoadCheats(const CheatSource& source, std::string_view command, Loade
 	if (!source.format.empty()) {
 		loaded.format = CheatFormatNamed(source.format);
 		if (!loaded.format)
-			return UsageError("unknown format '" + source.format + "' (" + CheatFormatNames() + ")", command);
+			return UsageError("unknown format '" + source.format + "' (" + CheatFormatNames() + ")",
+				command);
 	}
 	if (!source.console.empty()) {
 		loaded.file.console = ConsoleNamed(source.console);
@@ -69,7 +71,8 @@ ExitStatus LoadCheats(const CheatSource& source, std::string_view command, Loade
 	if (!loaded.format)
 		loaded.format = RecognisedCheatFormat(bytes);
 	if (!loaded.format)
-		return UsageError(loaded.name + ": not a cheat file of a known format (give --from)", command);
+		return UsageError(loaded.name + ": not a cheat file of a known format (give --from)",
+			command);
 	if (!loaded.file.console && source.path != "-")
 		loaded.file.console = ConsoleOfFolder(source.path);
 	std::string error;
@@ -78,7 +81,8 @@ ExitStatus LoadCheats(const CheatSource& source, std::string_view command, Loade
 		return kUsageError;
 	}
 	if (!loaded.file.console)
-		return UsageError(loaded.name + ": whose cheats? give --console (" + ConsoleChoices() + ")", command);
+		return UsageError(loaded.name + ": whose cheats? give --console (" + ConsoleChoices() + ")",
+			command);
 	return kAllGood;
 }
 

@@ -52,16 +52,19 @@ int Run(const ExportOptions& options)
 {
 	const CheatFormatInfo* target = CheatFormatNamed(options.to);
 	if (!target)
-		return UsageError("unknown format '" + options.to + "' (" + CheatFormatNames() + ")", kCommand);
+		return UsageError("unknown format '" + options.to + "' (" + CheatFormatNames() + ")",
+			kCommand);
 	std::optional<RetroArchCore> core;
 	if (!options.core.empty()) {
 		if (target->format != CheatFormat::RetroArch)
 			return UsageError("--core is for --to retroarch", kCommand);
 		core = RetroArchCoreNamed(options.core);
 		if (!core)
-			return UsageError("unknown core '" + options.core + "' (" + RetroArchCoreNames() + ")", kCommand);
+			return UsageError("unknown core '" + options.core + "' (" + RetroArchCoreNames() + ")",
+				kCommand);
 	}
-	const rom::Overwrite overwrite = options.force ? rom::Overwrite::Replace : rom::Overwrite::Refuse;
+	const rom::Overwrite overwrite =
+		options.force ? rom::Overwrite::Replace : rom::Overwrite::Refuse;
 	if (!options.out.empty() && options.out != "-") {
 		if (std::string refusal = rom::RefusalToWrite(options.out, overwrite); !refusal.empty())
 			return UsageError(options.out + ": " + refusal, kCommand);
@@ -99,10 +102,13 @@ CommandRunner DeclareExport(Arguments& arguments)
 	arguments
 		.Add({.names = "FILE", .help = "The cheat file ('-': standard input)", .required = true},
 			options->source.path)
-		.Add({.names = "--to", .help = "The format to write. " + formats, .typeName = "FORMAT",
+		.Add({.names = "--to",
+				 .help = "The format to write. " + formats,
+				 .typeName = "FORMAT",
 				 .required = true},
 			options->to)
-		.Add({.names = "--from", .help = "The format of FILE, when its content does not tell",
+		.Add({.names = "--from",
+				 .help = "The format of FILE, when its content does not tell",
 				 .typeName = "FORMAT"},
 			options->source.format)
 		.Add({.names = "--console",

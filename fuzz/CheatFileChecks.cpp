@@ -15,20 +15,23 @@ namespace {
 [[noreturn]] void Fail(std::string_view format, std::string_view promise, std::string_view detail)
 {
 	std::fprintf(stderr, "%.*s: %.*s: %.*s\n", static_cast<int>(format.size()), format.data(),
-		static_cast<int>(promise.size()), promise.data(), static_cast<int>(detail.size()), detail.data());
+		static_cast<int>(promise.size()), promise.data(), static_cast<int>(detail.size()),
+		detail.data());
 	std::abort();
 }
 
 // A part's effect where it has one, else its text.
 std::string MeaningOf(const CheatFile& file, const std::string& part)
 {
-	std::optional<PartEffect> effect = file.console ? EffectOfPart(*file.console, part) : std::nullopt;
+	std::optional<PartEffect> effect =
+		file.console ? EffectOfPart(*file.console, part) : std::nullopt;
 	return effect ? PrintedEffect(*file.console, *effect) : part;
 }
 
 bool SameEntry(const CheatFile& file, const CheatEntry& a, const CheatEntry& b)
 {
-	if (a.description != b.description || a.enabled != b.enabled || a.parts.size() != b.parts.size())
+	if (a.description != b.description || a.enabled != b.enabled ||
+		a.parts.size() != b.parts.size())
 		return false;
 	for (size_t i = 0; i < a.parts.size(); i++) {
 		if (MeaningOf(file, a.parts[i]) != MeaningOf(file, b.parts[i]))
@@ -37,7 +40,8 @@ bool SameEntry(const CheatFile& file, const CheatEntry& a, const CheatEntry& b)
 	return true;
 }
 
-std::string Written(const CheatFormatInfo& info, const CheatFile& file, std::vector<CheatLoss>& losses)
+std::string Written(const CheatFormatInfo& info, const CheatFile& file,
+	std::vector<CheatLoss>& losses)
 {
 	std::string out;
 	info.write(file, out, losses);

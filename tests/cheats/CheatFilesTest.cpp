@@ -41,16 +41,15 @@ struct Fixture {
 };
 
 // bsnes and Snes9x write their cheats alike, with the codes decoded.
-const std::string kBml =
-	"cheat\n"
-	"  name: Vies infinies \xC3\xA9\n"
-	"  code: 7e0dbe=09+c2e36a=cc?a7\n"
-	"  enable\n"
-	"\n"
-	"cheat\n"
-	"  name: Off\n"
-	"  code: 80c1f2=a7\n"
-	"\n";
+const std::string kBml = "cheat\n"
+						 "  name: Vies infinies \xC3\xA9\n"
+						 "  code: 7e0dbe=09+c2e36a=cc?a7\n"
+						 "  enable\n"
+						 "\n"
+						 "cheat\n"
+						 "  name: Off\n"
+						 "  code: 80c1f2=a7\n"
+						 "\n";
 
 // Each written as its emulator writes it, with a cheat of several parts, a disabled one and a
 // description that is not ASCII.
@@ -131,7 +130,8 @@ const std::vector<Fixture> kFixtures = {
 	// Zipped with the library's zip writing, which the file's bytes do not depend on otherwise.
 	{"mister", Console::Nes,
 		WriteMisterZip({{"Off with compare.gg", MisterCode(1, 0x92C6, 0x04, 0x08)},
-			{"Vies infinies \xC3\xA9.gg", MisterCode(0, 0x91D9, 0, 0xAD) + MisterCode(0, 0x8075, 0, 0x09)}})},
+			{"Vies infinies \xC3\xA9.gg",
+				MisterCode(0, 0x91D9, 0, 0xAD) + MisterCode(0, 0x8075, 0, 0x09)}})},
 	{"list", Console::Genesis,
 		"# Genesis codes\n"
 		"RFAA-A6VR+AJBA-AA2T\tVies infinies \xC3\xA9\n"
@@ -155,7 +155,8 @@ CheatFile Read(const CheatFormatInfo& format, std::string_view bytes, Console co
 	return file;
 }
 
-std::string Written(const CheatFormatInfo& format, const CheatFile& file, std::vector<CheatLoss>& losses)
+std::string Written(const CheatFormatInfo& format, const CheatFile& file,
+	std::vector<CheatLoss>& losses)
 {
 	std::string out;
 	format.write(file, out, losses);
