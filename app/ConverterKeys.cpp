@@ -17,6 +17,11 @@ void AddConverterKeys(BWindow* window, std::function<bool()> somethingToCopy)
 
 void AddApplicationKeys(BWindow* window)
 {
-	window->AddShortcut('Q', B_COMMAND_KEY, new BMessage(B_QUIT_REQUESTED), be_app);
+	AddQuitKey(window);
 	window->AddShortcut('O', B_COMMAND_KEY, new BMessage(kOpenFiles), be_app);
+}
+
+void AddQuitKey(BWindow* window)
+{
+	window->AddShortcut('Q', B_COMMAND_KEY, new BMessage(B_QUIT_REQUESTED), be_app);
 }

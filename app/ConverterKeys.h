@@ -19,5 +19,7 @@ void AddConverterKeys(BWindow* window, std::function<bool()> somethingToCopy);
 // The application's keys, in every window: Ctrl+Q, the application's quit request, where the
 // launcher's "QUIT" leads too; Ctrl+O, the file dialog for files to open.
 void AddApplicationKeys(BWindow* window);
+// Ctrl+Q alone, for a window whose menu has Ctrl+O.
+void AddQuitKey(BWindow* window);
 
 #endif

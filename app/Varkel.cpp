@@ -7,9 +7,11 @@
 #include <Path.h>
 #include <QtOptions.h>
 
+#include "CheatWindow.h"
 #include "ConverterKeys.h"
 #include "GGWin.h"
 #include "ProgramOptions.h"
+#include "Question.h"
 
 Varkel::Varkel() :
 	BApplication("application/x-vnd.Varkel"),
@@ -36,6 +38,21 @@ void Varkel::ArgvReceived(int32 argc, char** argv)
 	}
 	if (refs.CountItems("refs", B_REF_TYPE) > 0)
 		RefsReceived(&refs);
+}
+
+void Varkel::RefsReceived(BMessage* message)
+{
+	entry_ref ref;
+	for (int32 index = 0; message->FindRef("refs", index, &ref) == B_OK; index++) {
+		std::string why;
+		if (CheatWindow* window = CheatWindow::Open(ref.path, why)) {
+			window->Show();
+			continue;
+		}
+		const char* name = BPath(&ref).Leaf();
+		const std::string said = name + std::string(": ") + why;
+		(new Question(name, said.c_str(), {"OK"}, BMessage(), this))->Show();
+	}
 }
 
 void Varkel::MessageReceived(BMessage* message)

@@ -17,6 +17,8 @@ public:
 	~Varkel() override;
 
 	void ArgvReceived(int32 argc, char** argv) override;
+	// Opens a cheat window for each file; a file that is no cheat file is said so.
+	void RefsReceived(BMessage* message) override;
 	void MessageReceived(BMessage* message) override;
 
 private:

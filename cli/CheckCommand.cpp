@@ -16,6 +16,7 @@
 #include "ConsoleFolders.h"
 #include "EntryCheck.h"
 #include "ItemSource.h"
+#include "InputFile.h"
 #include "LineReader.h"
 #include "Messages.h"
 #include "Output.h"
@@ -42,29 +43,6 @@ bool IsChtName(const fs::path& path)
 		kChtExtension.end(), [](char a, char b) { return UpperCase(a) == b; });
 }
 
-// Closes a file it opened, never standard input.
-class InputFd {
-public:
-	explicit InputFd(const std::string& path) :
-		fFd(path == "-" ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC)),
-		fOwned(path != "-")
-	{
-	}
-	~InputFd()
-	{
-		if (fOwned && fFd >= 0)
-			close(fFd);
-	}
-	InputFd(const InputFd&) = delete;
-	InputFd& operator=(const InputFd&) = delete;
-
-	int Fd() const { return fFd; }
-
-private:
-	int fFd;
-	bool fOwned;
-};
-
 // A RetroArch cheat file, a plain list of codes, or a stream to be told by its first line.
 enum class FileKind { Cht, List, FromFirstLine };
 
@@ -87,7 +65,7 @@ public:
 	std::optional<std::string> Read(LineReader& reader, FileKind kind, bool saysGameGenie)
 	{
 		ChtReader cht(
-			fReport, [this](const CheatEntry& entry) { Judge(entry); }, saysGameGenie);
+			fReport, [this](const CheckedEntry& entry) { Judge(entry); }, saysGameGenie);
 		Line line;
 		while (reader.Next(line)) {
 			if (kind == FileKind::FromFirstLine) {
@@ -122,11 +100,11 @@ private:
 		FileCheck& fCheck;
 	};
 
-	void Judge(const CheatEntry& entry) { fReport.CountEntry(fEntries.Check(entry, fReport)); }
+	void Judge(const CheckedEntry& entry) { fReport.CountEntry(fEntries.Check(entry, fReport)); }
 
 	void TakeItem(const Item& item, long line, bool saysGameGenie)
 	{
-		CheatEntry entry;
+		CheckedEntry entry;
 		entry.line = entry.codeLine = line;
 		entry.code = item.text;
 		entry.following = entry.description = item.description;
@@ -232,7 +210,7 @@ private:
 
 	void CheckFile(const std::string& path, Console console)
 	{
-		InputFd file(path);
+		InputFile file(path);
 		const std::string name = SourceName(path);
 		if (file.Fd() < 0) {
 			Usage("cannot read '" + path + "': " + strerror(errno));
@@ -283,11 +261,8 @@ ReportFormat FormatNamed(std::string_view name)
 int Run(const CheckOptions& options)
 {
 	std::optional<Console> console;
-	if (!options.console.empty()) {
-		console = ConsoleNamed(options.console);
-		if (!console)
-			return UnknownConsole(options.console, kCommand);
-	}
+	if (ExitStatus status = OptionalConsole(options.console, kCommand, console); status != kAllGood)
+		return status;
 	Output output(STDOUT_FILENO);
 	CheckReport report(output, FormatNamed(options.format), options.quiet);
 	Checker checker(console, report, output);

@@ -12,7 +12,7 @@ std::string Counted(long count, std::string_view one, std::string_view many)
 }
 
 // "cheatN 'DESC': 'CODE': MESSAGE", the parts there are.
-void AppendFinding(std::string& out, const CheatEntry* entry, std::string_view code,
+void AppendFinding(std::string& out, const CheckedEntry* entry, std::string_view code,
 	std::string_view message)
 {
 	if (entry && !entry->label.empty()) {
@@ -65,7 +65,7 @@ void CheckReport::BeginFile(std::string_view name)
 	fThisFile.files = 1;
 }
 
-void CheckReport::Report(Severity severity, long line, const CheatEntry* entry,
+void CheckReport::Report(Severity severity, long line, const CheckedEntry* entry,
 	std::string_view code, std::string_view message)
 {
 	fThisFile.findings[static_cast<size_t>(severity)]++;
@@ -85,7 +85,7 @@ void CheckReport::Report(Severity severity, long line, const CheatEntry* entry,
 	}
 }
 
-void CheckReport::WriteText(Severity severity, long line, const CheatEntry* entry,
+void CheckReport::WriteText(Severity severity, long line, const CheckedEntry* entry,
 	std::string_view code, std::string_view message)
 {
 	fLine = fFile;
@@ -99,7 +99,7 @@ void CheckReport::WriteText(Severity severity, long line, const CheatEntry* entr
 	fOutput.Write(fLine);
 }
 
-void CheckReport::WriteAnnotation(Severity severity, long line, const CheatEntry* entry,
+void CheckReport::WriteAnnotation(Severity severity, long line, const CheckedEntry* entry,
 	std::string_view code, std::string_view message)
 {
 	fLine = "::";
@@ -116,7 +116,7 @@ void CheckReport::WriteAnnotation(Severity severity, long line, const CheatEntry
 	fOutput.Write(fLine);
 }
 
-void CheckReport::WriteObject(Severity severity, long line, const CheatEntry* entry,
+void CheckReport::WriteObject(Severity severity, long line, const CheckedEntry* entry,
 	std::string_view code, std::string_view message)
 {
 	const bool inEntry = entry && !entry->label.empty();

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "CheatEntry.h"
+#include "CheckedEntry.h"
 #include "EntryCheck.h"
 #include "JsonLine.h"
 #include "Output.h"
@@ -23,7 +23,7 @@ public:
 
 	// The file the findings that follow are in, until the next.
 	void BeginFile(std::string_view name);
-	void Report(Severity severity, long line, const CheatEntry* entry, std::string_view code,
+	void Report(Severity severity, long line, const CheckedEntry* entry, std::string_view code,
 		std::string_view message) override;
 	void CountEntry(EntryKind kind);
 	// Ends the file with its summary line.
@@ -43,11 +43,11 @@ private:
 		std::array<long, 3> findings{};  // by Severity
 	};
 
-	void WriteText(Severity severity, long line, const CheatEntry* entry, std::string_view code,
+	void WriteText(Severity severity, long line, const CheckedEntry* entry, std::string_view code,
 		std::string_view message);
-	void WriteAnnotation(Severity severity, long line, const CheatEntry* entry,
+	void WriteAnnotation(Severity severity, long line, const CheckedEntry* entry,
 		std::string_view code, std::string_view message);
-	void WriteObject(Severity severity, long line, const CheatEntry* entry, std::string_view code,
+	void WriteObject(Severity severity, long line, const CheckedEntry* entry, std::string_view code,
 		std::string_view message);
 
 	Output& fOutput;

@@ -97,12 +97,18 @@ void ChtReader::TakeSetting(std::string_view key, std::string_view value, long l
 	}
 	if (!key.starts_with(kCheatPrefix))
 		return;
+	// "cheat3_code", or "cheat3code" as old writers made it.
 	const std::string_view rest = key.substr(kCheatPrefix.size());
-	const size_t underscore = rest.find('_');
-	const std::optional<long> index = Number(rest.substr(0, underscore));
-	if (!index || underscore == std::string_view::npos)
+	size_t digits = 0;
+	while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9')
+		digits++;
+	const std::optional<long> index = Number(rest.substr(0, digits));
+	std::string_view field = rest.substr(digits);
+	if (field.starts_with('_'))
+		field.remove_prefix(1);
+	if (!index || field.empty())
 		return;
-	TakeField(*index, rest.substr(underscore + 1), value, line);
+	TakeField(*index, field, value, line);
 }
 
 void ChtReader::TakeCount(std::string_view value, long line)
@@ -189,7 +195,7 @@ void ChtReader::GiveEntry()
 	if (seenBefore == 0)
 		fEntries++;
 	fLabel = "cheat" + std::to_string(fPending.index);
-	CheatEntry entry;
+	CheckedEntry entry;
 	entry.line = fPending.line;
 	entry.label = fLabel;
 	entry.description = fPending.description;

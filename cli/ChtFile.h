@@ -1,10 +1,10 @@
 // The RetroArch cheat file, read as `check` reads it: "key = value" lines, "cheats = N" and for
-// each cheat N its cheatN_ keys (cheatN_desc, cheatN_code, cheatN_enable, and the address
-// cheat's cheatN_handler, cheatN_address, cheatN_value...). Read one line at a time, with one
-// entry held: each entry goes to be judged when the keys of another begin, so a file of any size
-// takes the same memory but for a few bits a cheat. The file's own faults (a line that is not
-// "key = value", a key given twice, a missing cheat, a count that disagrees) are reported as
-// errors.
+// each cheat N its keys, cheatN_desc, cheatN_code, cheatN_enable and the address cheat's
+// cheatN_handler, cheatN_address, cheatN_value... (cheatNcode without the '_' as old writers made
+// them too). Read one line at a time, with one entry held: each entry goes to be judged when the
+// keys of another begin, so a file of any size takes the same memory but for a few bits a cheat.
+// The file's own faults (a line that is not "key = value", a key given twice, a missing cheat, a
+// count that disagrees) are reported as errors.
 #ifndef CLI_CHT_FILE_H
 #define CLI_CHT_FILE_H
 
@@ -16,12 +16,12 @@
 #include <string_view>
 #include <vector>
 
-#include "CheatEntry.h"
+#include "CheckedEntry.h"
 #include "LineReader.h"
 
 class ChtReader {
 public:
-	using EntryHandler = std::function<void(const CheatEntry&)>;
+	using EntryHandler = std::function<void(const CheckedEntry&)>;
 
 	// fileSaysGameGenie: the file's name says its codes are Game Genie codes.
 	ChtReader(FindingSink& faults, EntryHandler takeEntry, bool fileSaysGameGenie);

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <optional>
@@ -44,11 +45,33 @@ void SetUpTool(CLI::App& app)
 	app.footer("Run 'zandor COMMAND --help' for a command's options; 'man zandor' for more.\n");
 }
 
+// The words of a command line that CLI11 did not expect, which it gives in no order of theirs,
+// in the order of the command line.
+std::vector<std::string> InOrderGiven(std::vector<std::string> extras, std::span<char* const> words)
+{
+	std::vector<std::string> given;
+	for (const char* word : words) {
+		if (auto extra = std::find(extras.begin(), extras.end(), word); extra != extras.end()) {
+			given.push_back(*extra);
+			extras.erase(extra);
+		}
+	}
+	return given;
+}
+
 // The usage error of a parse that failed, as one line that says what to do.
-int ParseFailure(CLI::App& app, const CLI::ParseError& error,
+int ParseFailure(CLI::App& app, const CLI::ParseError& error, std::span<char* const> commandLine,
 	std::span<const Subcommand> subcommands)
 {
 	std::vector<CLI::App*> commands = app.get_subcommands();
+	if (!commands.empty() && dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
+		const std::vector<std::string> extras =
+			InOrderGiven(commands.front()->remaining(), commandLine);
+		return UsageError(std::string(extras.size() > 1 ? "The following arguments were"
+														: "The following argument was") +
+				" not expected: " + CLI::detail::join(extras, " "),
+			commands.front()->get_name());
+	}
 	if (!commands.empty())
 		return UsageError(error.what(), commands.front()->get_name());
 	// Without a subcommand CLI11 only says that one is required; the word given says more.
@@ -137,7 +160,8 @@ int RunCommandLine(std::span<const Subcommand> subcommands, int argc, char** arg
 	} catch (const CLI::CallForVersion& version) {
 		return app.exit(version);
 	} catch (const CLI::ParseError& error) {
-		return ParseFailure(app, error, subcommands);
+		return ParseFailure(app, error, std::span<char* const>(argv, static_cast<size_t>(argc)),
+			subcommands);
 	}
 	for (const auto& [command, run] : runners) {
 		if (command->parsed())

@@ -20,12 +20,12 @@ struct ConvertOptions {
 };
 
 // Writes "CODE<tab>PATCH[<tab>DESCRIPTION]" for each good item and a message for each bad one.
-class Converter : public ItemVisitor {
+class Converter : public ItemWriter {
 public:
 	Converter(Console console, bool json, Output& output) :
+		ItemWriter(output),
 		fConsole(console),
-		fJson(json),
-		fOutput(output)
+		fJson(json)
 	{
 	}
 
@@ -42,18 +42,6 @@ public:
 			WriteLine(item);
 		WarnOf(item, fResult.warnings, fOutput);
 	}
-
-	void Refuse(std::string_view origin, std::string_view reason) override
-	{
-		// What came before the bad item is out first, so that both streams keep its order.
-		fOutput.Flush();
-		Complain(std::string(origin) + ": " + std::string(reason));
-		fAnyFailed = true;
-	}
-
-	void BeforeRead() override { fOutput.Flush(); }
-
-	bool AnyFailed() const { return fAnyFailed; }
 
 private:
 	void WriteLine(const Item& item)
@@ -96,11 +84,9 @@ private:
 
 	Console fConsole;
 	bool fJson;
-	Output& fOutput;
 	JsonLine fObject;
 	std::string fJoined;
 	ConvertedItem fResult;
-	bool fAnyFailed = false;
 };
 
 int Run(const ConvertOptions& options)
@@ -126,18 +112,8 @@ CommandRunner DeclareConvert(Arguments& arguments)
 				.help =
 					"A code or a patch as code lists print them; codes of one cheat joined by '+'"},
 			options->items)
-		.Add({.names = "-f,--file",
-				 .help =
-					 "Read items from FILE, one a line, the rest of the line a description ('-': "
-					 "standard input)",
-				 .typeName = "FILE"},
-			options->files)
-		.Add({.names = "--format",
-				 .help = "text: tab-separated lines; json: one object a line, keys item, code, "
-						 "patch, description",
-				 .typeName = "FORMAT",
-				 .choices = kTextOrJson},
-			options->format)
+		.Add(ItemFileArgument(), options->files)
+		.Add(TextOrJsonArgument("item, code, patch, description"), options->format)
 		.Footer("With no ITEM and no FILE, items are read from standard input.\n"
 				"Output: the code, a tab, the patch (and a tab and the description), one line per "
 				"item.\n"

@@ -57,7 +57,7 @@ std::string ReadingsText(Console console, std::span<const Reading> readings)
 
 }  // namespace
 
-EntryKind EntryCheck::Check(const CheatEntry& entry, FindingSink& sink)
+EntryKind EntryCheck::Check(const CheckedEntry& entry, FindingSink& sink)
 {
 	if (!entry.code.empty())
 		return CheckCode(entry, sink);
@@ -67,11 +67,13 @@ EntryKind EntryCheck::Check(const CheatEntry& entry, FindingSink& sink)
 				" at the address " + std::string(*entry.address) + " of the core's memory)");
 		return EntryKind::AddressCheat;
 	}
-	sink.Report(Severity::Warning, entry.line, &entry, {}, "no code and no address");
+	// An empty code key is where the code is missing.
+	sink.Report(Severity::Warning, entry.codeLine != 0 ? entry.codeLine : entry.line, &entry, {},
+		"no code and no address");
 	return EntryKind::NoCode;
 }
 
-EntryKind EntryCheck::CheckCode(const CheatEntry& entry, FindingSink& sink)
+EntryKind EntryCheck::CheckCode(const CheckedEntry& entry, FindingSink& sink)
 {
 	ConvertItem(fConsole, entry.code, entry.following, fConverted);
 	for (const PartFailure& warning : fConverted.warnings)
@@ -90,7 +92,7 @@ EntryKind EntryCheck::CheckCode(const CheatEntry& entry, FindingSink& sink)
 	return kind;
 }
 
-EntryKind EntryCheck::JudgeFailure(const CheatEntry& entry, const PartFailure& failure,
+EntryKind EntryCheck::JudgeFailure(const CheckedEntry& entry, const PartFailure& failure,
 	FindingSink& sink)
 {
 	const size_t count =

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "CheatEntry.h"
+#include "CheckedEntry.h"
 #include "Console.h"
 #include "ItemConversion.h"
 #include "Readings.h"
@@ -20,13 +20,14 @@ public:
 	explicit EntryCheck(Console console) : fConsole(console) {}
 
 	// Reports every finding of entry to sink and gives what the entry is.
-	EntryKind Check(const CheatEntry& entry, FindingSink& sink);
+	EntryKind Check(const CheckedEntry& entry, FindingSink& sink);
 
 private:
-	EntryKind CheckCode(const CheatEntry& entry, FindingSink& sink);
+	EntryKind CheckCode(const CheckedEntry& entry, FindingSink& sink);
 	// A part that is not the console's code or ROM patch: another device's, a template, or an
 	// error.
-	EntryKind JudgeFailure(const CheatEntry& entry, const PartFailure& failure, FindingSink& sink);
+	EntryKind JudgeFailure(const CheckedEntry& entry, const PartFailure& failure,
+		FindingSink& sink);
 
 	Console fConsole;
 	ConvertedItem fConverted;

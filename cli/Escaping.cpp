@@ -21,6 +21,10 @@ bool IsC1Control(std::string_view text, size_t at)
 
 void AppendEscaped(std::string& out, std::string_view text, bool keepLineFeeds)
 {
+	if (!MayHoldControls(text) && (keepLineFeeds || text.find('\n') == std::string_view::npos)) {
+		out += text;
+		return;
+	}
 	for (size_t i = 0; i < text.size(); i++) {
 		const auto c = static_cast<unsigned char>(text[i]);
 		if (IsC1Control(text, i)) {

@@ -26,12 +26,12 @@ struct IdentifyOptions {
 
 // Writes the readings of each part of each item; an item with a part that is no device's code is
 // refused with a message.
-class Identifier : public ItemVisitor {
+class Identifier : public ItemWriter {
 public:
 	Identifier(std::optional<Console> console, bool json, Output& output) :
+		ItemWriter(output),
 		fConsole(console),
-		fJson(json),
-		fOutput(output)
+		fJson(json)
 	{
 	}
 
@@ -47,18 +47,6 @@ public:
 			start = plus + 1;
 		}
 	}
-
-	void Refuse(std::string_view origin, std::string_view reason) override
-	{
-		// What came before the bad item is out first, so that both streams keep its order.
-		fOutput.Flush();
-		Complain(std::string(origin) + ": " + std::string(reason));
-		fAnyFailed = true;
-	}
-
-	void BeforeRead() override { fOutput.Flush(); }
-
-	bool AnyFailed() const { return fAnyFailed; }
 
 private:
 	bool TakePart(const Item& item, std::string_view part)
@@ -121,21 +109,16 @@ private:
 
 	std::optional<Console> fConsole;
 	bool fJson;
-	Output& fOutput;
 	std::array<Reading, kMostReadings> fReadings;
 	ConvertedItem fConverted;
 	JsonLine fObject;
-	bool fAnyFailed = false;
 };
 
 int Run(const IdentifyOptions& options)
 {
 	std::optional<Console> console;
-	if (!options.console.empty()) {
-		console = ConsoleNamed(options.console);
-		if (!console)
-			return UnknownConsole(options.console, kCommand);
-	}
+	if (ExitStatus status = OptionalConsole(options.console, kCommand, console); status != kAllGood)
+		return status;
 	Output output(STDOUT_FILENO);
 	Identifier identifier(console, options.format == "json", output);
 	const ExitStatus status = ReadItems(options.items, options.files, identifier, output, kCommand);
@@ -156,18 +139,8 @@ CommandRunner DeclareIdentify(Arguments& arguments)
 				 .help = ConsoleChoices() + "; without it, every console the item fits",
 				 .typeName = "CONSOLE"},
 			options->console)
-		.Add({.names = "-f,--file",
-				 .help =
-					 "Read items from FILE, one a line, the rest of the line a description ('-': "
-					 "standard input)",
-				 .typeName = "FILE"},
-			options->files)
-		.Add({.names = "--format",
-				 .help = "text: tab-separated lines; json: one object a line, keys item, console, "
-						 "device, where, patch",
-				 .typeName = "FORMAT",
-				 .choices = kTextOrJson},
-			options->format)
+		.Add(ItemFileArgument(), options->files)
+		.Add(TextOrJsonArgument("item, console, device, where, patch"), options->format)
 		.Footer("With no ITEM and no FILE, items are read from standard input.\n"
 				"Output, one line per reading: ITEM, CONSOLE, DEVICE (game-genie, raw, "
 				"pro-action-replay,\n"

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "CheatItems.h"
+#include "InputFile.h"
 #include "LineReader.h"
 #include "ListLine.h"
 
@@ -17,29 +18,6 @@ std::string CannotRead(const std::string& path, int error)
 {
 	return "cannot read '" + path + "': " + strerror(error);
 }
-
-// Closes a file it opened, never standard input.
-class InputFile {
-public:
-	explicit InputFile(const std::string& path) :
-		fFd(path == "-" ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC)),
-		fOwned(path != "-")
-	{
-	}
-	~InputFile()
-	{
-		if (fOwned && fFd >= 0)
-			close(fFd);
-	}
-	InputFile(const InputFile&) = delete;
-	InputFile& operator=(const InputFile&) = delete;
-
-	int Fd() const { return fFd; }
-
-private:
-	int fFd;
-	bool fOwned;
-};
 
 // ItemOfLine into item, for a caller that reads many lines: an optional returned by value is
 // stored in pieces and loaded whole, which stalls.

@@ -2,16 +2,57 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "Console.h"
 #include "Escaping.h"
+
+namespace {
+
+constexpr size_t kHeldBlock = 64 * 1024;
+
+bool gHeld = false;
+std::string gMessages;
+
+// One write, so that messages of processes sharing standard error never mix within a line.
+void WriteMessages(const std::string& lines)
+{
+	size_t done = 0;
+	while (done < lines.size()) {
+		const ssize_t count = write(STDERR_FILENO, lines.data() + done, lines.size() - done);
+		if (count <= 0)
+			return;
+		done += static_cast<size_t>(count);
+	}
+}
+
+}  // namespace
 
 void Complain(std::string_view message)
 {
 	std::string line = "zandor: ";
 	AppendEscaped(line, message, false);
 	line += '\n';
-	// One write, so that messages of processes sharing standard error never mix within a line.
-	[[maybe_unused]] ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+	if (!gHeld) {
+		WriteMessages(line);
+		return;
+	}
+	if (gMessages.size() + line.size() > kHeldBlock)
+		FlushMessages();
+	gMessages += line;
+}
+
+void HoldMessages()
+{
+	if (!gHeld)
+		std::atexit(FlushMessages);
+	gHeld = true;
+}
+
+void FlushMessages()
+{
+	WriteMessages(gMessages);
+	gMessages.clear();
 }
 
 ExitStatus UsageError(std::string_view message, std::string_view command)

@@ -14,6 +14,13 @@ enum ExitStatus : int {
 
 void Complain(std::string_view message);
 
+// While standard output goes to another file than standard error, their order does not matter:
+// messages are then held and written in blocks of whole lines, and a run with a message for
+// every other line costs no system call a message. FlushMessages writes out those held; they are
+// also written out when the process exits.
+void HoldMessages();
+void FlushMessages();
+
 // Complains with a pointer to the help of command ("convert"; empty for the tool's own) and gives
 // kUsageError.
 ExitStatus UsageError(std::string_view message, std::string_view command);

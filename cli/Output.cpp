@@ -2,15 +2,32 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "Messages.h"
 
 namespace {
 
 constexpr size_t kBlockSize = 128 * 1024;
 
+// Whether fd and standard error are one open file, pipe or terminal, where their lines meet.
+bool SharesStandardError(int fd)
+{
+	struct stat ours;
+	struct stat messages;
+	if (fstat(fd, &ours) != 0 || fstat(STDERR_FILENO, &messages) != 0)
+		return true;
+	return ours.st_dev == messages.st_dev && ours.st_ino == messages.st_ino;
+}
+
 }  // namespace
 
-Output::Output(int fd) : fFd(fd), fBuffer(kBlockSize) {}
+Output::Output(int fd) : fFd(fd), fSharesStandardError(SharesStandardError(fd)), fBuffer(kBlockSize)
+{
+	if (!fSharesStandardError)
+		HoldMessages();
+}
 
 Output::~Output()
 {
@@ -19,6 +36,7 @@ Output::~Output()
 
 bool Output::Flush()
 {
+	FlushMessages();
 	size_t done = 0;
 	while (done < fUsed && fError.empty()) {
 		ssize_t count = write(fFd, fBuffer.data() + done, fUsed - done);

@@ -40,6 +40,13 @@ public:
 
 	// Writes out what is held; false, with Error set, when the output refuses it.
 	bool Flush();
+	// Before a message on standard error: writes out what is held when both streams go to one
+	// file or terminal, so that they keep their order there; else the output keeps its blocks.
+	void BeforeMessage()
+	{
+		if (fSharesStandardError)
+			Flush();
+	}
 	const std::string& Error() const { return fError; }
 
 private:
@@ -47,6 +54,7 @@ private:
 	void WriteEscaped(std::string_view text);
 
 	int fFd;
+	bool fSharesStandardError;
 	std::vector<char> fBuffer;
 	size_t fUsed = 0;
 	std::string fError;

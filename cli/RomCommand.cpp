@@ -23,12 +23,7 @@ void AddRomArguments(Arguments& arguments, RomOptions& options)
 				.help =
 					"A code or a patch as code lists print them; codes of one cheat joined by '+'"},
 			options.items)
-		.Add({.names = "-f,--file",
-				 .help =
-					 "Read items from FILE, one a line, the rest of the line a description ('-': "
-					 "standard input)",
-				 .typeName = "FILE"},
-			options.files)
+		.Add(ItemFileArgument(), options.files)
 		.Add({.names = "--force-format",
 				 .help = "Use ROM even when it does not look like a ROM of the console"},
 			options.forceFormat)
@@ -64,7 +59,9 @@ const std::string& RomPart::Label() const
 	return converted.given == FormKind::Code ? converted.code : converted.patch;
 }
 
-RomItemVisitor::RomItemVisitor(const LoadedRom& rom, Output& output) : fRom(rom), fOutput(output) {}
+RomItemVisitor::RomItemVisitor(const LoadedRom& rom, Output& output) : ItemWriter(output), fRom(rom)
+{
+}
 
 void RomItemVisitor::Take(const Item& item)
 {
@@ -94,14 +91,6 @@ void RomItemVisitor::Take(const Item& item)
 		fFound = rom::FindOffsets(fRom.layout, fRom.File(), patch);
 		TakePart({item, index, converted, patch, fFound});
 	}
-}
-
-void RomItemVisitor::Refuse(std::string_view origin, std::string_view reason)
-{
-	// What came before the bad item is out first, so that both streams keep its order.
-	fOutput.Flush();
-	Complain(std::string(origin) + ": " + std::string(reason));
-	fAnyFailed = true;
 }
 
 void RomItemVisitor::RefusePart(const RomPart& part, std::string reason)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "CommandRun.h"
 #include "ItemConversion.h"
 #include "ItemSource.h"
 #include "Messages.h"
@@ -57,18 +58,15 @@ struct RomPart {
 
 // Converts each item and finds the offsets of each of its parts; a bad item is refused with its
 // message, as `convert` refuses it.
-class RomItemVisitor : public ItemVisitor {
+class RomItemVisitor : public ItemWriter {
 public:
 	RomItemVisitor(const LoadedRom& rom, Output& output);
 
 	void Take(const Item& item) override;
-	void Refuse(std::string_view origin, std::string_view reason) override;
-	void BeforeRead() override { fOutput.Flush(); }
 
 	// Reads the items of the arguments and files of options (standard input when there are none);
 	// gives kUsageError when a file cannot be read.
 	ExitStatus ReadItems(const RomOptions& options, std::string_view command);
-	bool AnyFailed() const { return fAnyFailed; }
 
 protected:
 	virtual void TakePart(const RomPart& part) = 0;
@@ -76,13 +74,11 @@ protected:
 	void RefusePart(const RomPart& part, std::string reason);
 
 	const LoadedRom& fRom;
-	Output& fOutput;
 
 private:
 	ConvertedItem fConverted;
 	std::vector<PartFailure> fWarnings;
 	rom::Offsets fFound;
-	bool fAnyFailed = false;
 };
 
 #endif  // CLI_ROM_COMMAND_H

@@ -109,13 +109,7 @@ CommandRunner DeclareWhere(Arguments& arguments)
 {
 	auto options = std::make_shared<RomOptions>();
 	AddRomArguments(arguments, *options);
-	arguments
-		.Add({.names = "--format",
-				 .help = "text: tab-separated lines; json: one object a line, keys item, offset, "
-						 "now, patched, code",
-				 .typeName = "FORMAT",
-				 .choices = kTextOrJson},
-			options->format)
+	arguments.Add(TextOrJsonArgument("item, offset, now, patched, code"), options->format)
 		.Footer(
 			"With no ITEM and no FILE, items are read from standard input.\n"
 			"Output, one line per file offset: the item, the offset in the file (headers "

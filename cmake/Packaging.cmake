@@ -145,7 +145,7 @@ varkel_debian_package(library libzandor1 SECTION libs MULTI_ARCH same SHARED_LIB
   DESCRIPTION "The zandor library converts Game Genie cheat codes to hexadecimal patches\n\
 and back for the NES, SNES, Genesis, Game Boy and Game Gear.")
 varkel_debian_package(c-library libzandor-c1 SECTION libs MULTI_ARCH same
-  SHARED_LIBRARY zandor_c DEPENDS library
+  SHARED_LIBRARY zandor_c DEPENDS library BUNDLES nlohmann-json
   SUMMARY "Game Genie code conversions (C interface)"
   DESCRIPTION "The zandor C library reads and prints Game Genie cheat codes and patches\n\
 as code lists print them, for the NES, SNES, Genesis, Game Boy and Game Gear.")

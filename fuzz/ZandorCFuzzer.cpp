@@ -1,6 +1,7 @@
 // The C interface on every input: the first byte picks the console, the second the size of the
 // caller's buffers, the rest is a text for zandor_decode, zandor_convert, zandor_explain and
-// zandor_identify (of every console where the first byte names none) and,
+// zandor_identify (of every console where the first byte names none), the bytes of a cheat file
+// for zandor_read_cheats and zandor_write_cheats, and,
 // read as numbers, a patch for zandor_encode. Each function gives one of zandor.h's values, agrees
 // with the others, never writes past the size it is given, and a good result comes back through
 // the other direction. The text lies in a buffer of its own exact length, so that reading past its
@@ -28,7 +29,7 @@ std::string Call(const char* function, zandor_console console, const std::string
 
 void ExpectKnown(int error, const std::string& call)
 {
-	if (error < ZANDOR_OK || error > ZANDOR_ERROR_NO_READING)
+	if (error < ZANDOR_OK || error > ZANDOR_ERROR_CHEAT_FILE)
 		Fail(call, "an error value that zandor.h does not name");
 	if (std::strlen(zandor_error_message(error)) == 0)
 		Fail(call, "an empty error message");
@@ -123,6 +124,35 @@ void CheckReadings(int console, const char* text, size_t max)
 	}
 }
 
+// The input's bytes as a cheat file of whichever format they look like, into a buffer of the
+// given size; the entries' text that a read gives is always taken back by a write.
+void CheckCheats(const std::vector<char>& bytes, int console, size_t size)
+{
+	const std::string call = "zandor_read_cheats(" + std::string(bytes.data()) + ")";
+	Guarded entries(size), message(size);
+	size_t length = 0;
+	int read = zandor_read_cheats(bytes.data(), bytes.size() - 1, nullptr, console, entries.bytes,
+		entries.size, &length, message.bytes, message.size);
+	ExpectKnown(read, call);
+	entries.Expect(call);
+	message.Expect(call);
+	if (read == ZANDOR_OK && std::strlen(entries.bytes) != length)
+		Fail(call, "a length that is not the entries' text's");
+	if (read != ZANDOR_OK)
+		return;
+	Guarded written(size), report(size);
+	int wrote = zandor_write_cheats(entries.bytes, nullptr, written.bytes, written.size, &length,
+		report.bytes, report.size);
+	ExpectKnown(wrote, "zandor_write_cheats(" + std::string(entries.bytes) + ")");
+	report.Expect("zandor_write_cheats");
+	if (wrote != ZANDOR_OK && wrote != ZANDOR_ERROR_SIZE)
+		Fail("zandor_write_cheats(" + std::string(entries.bytes) + ")",
+			"refuses the entries' text that zandor_read_cheats gave");
+	if (std::any_of(written.bytes + size, written.bytes + kRoom,
+			[](char c) { return c != kGuard; }))
+		Fail("zandor_write_cheats", "written past the buffer's size");
+}
+
 uint32_t Number(const uint8_t* data, size_t size, size_t at)
 {
 	uint32_t number = 0;
@@ -158,8 +188,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	std::vector<char> text(data + 2, data + size);
 	text.push_back('\0');
 	CheckText(console, text.data(), room);
-	CheckReadings(data[0] % 8 < 5 ? data[0] % 8 : -1, text.data(),
-		room % (ZANDOR_MOST_READINGS + 1));
+	const int consoleOrNone = data[0] % 8 < 5 ? data[0] % 8 : -1;
+	CheckReadings(consoleOrNone, text.data(), room % (ZANDOR_MOST_READINGS + 1));
+	CheckCheats(text, consoleOrNone, room);
 	// Numbers of a few bits more than any console's patches hold.
 	const zandor_patch patch{Number(data, size, 2) & 0x1FFFFFF,
 		static_cast<int32_t>(Number(data, size, 6) & 0x3FF) - 2, Number(data, size, 10) & 0x1FFFF};

@@ -48,7 +48,9 @@ enum {
 	ZANDOR_ERROR_LIBRARY = 6,   /* the conversion library refused the code or the patch */
 	ZANDOR_ERROR_SIZE = 7,      /* the result does not fit the buffer */
 	ZANDOR_ERROR_MEMORY = 8,    /* memory ran out */
-	ZANDOR_ERROR_NO_READING = 9 /* no device's code or patch has the item's form */
+	ZANDOR_ERROR_NO_READING = 9,    /* no device's code or patch has the item's form */
+	ZANDOR_ERROR_CHEAT_FORMAT = 10, /* a cheat-file format that is none of zandor's */
+	ZANDOR_ERROR_CHEAT_FILE = 11    /* bytes, or an entries' text, that are not of their format */
 };
 
 /* The console of a name as the command takes it: "nes", "snes", "genesis", "gb", "gg". */
@@ -121,6 +123,33 @@ ZANDOR_C_EXPORT int zandor_identify(const char* item, int console_or_minus_one, 
    "xploder", "template"; "rom", "ram", "other". Static texts; NULL for a value with no name. */
 ZANDOR_C_EXPORT const char* zandor_device_name(zandor_device device);
 ZANDOR_C_EXPORT const char* zandor_where_name(zandor_where where);
+
+/* Cheat files. A file's entries cross the interface as one text: a first line
+   "FORMAT<tab>CONSOLE" ("retroarch<tab>nes"; CONSOLE empty where the file does not say), then a
+   line an entry, "ENABLED<tab>DESCRIPTION<tab>PART<tab>PART...", ENABLED 1 or 0, each part a code
+   or a patch as the file holds it. In the description and the parts a backslash, a tab, a line
+   end, a carriage return and a NUL are written \\, \t, \n, \r and \0. Fields of a format
+   beyond these (RetroArch's address cheats' handler, ...) do not cross. */
+
+/* Reads size bytes of a cheat file, of format (NULL: recognised by their content) and of a console
+   (-1: as the file says, if it does), into the entries' text. *length is the text's length
+   without its terminator, also when it does not fit (ZANDOR_ERROR_SIZE: call again with room for
+   *length + 1). Bytes that are not a file of the format give ZANDOR_ERROR_CHEAT_FILE, and message
+   says where and why ("line 3: ..."). */
+ZANDOR_C_EXPORT int zandor_read_cheats(const char* bytes, size_t size, const char* format,
+	int console_or_minus_one, char* entries, size_t entries_size, size_t* length, char* message,
+	size_t message_size);
+
+/* Writes the entries' text (as zandor_read_cheats gives it, or made or edited by the caller) as a
+   file of format (NULL: the text's own) into bytes: *length bytes, with no terminator, as a binary
+   format holds NULs (ZANDOR_ERROR_SIZE when more than size: call again with room for *length).
+   What the format cannot hold is reported in report, a line an entry ("entry 2 'Name': ...",
+   " (left out)" where the entry is not written), and the rest is written. */
+ZANDOR_C_EXPORT int zandor_write_cheats(const char* entries, const char* format, char* bytes,
+	size_t size, size_t* length, char* report, size_t report_size);
+
+/* The formats' names, "retroarch, bsnes, ...": a static text. */
+ZANDOR_C_EXPORT const char* zandor_cheat_formats(void);
 
 /* A static text for every error value, never NULL. */
 ZANDOR_C_EXPORT const char* zandor_error_message(int error);

@@ -6,7 +6,8 @@
 // text being edited lives in the kit: every change of it sends the modification message, and the
 // end of the edit the edit-ended message. Each message is a copy with the "row" index and the
 // logical "field" of the cell; the edit-ended one also says whether the edit was "accepted"
-// (its text is then already the field's) and the edited "text".
+// (its text is then already the field's) and the edited "text". Space, Delete and Backspace reach
+// KeyDown(), for a subclass to give them a meaning.
 #ifndef COLUMN_LIST_VIEW_H
 #define COLUMN_LIST_VIEW_H
 

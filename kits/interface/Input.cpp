@@ -1,6 +1,7 @@
 #include "Input.h"
 
 #include <AppDefs.h>
+#include <InterfaceDefs.h>
 #include <Control.h>
 #include <Entry.h>
 #include <MenuItem.h>
@@ -192,6 +193,13 @@ void FilesDropped(WindowCore& window, const std::vector<std::string>& paths)
 		dropped->AddRef("refs", &ref);
 	}
 	window.Post(std::move(dropped));
+}
+
+void KeyPressed(WindowCore& window, std::string bytes)
+{
+	auto key = std::make_unique<BMessage>(B_KEY_DOWN);
+	key->AddString("bytes", bytes.c_str());
+	window.Post(std::move(key));
 }
 
 void CloseRequested(WindowCore& window)

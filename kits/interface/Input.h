@@ -57,6 +57,9 @@ void FocusMoved(WindowCore& window, ViewCore& view);
 void ShortcutPressed(WindowCore& window, std::size_t index);
 // Files dropped on the window: it gets them as B_SIMPLE_DATA with their "refs".
 void FilesDropped(WindowCore& window, const std::vector<std::string>& paths);
+// A key of the view's that the view has no use of its own for: it reaches the window's focus
+// view as B_KEY_DOWN.
+void KeyPressed(WindowCore& window, std::string bytes);
 // The close box.
 void CloseRequested(WindowCore& window);
 // The window system moved or resized the content area; views follow by their resizing modes.

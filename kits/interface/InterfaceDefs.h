@@ -73,7 +73,16 @@ enum : uint32 {
 // Keys of shortcuts besides the letters and digits, which stand for themselves (a letter in
 // either case).
 enum : uint32 {
+	B_BACKSPACE = 0x08,
 	B_ESCAPE = 0x1B,
+	B_SPACE = 0x20,
+	B_DELETE = 0x7F,
+};
+
+// A key pressed in a view that has no use of its own for it, delivered to the window's focus view
+// (KeyDown()): "bytes" the key's character.
+enum : uint32 {
+	B_KEY_DOWN = 0x5F4B5944,  // '_KYD'
 };
 
 // Modifier keys. The command key is the keyboard's Ctrl.

@@ -188,6 +188,8 @@ void BView::UnlockLooper()
 		fWindow->Unlock();
 }
 
+void BView::KeyDown(const char*, int32) {}
+
 void BView::MakeFocus(bool focused)
 {
 	if (fWindow == nullptr)

@@ -61,6 +61,10 @@ public:
 	bool LockLooper();
 	void UnlockLooper();
 
+	// A key of bytes pressed while the view has the focus, on the window's thread; see
+	// B_KEY_DOWN. Which views report their keys is theirs to say (the column list view does).
+	virtual void KeyDown(const char* bytes, int32 numBytes);
+
 	virtual void MakeFocus(bool focused = true);
 	bool IsFocus() const;
 

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 
 #include "KitAccess.h"
@@ -141,6 +142,17 @@ void BWindow::MessageReceived(BMessage* message)
 	BLooper::MessageReceived(message);
 }
 
+void BWindow::DispatchMessage(BMessage* message)
+{
+	const char* bytes = nullptr;
+	if (message->what != B_KEY_DOWN || message->FindString("bytes", &bytes) != B_OK) {
+		BLooper::DispatchMessage(message);
+		return;
+	}
+	if (BView* focus = CurrentFocus())
+		focus->KeyDown(bytes, static_cast<int32>(std::strlen(bytes)));
+}
+
 void BWindow::AddChild(BView* child)
 {
 	if (child == nullptr || child->fParent != nullptr || child->fWindow != nullptr)
@@ -215,6 +227,13 @@ BRect BWindow::Frame() const
 const char* BWindow::Title() const
 {
 	return fCore->title.c_str();
+}
+
+void BWindow::SetTitle(const char* title)
+{
+	BAutolock autolock(fCore->lock);
+	fCore->title = title != nullptr ? title : "";
+	fCore->RequestSync();
 }
 
 BView* BWindow::CurrentFocus() const

@@ -54,6 +54,8 @@ public:
 	// Files dropped on the window (B_SIMPLE_DATA with "refs") that the window does not take
 	// itself go to the application as files to open (B_REFS_RECEIVED).
 	void MessageReceived(BMessage* message) override;
+	// B_KEY_DOWN goes to the focus view's KeyDown(); the rest as for any looper.
+	void DispatchMessage(BMessage* message) override;
 
 	void AddChild(BView* child);
 	int32 CountChildren() const;
@@ -77,6 +79,7 @@ public:
 	BRect Bounds() const;
 	BRect Frame() const;
 	const char* Title() const;
+	void SetTitle(const char* title);
 	BView* CurrentFocus() const;
 
 private:

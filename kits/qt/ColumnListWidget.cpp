@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "Conversions.h"
@@ -31,6 +33,24 @@ Qt::Alignment ToQAlignment(alignment align)
 bool IsEnter(const QKeyEvent& key)
 {
 	return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+// The keys the list has no use of its own for, which the view's KeyDown() gets: Space, Delete
+// and Backspace.
+std::optional<std::string> KeyForTheWindow(const QKeyEvent& key)
+{
+	if (key.modifiers() != Qt::NoModifier && key.modifiers() != Qt::KeypadModifier)
+		return std::nullopt;
+	switch (key.key()) {
+		case Qt::Key_Space:
+			return std::string(1, static_cast<char>(B_SPACE));
+		case Qt::Key_Delete:
+			return std::string(1, static_cast<char>(B_DELETE));
+		case Qt::Key_Backspace:
+			return std::string(1, static_cast<char>(B_BACKSPACE));
+		default:
+			return std::nullopt;
+	}
 }
 
 }  // namespace
@@ -173,8 +193,8 @@ void ColumnListModel::SyncChangedRows(const ColumnListCore& core)
 		lastChanged = static_cast<int>(index);
 	}
 	if (firstChanged >= 0) {
-		emit dataChanged(this->index(firstChanged, 0),
-			this->index(lastChanged, columnCount() - 1), {Qt::DisplayRole, Qt::EditRole});
+		emit dataChanged(this->index(firstChanged, 0), this->index(lastChanged, columnCount() - 1),
+			{Qt::DisplayRole, Qt::EditRole});
 	}
 }
 
@@ -354,6 +374,11 @@ void ColumnListWidget::keyPressEvent(QKeyEvent* event)
 			else if (enter)
 				input::RowInvoked(core, current.row());
 		}
+		event->accept();
+		return;
+	}
+	if (const std::optional<std::string> bytes = KeyForTheWindow(*event)) {
+		input::KeyPressed(Window(), *bytes);
 		event->accept();
 		return;
 	}

@@ -15,9 +15,11 @@ namespace {
 
 // The message the panel answers with, for what the user chose.
 std::unique_ptr<BMessage> AnswerFor(const FilePanelCore& core, const QStringList& chosen,
-	const QString& directory)
+	const QString& directory, int filter)
 {
 	auto answer = std::make_unique<BMessage>(core.message);
+	if (filter >= 0)
+		answer->AddInt32("filter", filter);
 	if (core.mode == B_SAVE_PANEL) {
 		const QFileInfo file(chosen.value(0));
 		const entry_ref folder(ToStdString(QDir::cleanPath(file.absolutePath())));
@@ -85,7 +87,8 @@ void FilePanelDialog::Answer(int result)
 		fCore->showing = false;
 		target = fCore->target.lock();
 		if (result == QDialog::Accepted && !selectedFiles().isEmpty()) {
-			answer = AnswerFor(*fCore, selectedFiles(), directory().absolutePath());
+			answer = AnswerFor(*fCore, selectedFiles(), directory().absolutePath(),
+				static_cast<int>(nameFilters().indexOf(selectedNameFilter())));
 		} else {
 			answer = std::make_unique<BMessage>(B_CANCEL);
 			answer->AddInt32("old_what", static_cast<int32>(fCore->message.what));

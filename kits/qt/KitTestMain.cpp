@@ -41,6 +41,7 @@ int main(int argc, char** argv)
 	// Offscreen unless the environment chose a platform, so that listing the tests needs no display.
 	setenv("QT_QPA_PLATFORM", "offscreen", 0);
 	testing::InitGoogleTest(&argc, argv);
+	// The desktop a test run asks for, in place until the application is gone.
 	const std::optional<kit_testing::TestDesktop> desktop =
 		kit_testing::TestDesktop::FromEnvironment();
 	int result;

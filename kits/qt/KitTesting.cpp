@@ -4,6 +4,7 @@
 #include <TextView.h>
 
 #include <QCoreApplication>
+#include <QTest>
 
 #include "Activity.h"
 #include "KitAccess.h"
@@ -47,6 +48,34 @@ QWidget* WidgetOf(BWindow* window)
 QLineEdit* LineEditOf(BTextControl* control)
 {
 	return control != nullptr ? qobject_cast<QLineEdit*>(WidgetOf(control->TextView())) : nullptr;
+}
+
+std::vector<std::vector<std::string>> TableTexts(QTableView* table)
+{
+	const QAbstractItemModel& model = *table->model();
+	std::vector<std::vector<std::string>> shown;
+	for (int row = 0; row < model.rowCount(); row++) {
+		shown.emplace_back();
+		for (int column = 0; column < model.columnCount(); column++)
+			shown.back().push_back(model.index(row, column).data().toString().toStdString());
+	}
+	return shown;
+}
+
+bool ClickCell(QTableView* table, int row, int column)
+{
+	const QModelIndex cell = table->model()->index(row, column);
+	QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+	return Settle();
+}
+
+QLineEdit* CellEditor(QTableView* table)
+{
+	for (QLineEdit* editor : table->viewport()->findChildren<QLineEdit*>()) {
+		if (editor->isVisible())
+			return editor;
+	}
+	return nullptr;
 }
 
 }  // namespace kit_testing

@@ -1,5 +1,6 @@
 #include "QtOptions.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace kit {
@@ -29,7 +30,7 @@ constexpr QtOption kQtOptions[] = {
 	{"widgetcount", Value::None},
 };
 
-std::vector<char*> sTaken;
+std::vector<std::string> sTaken;
 
 // The option's name without its dashes, or empty when the argument is no option.
 std::string_view OptionName(const char* argument)
@@ -59,60 +60,69 @@ int QtOptionLength(int i, int argc, char** argv)
 	return 0;
 }
 
+// Splits argv[1...] into Qt's options and the rest, each in its order.
+template<typename Keep, typename Take>
+void SplitQtOptions(int argc, char** argv, Keep keep, Take take)
+{
+	for (int i = 1; i < argc;) {
+		const int length = QtOptionLength(i, argc, argv);
+		if (length == 0)
+			keep(i++);
+		for (const int end = i + length; i < end; i++)
+			take(i);
+	}
+}
+
 }  // namespace
 
 int TakeQtOptions(int argc, char** argv)
 {
-	sTaken.clear();
-	int kept = argc > 0 ? 1 : 0;
-	for (int i = kept; i < argc;) {
-		const int length = QtOptionLength(i, argc, argv);
-		if (length == 0) {
-			argv[kept++] = argv[i++];
-			continue;
-		}
-		sTaken.insert(sTaken.end(), argv + i, argv + i + length);
-		i += length;
-	}
+	if (argc == 0)
+		return 0;
+	int kept = 1;
+	SplitQtOptions(
+		argc, argv, [&](int i) { argv[kept++] = argv[i]; }, [](int) {});
 	argv[kept] = nullptr;
 	return kept;
 }
 
-std::vector<std::string> WithoutQtOptions(const std::vector<std::string>& arguments)
+std::vector<std::string> TakeQtOptions(const std::vector<std::string>& arguments)
 {
 	std::vector<char*> argv;
 	for (const std::string& argument : arguments)
 		argv.push_back(const_cast<char*>(argument.c_str()));
-	const int count = static_cast<int>(argv.size());
 	std::vector<std::string> rest;
-	for (int i = 0; i < count;) {
-		const int length = i == 0 ? 0 : QtOptionLength(i, count, argv.data());
-		if (length == 0)
-			rest.push_back(arguments[i++]);
-		i += length;
-	}
+	if (!arguments.empty())
+		rest.push_back(arguments.front());
+	sTaken.clear();
+	SplitQtOptions(
+		static_cast<int>(argv.size()), argv.data(), [&](int i) { rest.push_back(arguments[i]); },
+		[&](int i) { sTaken.push_back(arguments[i]); });
 	return rest;
 }
 
-const std::vector<char*>& TakenQtOptions()
+const std::vector<std::string>& TakenQtOptions()
 {
 	return sTaken;
 }
 
 const char* TakenQtOptionValue(std::string_view name)
 {
+	std::vector<char*> taken;
+	for (std::string& option : sTaken)
+		taken.push_back(option.data());
 	const char* value = nullptr;
-	const int count = static_cast<int>(sTaken.size());
+	const int count = static_cast<int>(taken.size());
 	for (int i = 0; i < count;) {
-		const int length = QtOptionLength(i, count, sTaken.data());
-		const std::string_view option = OptionName(sTaken[i]);
+		const int length = QtOptionLength(i, count, taken.data());
+		const std::string_view option = OptionName(taken[i]);
 		const std::size_t equals = option.find('=');
 		if (option.substr(0, equals) == name) {
-			value = length == 2                    ? sTaken[i + 1]
+			value = length == 2                    ? taken[i + 1]
 				: equals != std::string_view::npos ? option.data() + equals + 1
-												   : sTaken[i];
+												   : taken[i];
 		}
-		i += length;
+		i += std::max(length, 1);
 	}
 	return value;
 }

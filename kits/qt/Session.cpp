@@ -122,10 +122,11 @@ QApplication* StartApplication()
 	if (!DisplayNamed())
 		ExitWithoutDisplay();
 	// QApplication keeps references to both for its whole life, and takes Qt's options from them.
+	static std::vector<std::string> options = TakenQtOptions();
 	static std::vector<char*> argv = [] {
 		std::vector<char*> arguments{program_invocation_short_name};
-		const std::vector<char*>& options = TakenQtOptions();
-		arguments.insert(arguments.end(), options.begin(), options.end());
+		for (std::string& option : options)
+			arguments.push_back(option.data());
 		arguments.push_back(nullptr);
 		return arguments;
 	}();
@@ -194,7 +195,7 @@ void OpenSession(AppCore& app)
 {
 	// Qt takes its options; the application, and a running instance told of this start, get the
 	// rest.
-	app.arguments = WithoutQtOptions(app.arguments);
+	app.arguments = TakeQtOptions(app.arguments);
 	auto session = std::make_unique<Session>();
 	session->application.reset(StartApplication());
 	AdoptDesktopLook(*session->application);

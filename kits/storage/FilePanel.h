@@ -5,6 +5,7 @@
 // - a save panel: its message (B_SAVE_REQUESTED unless set) with the "directory" ref and the
 //   "name" string of the file to write;
 // - closed without a choice: B_CANCEL, with "old_what" the code of the message it would have sent.
+// When the panel offers name filters, its answer also has the "filter" the user chose, by index.
 // The panel hides itself once it has answered, and can be shown again. Its settings take effect
 // when it is next shown.
 #ifndef FILE_PANEL_H

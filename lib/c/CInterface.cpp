@@ -188,6 +188,10 @@ const char* zandor_error_message(int error)
 			return "out of memory";
 		case ZANDOR_ERROR_NO_READING:
 			return "no device's code or patch has this form";
+		case ZANDOR_ERROR_CHEAT_FORMAT:
+			return "not a cheat-file format that zandor reads";
+		case ZANDOR_ERROR_CHEAT_FILE:
+			return "not a cheat file of its format";
 		default:
 			return "unknown error";
 	}

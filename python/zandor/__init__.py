@@ -11,6 +11,11 @@ Patch(address=0x91D9, compare=None, value=0xAD)
 >>> zandor.identify("7E0DBE09", console="snes")[1]
 Reading(console='snes', device='pro-action-replay', where='ram', patch=Patch(address=0x7E0DBE, compare=None, value=0x09))
 
+Cheat files of the emulators are read and written in every format zandor knows (FORMATS):
+
+    f = zandor.read_cheats("Game.cht")   # CheatFile(format, console, entries=[Entry(...), ...])
+    zandor.write_cheats(f, "game.bml", format="bsnes")
+
 Consoles are named as the zandor command names them: "nes", "snes", "genesis", "gb", "gg".
 Codes and patches are read in any case, with or without the dashes between a code's groups (but
 for eight SNES letters, which may as well be a Pro Action Replay patch). A NES address is the
@@ -18,17 +23,18 @@ CPU's, 8000-FFFF. Bad input raises zandor.Error with the message the command pri
 """
 
 import ctypes
-from typing import List, NamedTuple, Optional, Tuple
+import os
+import tempfile
+from typing import List, NamedTuple, Optional, Tuple, Union
 
 from . import _native
 from ._native import lib as _lib
 
-__all__ = ["CONSOLES", "Error", "Patch", "Reading", "convert", "decode", "encode", "identify",
-           "version"]
+__all__ = ["CONSOLES", "FORMATS", "CheatFile", "Entry", "Error", "Patch", "Reading", "convert",
+           "decode", "encode", "identify", "read_cheats", "version", "write_cheats"]
 
 __version__ = _lib.zandor_version().decode()
 
-_NO_READING = 9  # ZANDOR_ERROR_NO_READING
 
 def _names(name_of) -> Tuple[str, ...]:
     names = []
@@ -40,6 +46,8 @@ def _names(name_of) -> Tuple[str, ...]:
 CONSOLES = _names(_lib.zandor_console_name)
 """The names of the consoles, as every function takes them: "nes", "snes", "genesis", "gb",
 "gg"."""
+FORMATS = tuple(_lib.zandor_cheat_formats().decode().split(", "))
+"""The cheat-file formats that read_cheats and write_cheats take: "retroarch", "bsnes", ..."""
 _DEVICES = _names(_lib.zandor_device_name)
 _WHERE = _names(_lib.zandor_where_name)
 
@@ -71,6 +79,24 @@ class Reading(NamedTuple):
     device: str
     where: str
     patch: Optional[Patch]
+
+
+class Entry(NamedTuple):
+    """One cheat of a file: its description, its codes (each a code or a patch as the file holds
+    it; several for a cheat of several parts) and whether it is on."""
+
+    description: str
+    codes: List[str]
+    enabled: bool
+
+
+class CheatFile(NamedTuple):
+    """A cheat file: its format (one of FORMATS), its console (None where the file does not say)
+    and its entries."""
+
+    format: str
+    console: Optional[str]
+    entries: List[Entry]
 
 
 def version() -> str:
@@ -164,7 +190,7 @@ def identify(item: str, console: Optional[str] = None) -> List[Reading]:
     readings = (_native.Reading * _native.MOST_READINGS)()
     count = ctypes.c_size_t()
     error = _lib.zandor_identify(text, number, readings, len(readings), ctypes.byref(count))
-    if error == _NO_READING and number >= 0 and _explanation(number, text):
+    if error == _native.ERROR_NO_READING and number >= 0 and _explanation(number, text):
         # As the command says it: what is wrong with the item as the console's code or patch.
         raise Error(_explanation(number, text))
     if error:
@@ -173,3 +199,103 @@ def identify(item: str, console: Optional[str] = None) -> List[Reading]:
                     Patch(r.patch.address, None if r.patch.compare < 0 else r.patch.compare,
                           r.patch.value) if r.decoded else None)
             for r in readings[:count.value]]
+
+
+# The entries' text of the C interface: escapes in its fields, and the fields of its lines.
+_ESCAPES = {"\\": "\\\\", "\t": "\\t", "\n": "\\n", "\r": "\\r", "\0": "\\0"}
+_UNESCAPES = {escape[1]: char for char, escape in _ESCAPES.items()}
+
+
+def _escaped(text: str) -> str:
+    return "".join(_ESCAPES.get(char, char) for char in text)
+
+
+def _unescaped(text: str) -> str:
+    out, chars = [], iter(text)
+    for char in chars:
+        out.append(_UNESCAPES[next(chars)] if char == "\\" else char)
+    return "".join(out)
+
+
+def _decoded(text: bytes) -> str:
+    return text.decode("utf-8", "surrogateescape")
+
+
+def _encoded(text: str) -> bytes:
+    return text.encode("utf-8", "surrogateescape")
+
+
+def _cheat_file(text: str) -> CheatFile:
+    lines = text.split("\n")
+    format, console = lines[0].split("\t")
+    entries = []
+    for line in lines[1:-1]:
+        enabled, description, *codes = line.split("\t")
+        entries.append(Entry(_unescaped(description), [_unescaped(code) for code in codes],
+                             enabled == "1"))
+    return CheatFile(format, console or None, entries)
+
+
+def _entries_text(file: CheatFile) -> str:
+    lines = [f"{file.format}\t{file.console or ''}"]
+    for entry in file.entries:
+        fields = ["1" if entry.enabled else "0", _escaped(entry.description),
+                  *(_escaped(code) for code in entry.codes)]
+        lines.append("\t".join(fields))
+    return "\n".join(lines) + "\n"
+
+
+def _format(format: Optional[str]) -> Optional[bytes]:
+    return None if format is None else _text("format", format)
+
+
+Path = Union[str, "os.PathLike[str]"]
+
+
+def read_cheats(path: Path, format: Optional[str] = None,
+                console: Optional[str] = None) -> CheatFile:
+    """Reads a cheat file of any of FORMATS, recognised by its content unless format names it;
+    console says which console its codes are for where the file does not."""
+    with open(path, "rb") as source:
+        data = source.read()
+    number = -1 if console is None else _console(console)
+    size, length = 64 * 1024 + 4 * len(data), ctypes.c_size_t()
+    message = ctypes.create_string_buffer(_native.MESSAGE_SIZE)
+    for _ in range(2):
+        entries = ctypes.create_string_buffer(size)
+        error = _lib.zandor_read_cheats(data, len(data), _format(format), number, entries,
+                                        len(entries), ctypes.byref(length), message, len(message))
+        if error != _native.ERROR_SIZE:
+            break
+        size = length.value + 1
+    if error:
+        raise Error(f"{os.fspath(path)}: {_decoded(message.value) or _message(error)}")
+    return _cheat_file(_decoded(entries.value))
+
+
+def write_cheats(file: CheatFile, path: Path, format: Optional[str] = None) -> List[str]:
+    """Writes a cheat file in format (one of FORMATS; the file's own if None) to path, replacing
+    it whole or not at all. Gives what the format cannot hold, a line an entry ("entry 2 'Name':
+    ..."); everything else is written."""
+    text = _encoded(_entries_text(file))
+    size, length = 64 * 1024 + 4 * len(text), ctypes.c_size_t()
+    report = ctypes.create_string_buffer(_native.MESSAGE_SIZE * 16)
+    for _ in range(2):
+        data = ctypes.create_string_buffer(size)
+        error = _lib.zandor_write_cheats(text, _format(format), data, len(data),
+                                         ctypes.byref(length), report, len(report))
+        if error != _native.ERROR_SIZE:
+            break
+        size = length.value
+    if error:
+        raise Error(f"{os.fspath(path)}: {_decoded(report.value) or _message(error)}")
+    folder = os.path.dirname(os.path.abspath(path))
+    descriptor, temporary = tempfile.mkstemp(dir=folder, prefix=".zandor-")
+    try:
+        with os.fdopen(descriptor, "wb") as out:
+            out.write(data.raw[:length.value])
+        os.replace(temporary, path)
+    except BaseException:
+        os.unlink(temporary)
+        raise
+    return _decoded(report.value).splitlines()

@@ -8,6 +8,8 @@ SONAME = "libzandor-c.so.1"
 TEXT_SIZE = 12  # ZANDOR_TEXT_SIZE: any printed code or patch and its terminator
 MESSAGE_SIZE = 1024
 MOST_READINGS = 16  # ZANDOR_MOST_READINGS
+ERROR_SIZE = 7  # ZANDOR_ERROR_SIZE
+ERROR_NO_READING = 9  # ZANDOR_ERROR_NO_READING
 PRINTED_PATCH_SIZE = 32
 
 
@@ -44,6 +46,11 @@ def _bind(library):
                                     ctypes.POINTER(c_size_t)]),
         "zandor_device_name": (c_char_p, [c_int]),
         "zandor_where_name": (c_char_p, [c_int]),
+        "zandor_read_cheats": (c_int, [c_char_p, c_size_t, c_char_p, c_int, c_char_p, c_size_t,
+                                       ctypes.POINTER(c_size_t), c_char_p, c_size_t]),
+        "zandor_write_cheats": (c_int, [c_char_p, c_char_p, c_char_p, c_size_t,
+                                        ctypes.POINTER(c_size_t), c_char_p, c_size_t]),
+        "zandor_cheat_formats": (c_char_p, []),
         "zandor_error_message": (c_char_p, [c_int]),
         "zandor_version": (c_char_p, []),
     }

@@ -185,6 +185,17 @@ TEST(Check, ChecksPlainListsAsConvertReadsThem)
 			list + ":8: error: 'SXIOP': a NES code has 6 or 8 letters, not 5",
 			"checked 1 file, 7 entries: 2 errors, 0 warnings, 2 notes",
 		}));
+	// Keys without the '_' that old writers made are read too.
+	const ZandorRun old = RunZandor({"check", "--console", "nes", "-"},
+		"cheats = 2\ncheat0desc = \"Lives\"\ncheat0code = \"SXIOPO\"\ncheat1_code = \"SXIOPB\"\n");
+	EXPECT_EQ(LinesOf(old.out),
+		(std::vector<std::string>{
+			"(standard input):4: error: cheat1 '': 'SXIOPB': 'B' (position 6) is not a NES code "
+			"letter; they are A P Z L G I T Y E O X U K S V N",
+			"(standard input): 2 entries, 1 Game Genie code, 0 raw patches, 0 templates, 0 other "
+			"devices' codes, 0 address cheats; 1 error, 0 warnings",
+			"checked 1 file, 2 entries: 1 error, 0 warnings, 0 notes",
+		}));
 	// Standard input is a list when its first line is no "key = value" line.
 	const ZandorRun input =
 		RunZandor({"check", "--console", "nes", "-"}, "# list\nSXIOPO  Lives\n");

@@ -1,3 +1,8 @@
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "ConverterCore.h"
@@ -212,11 +217,32 @@ TEST(Convert, JsonGivesOneObjectAnItem)
 	EXPECT_EQ(run.status, 1);
 	EXPECT_EQ(run.out,
 		"{\"item\":\"SXIOPO+AEKPTZGE\",\"code\":\"SXIOPO+AEKPTZGE\",\"patch\":\"91D9:AD+92C6?04:"
-	    "08\","
+		"08\","
 		"\"description\":\"Two \\\"codes\\\"\"}\n"
 		"{\"item\":\"9234:56\",\"code\":\"TILPGZ\",\"patch\":\"9234:56\",\"description\":\"\"}\n");
 	EXPECT_NE(run.err.find("(standard input):2: '1234:56': 1234 is mirrored RAM"),
 		std::string::npos);
+}
+
+// Both streams into one file keep the order of the items; into two files, the messages are
+// written in blocks, each line whole.
+TEST(Convert, MessagesKeepTheirPlaceWhereBothStreamsMeet)
+{
+	const std::string shared = testing::TempDir() + "zandor-shared.txt";
+	const std::string command = std::string(ZANDOR_EXECUTABLE) +
+		" convert nes SXIOPO TIUPGZ SXIOPB AEKPTZGE > '" + shared + "' 2>&1";
+	ASSERT_EQ(std::system(command.c_str()), 256);
+	std::ifstream file(shared);
+	std::stringstream text;
+	text << file.rdbuf();
+	std::remove(shared.c_str());
+	const std::vector<std::string> lines = LinesOf(text.str());
+	ASSERT_EQ(lines.size(), 5u);
+	EXPECT_EQ(lines[0], "SXIOPO\t91D9:AD");
+	EXPECT_EQ(lines[1], "TIUPGZ\t9234:56");
+	EXPECT_EQ(lines[2].rfind("zandor: argument 2: warning: 'TIUPGZ'", 0), 0u);
+	EXPECT_EQ(lines[3].rfind("zandor: argument 3: 'SXIOPB'", 0), 0u);
+	EXPECT_EQ(lines[4], "AEKPTZGE\t92C6?04:08");
 }
 
 struct BadItem {
@@ -371,6 +397,10 @@ TEST(Convert, UsageErrorsGiveOneLineAndStatusTwo)
 			"genesis, gb, gg); see 'zandor convert --help'\n"},
 		{{"convert", "nes", "--bogus"},
 			"zandor: The following argument was not expected: --bogus; "
+			"see 'zandor convert --help'\n"},
+		// Named in the order given.
+		{{"convert", "nes", "--one", "SXIOPO", "-x", "--three"},
+			"zandor: The following arguments were not expected: --one -x --three; "
 			"see 'zandor convert --help'\n"},
 		{{"convert"}, "zandor: CONSOLE is required; see 'zandor convert --help'\n"},
 		{{"convert", "nes", "-f", "/nonexistent/codes.txt"},

@@ -4,12 +4,13 @@
 usage: varkel_e2e.py PROGRAM SCENARIO
        varkel_e2e.py PROGRAM screenshot REFERENCE.png
        varkel_e2e.py PROGRAM readme-screenshots FOLDER
+       varkel_e2e.py PROGRAM cheat-screenshot REFERENCE.png
 
 SCENARIO is launcher, a console (nes, snes, genesis, gboy), a console typed at full speed
-(nes-full-speed...), held-escape, single-launch, no-display, options, or dark-desktop (qt6ct's
-darker colours and a 10 pt desktop font); screenshot checks that the launcher still looks exactly
-like REFERENCE.png, and readme-screenshots writes the SNES window on a light and a dark desktop
-into FOLDER.
+(nes-full-speed...), held-escape, single-launch, cheat-window, no-display, options, or
+dark-desktop (qt6ct's darker colours and a 10 pt desktop font); screenshot checks that the
+launcher still looks exactly like REFERENCE.png, cheat-screenshot the cheat window, and
+readme-screenshots writes the SNES window on a light and a dark desktop into FOLDER.
 Each run starts its own Xvfb, which picks a free display itself, so runs may go in parallel.
 The program runs in the current directory (which may hold the res/ it reads), is driven by
 real pointer and key events (xdotool) and its fields are read back through the clipboard
@@ -943,12 +944,16 @@ def run_single_launch(program_path):
         if len(desktop.visible(LAUNCHER)) != 1:
             raise Failure("there is not exactly one launcher on the display")
         step("a second start with a file hands it over and exits with status 0")
-        with tempfile.NamedTemporaryFile(suffix=".cht") as cheats:
+        with CheatFile(CHEATS) as cheats:
             with Program(program_path, server.env, "the second Varkel",
-                         arguments=[cheats.name]) as second:
+                         arguments=[str(cheats)]) as second:
                 expect_status(second, 0)
-        if first.process.poll() is not None:
-            raise Failure(f"the first instance ended, with status {first.process.returncode}")
+            if first.process.poll() is not None:
+                raise Failure(f"the first instance ended, with status {first.process.returncode}")
+            step("the running Varkel opens it in a cheat window; Ctrl+W closes that")
+            desktop.window("game.cht")
+            desktop.key("ctrl+w")
+            desktop.gone("game.cht")
         step("Ctrl+O in the launcher opens a file dialog, and Escape closes it")
         desktop.click(launcher, LAUNCHER_BLANK)
         desktop.key("ctrl+o")
@@ -958,6 +963,108 @@ def run_single_launch(program_path):
         step("the launcher's close box ends the program with status 0")
         desktop.request_close(launcher)
         expect_status(first, 0)
+
+
+CHEATS = (
+    'cheats = 2\n'
+    '\n'
+    'cheat0_desc = "Infinite lives"\n'
+    'cheat0_code = "SXIOPO"\n'
+    'cheat0_enable = "false"\n'
+    '\n'
+    'cheat1_desc = "Two codes"\n'
+    'cheat1_code = "AEKPTZGE+ZEXPYGLA"\n'
+    'cheat1_enable = "true"\n')
+# What the cheat window shows in its screenshot: each kind of note.
+SCREENSHOT_CHEATS = CHEATS.replace("cheats = 2", "cheats = 4") + (
+    '\n'
+    'cheat2_desc = "Lives in RAM"\n'
+    'cheat2_code = "0075:09"\n'
+    'cheat2_enable = "false"\n'
+    '\n'
+    'cheat3_desc = "Invincible"\n'
+    'cheat3_code = "7075:09"\n'
+    'cheat3_enable = "true"\n')
+CHEATS_FOLDER = "Nintendo - Nintendo Entertainment System"
+# In the cheat window: a point in the list, below its rows.
+CHEAT_LIST = (290, 120)
+
+
+class CheatFile:
+    """A cheat file in a folder named as the libretro database names the NES, for a with-block."""
+
+    def __init__(self, text):
+        self.folder = tempfile.TemporaryDirectory()
+        self.path = Path(self.folder.name, CHEATS_FOLDER, "game.cht")
+        self.path.parent.mkdir()
+        self.path.write_text(text)
+
+    def __enter__(self):
+        return self.path
+
+    def __exit__(self, *_):
+        self.folder.cleanup()
+
+
+def copy_all(desktop, window):
+    """What Ctrl+A, Ctrl+C in the cheat window's list put on the clipboard."""
+    desktop.set_clipboard(EMPTY_CLIPBOARD)
+    wait_until("xclip to own the clipboard", lambda: desktop.clipboard() == EMPTY_CLIPBOARD)
+    desktop.click(window, CHEAT_LIST)
+    desktop.key("ctrl+a")
+    desktop.key("ctrl+c")
+    return wait_until("the entries on the clipboard",
+                      lambda: desktop.clipboard() != EMPTY_CLIPBOARD and desktop.clipboard())
+
+
+def run_cheat_window(program_path):
+    with CheatFile(CHEATS) as cheats, XServer() as server, \
+            Program(program_path, server.env, arguments=[str(cheats)]) as program:
+        desktop = Desktop(server)
+        window = desktop.window("game.cht")
+        step("Ctrl+A, Ctrl+C copies every entry as a line")
+        expected = ("SXIOPO = 91D9:AD\tInfinite lives\n"
+                    "AEKPTZGE+ZEXPYGLA = 92C6?04:08+94A7?03:02\tTwo codes\n")
+        if (copied := copy_all(desktop, window)) != expected:
+            raise Failure(f"copied {copied!r}, not {expected!r}")
+        step("F2 and a new code, then Enter, change the entry's patch")
+        for key in ("Home", "Right", "Right", "F2"):
+            desktop.key(key)
+        desktop.key("ctrl+a")
+        desktop.type("GOSSIP")
+        desktop.key("Return")
+        desktop.window("\\*game.cht")
+        expected = "GOSSIP = D1DD:14\tInfinite lives\n" + expected.split("\n", 1)[1]
+        if (copied := copy_all(desktop, window)) != expected:
+            raise Failure(f"copied {copied!r}, not {expected!r}")
+        step("Ctrl+S changes exactly the edited line")
+        desktop.key("ctrl+s")
+        desktop.window("game.cht")
+        saved = cheats.read_text()
+        if saved != CHEATS.replace('"SXIOPO"', '"GOSSIP"'):
+            raise Failure(f"the file saved is:\n{saved}")
+        step("Ctrl+W closes the window; the launcher's close box ends the program")
+        desktop.key("ctrl+w")
+        desktop.gone("game.cht")
+        desktop.request_close(desktop.window(LAUNCHER))
+        expect_status(program, 0)
+
+
+def run_cheat_screenshot(program_path, reference):
+    """The cheat window, once painted, must match the reference screenshot byte for byte; a new
+    look is left in the current folder for the developer to check and copy over the reference."""
+    with CheatFile(SCREENSHOT_CHEATS) as cheats, XServer() as server, \
+            Program(program_path, server.env, arguments=[str(cheats)]) as program:
+        desktop = Desktop(server)
+        step(f"the cheat window looks like {reference}")
+        shot = steady_shot(desktop, desktop.window("game.cht"))
+        if not Path(reference).is_file() or shot != Path(reference).read_bytes():
+            taken = Path.cwd() / Path(reference).name
+            taken.write_bytes(shot)
+            raise Failure(f"the cheat window no longer looks like {reference}; the new look is "
+                          f"in {taken}: if it is right, copy it over the reference")
+        desktop.key("ctrl+q")
+        expect_status(program, 0)
 
 
 def run_no_display(program_path):
@@ -1031,7 +1138,8 @@ def expect_status(program, status):
 
 
 def main():
-    if len(sys.argv) != (4 if sys.argv[2:3] in (["screenshot"], ["readme-screenshots"]) else 3):
+    with_file = (["screenshot"], ["readme-screenshots"], ["cheat-screenshot"])
+    if len(sys.argv) != (4 if sys.argv[2:3] in with_file else 3):
         sys.exit(__doc__)
     program_path, scenario = os.path.abspath(sys.argv[1]), sys.argv[2]
     missing = [tool for tool in ("Xvfb", "xdotool", "xclip") if shutil.which(tool) is None]
@@ -1052,6 +1160,10 @@ def main():
                 run_screenshot(program_path, os.path.abspath(sys.argv[3]))
             elif scenario == "held-escape":
                 run_held_escape(program_path)
+            elif scenario == "cheat-window":
+                run_cheat_window(program_path)
+            elif scenario == "cheat-screenshot":
+                run_cheat_screenshot(program_path, os.path.abspath(sys.argv[3]))
             elif scenario == "single-launch":
                 run_single_launch(program_path)
             elif scenario == "no-display":

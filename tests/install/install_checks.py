@@ -8,9 +8,9 @@ CHECK is one of
                      started from an unrelated folder, shows the launcher's images
   needed-libraries   `ldd -u -r` finds no unused load-time dependency in any installed binary
   unpacked-packages  build the packages, which must be the PACKAGEs, unpack them into one
-                     root (dpkg-deb -x), run the unpacked programs from there, check each
-                     package's copyright file, and have lintian (pedantic) find no error or
-                     warning in any
+                     root (dpkg-deb -x), run the unpacked programs and the Python module from
+                     there, check each package's copyright file, and have lintian (pedantic)
+                     find no error or warning in any
   reproducible-packages  build the packages twice: each comes out the same byte for byte
   metainfo           the built metainfo, and one made with every address set, pass
                      appstreamcli's pedantic validation with nothing but the note on the
@@ -110,6 +110,8 @@ def check_unpacked_packages(build_dir, work_dir, packages):
         run("dpkg-deb", "-x", deb, root)
     if "zandor" in names:
         check_unpacked_command(root / "usr" / "bin" / "zandor")
+    if "python3-zandor" in names:
+        check_unpacked_module(root)
     expect_launcher_images(root / "usr" / "bin" / "Varkel", work_dir)
 
     report = subprocess.run(["lintian", "--pedantic", *map(str, debs)], capture_output=True,
@@ -215,6 +217,19 @@ def check_unpacked_command(program):
     output = run(program, "convert", "nes", "SXIOPO")
     if output != "SXIOPO\t91D9:AD\n":
         raise Failure(f"{program} convert nes SXIOPO wrote {output!r}")
+
+
+def check_unpacked_module(root):
+    """The module of the package, run by Debian's interpreter from the unpacked root, loads the
+    C library unpacked beside it."""
+    env = dict(os.environ, PYTHONPATH=str(root / "usr" / "lib" / "python3" / "dist-packages"),
+               PYTHONDONTWRITEBYTECODE="1")
+    output = run("/usr/bin/python3", "-c",
+                 "import zandor, zandor._native as n; "
+                 "print(zandor.convert('nes', 'sxiopo'), n._library_path().startswith(%r))"
+                 % str(root), env=env)
+    if output != "('SXIOPO', '91D9:AD') True\n":
+        raise Failure(f"the unpacked module converted sxiopo as {output!r}")
 
 
 CHECKS = {"relocatable": check_relocatable, "needed-libraries": check_needed_libraries,

@@ -72,25 +72,8 @@ protected:
 
 	QTableView* Table() { return static_cast<QTableView*>(WidgetOf(list)); }
 
-	Rows Shown()
-	{
-		const QAbstractItemModel& model = *Table()->model();
-		Rows shown;
-		for (int row = 0; row < model.rowCount(); row++) {
-			shown.emplace_back();
-			for (int column = 0; column < model.columnCount(); column++)
-				shown.back().push_back(model.index(row, column).data().toString().toStdString());
-		}
-		return shown;
-	}
-
-	void Click(int row, int column)
-	{
-		const QModelIndex cell = Table()->model()->index(row, column);
-		QTest::mouseClick(Table()->viewport(), Qt::LeftButton, {},
-			Table()->visualRect(cell).center());
-		ASSERT_TRUE(Settle());
-	}
+	Rows Shown() { return kit_testing::TableTexts(Table()); }
+	void Click(int row, int column) { ASSERT_TRUE(kit_testing::ClickCell(Table(), row, column)); }
 
 	void Press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 	{
@@ -98,15 +81,7 @@ protected:
 		ASSERT_TRUE(Settle());
 	}
 
-	// The editor open now, if any: one that is closed waits to be freed, hidden.
-	QLineEdit* Editor()
-	{
-		for (QLineEdit* editor : Table()->viewport()->findChildren<QLineEdit*>()) {
-			if (editor->isVisible())
-				return editor;
-		}
-		return nullptr;
-	}
+	QLineEdit* Editor() { return kit_testing::CellEditor(Table()); }
 
 	std::vector<int32> SelectedRows()
 	{

@@ -5,6 +5,7 @@
 #include <FilePanel.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -95,11 +96,15 @@ TEST_F(FilePanelTest, ASavePanelSendsTheFolderAndTheName)
 	BFilePanel panel(B_SAVE_PANEL, window, nullptr, 0, false, &save);
 	panel.SetPanelDirectory(folder.path().toLocal8Bit().constData());
 	panel.SetSaveText("game.cht");
+	panel.SetNameFilters({"RetroArch (*.cht)", "bsnes (*.bml)"});
 	QFileDialog* dialog = ShowFromTheWindow(panel);
 	ASSERT_NE(dialog, nullptr);
 	auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 	ASSERT_NE(name, nullptr);
 	EXPECT_EQ(name->text(), QStringLiteral("game.cht"));
+	auto* filters = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+	ASSERT_NE(filters, nullptr);
+	QTest::keyClick(filters, Qt::Key_Down);
 	Type(*dialog, QStringLiteral("new.bml"), Qt::Key_Return);
 
 	const std::vector<BMessage> answers = Received('save');
@@ -110,6 +115,9 @@ TEST_F(FilePanelTest, ASavePanelSendsTheFolderAndTheName)
 	const char* saved = nullptr;
 	ASSERT_EQ(answers[0].FindString("name", &saved), B_OK);
 	EXPECT_STREQ(saved, "new.bml");
+	int32 filter = -1;
+	ASSERT_EQ(answers[0].FindInt32("filter", &filter), B_OK);
+	EXPECT_EQ(filter, 1);
 }
 
 TEST_F(FilePanelTest, APanelClosedWithoutAChoiceSaysSoAndCanBeShownAgain)

@@ -42,6 +42,26 @@ TEST_F(LaunchTest, ACommandLineReachesTheInstanceItStartsAndTheOneRunning)
 	EXPECT_EQ(first.exitCode(), 0);
 }
 
+TEST_F(LaunchTest, QtTakesItsOptionsAndTheApplicationGetsTheRest)
+{
+	const QString cwd = QFileInfo(runtime.path()).canonicalFilePath();
+	QProcess& first = *Start(Offscreen(),
+		{QStringLiteral("-reverse"), QStringLiteral("own.cht"), QStringLiteral("--style"),
+			QStringLiteral("fusion")});
+	EXPECT_EQ(ReadLine(first), QStringLiteral("icon set"));
+	EXPECT_EQ(ReadLine(first), QStringLiteral("argv %1 own.cht").arg(cwd));
+	EXPECT_EQ(ReadLine(first), QStringLiteral("ready"));
+
+	QProcess& second = *Start(Offscreen(),
+		{QStringLiteral("-session"), QStringLiteral("s1"), QStringLiteral("b.cht")});
+	Finish(second);
+	EXPECT_EQ(second.exitCode(), 0);
+	EXPECT_EQ(ReadLine(first), QStringLiteral("argv %1 b.cht").arg(cwd));
+	EXPECT_EQ(ReadLine(first), QStringLiteral("front"));
+	Finish(first);
+	EXPECT_EQ(first.exitCode(), 0);
+}
+
 TEST_F(LaunchTest, ASecondStartRestoresAMinimizedWindow)
 {
 	QProcessEnvironment environment = Offscreen();

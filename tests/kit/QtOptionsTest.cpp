@@ -65,13 +65,15 @@ TEST(QtOptionsTest, TakesQtsOptionsAndKeepsTheRestInOrder)
 	}
 }
 
-TEST(QtOptionsTest, TheApplicationsArgumentsAreTheRestInOrder)
+TEST(QtOptionsTest, TheSessionKeepsQtsOptionsAndGivesTheApplicationTheRest)
 {
 	for (const TakeCase& row : kTakeCases) {
 		SCOPED_TRACE(row.why);
-		EXPECT_EQ(kit::WithoutQtOptions(row.given), row.kept);
+		EXPECT_EQ(kit::TakeQtOptions(row.given), row.kept);
 	}
-	EXPECT_EQ(kit::WithoutQtOptions({}), Arguments());
+	EXPECT_EQ(kit::TakeQtOptions(Arguments()), Arguments());
+	EXPECT_EQ(kit::TakeQtOptions(kTakeCases[1].given), kTakeCases[1].kept);
+	EXPECT_EQ(kit::TakenQtOptions(), Arguments({"--style=fusion", "-reverse", "--session", "s1"}));
 }
 
 // Every option the kit takes, with a harmless value, as one dash and as two.
@@ -108,9 +110,8 @@ TEST(QtOptionsTest, QtTakesEveryOptionTheKitTakes)
 
 TEST(QtOptionsTest, AnOptionsValueIsTheOneGivenLast)
 {
-	Argv argv({"Varkel", "-style", "windows", "-reverse", "--style=fusion", "-qwindowtitle",
-		"-platform"});
-	kit::TakeQtOptions(argv.Count(), argv.Data());
+	kit::TakeQtOptions(Arguments{"Varkel", "-style", "windows", "-reverse", "--style=fusion",
+		"-qwindowtitle", "-platform"});
 	EXPECT_STREQ(kit::TakenQtOptionValue("style"), "fusion");
 	EXPECT_STREQ(kit::TakenQtOptionValue("reverse"), "-reverse");
 	// The window title that reads like an option is a value, not the platform option.

@@ -82,6 +82,9 @@ TEST(Exports, TheCInterfaceExactlyItsFunctions)
 		{'T', "zandor_identify"},
 		{'T', "zandor_device_name"},
 		{'T', "zandor_where_name"},
+		{'T', "zandor_read_cheats"},
+		{'T', "zandor_write_cheats"},
+		{'T', "zandor_cheat_formats"},
 		{'T', "zandor_error_message"},
 		{'T', "zandor_version"},
 	};

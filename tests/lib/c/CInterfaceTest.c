@@ -1,5 +1,6 @@
 /* zandor.h as a C program uses it: a table of codes per console through zandor_decode,
-   zandor_encode and zandor_convert, items through zandor_identify, every error with its
+   zandor_encode and zandor_convert, items through zandor_identify, a cheat file read and
+   written, every error with its
    message, and buffers that are never written past their size. Built with the C compiler alone against the installed zandor-c. */
 #include <zandor/zandor.h>
 
@@ -108,7 +109,7 @@ static const struct bad_text bad_texts[] = {
 		"'DD626DAD': write DD62-6DAD for the Game Genie code, or DD626D:AD for the patch"},
 	{ZANDOR_NES, "0075:09", ZANDOR_ERROR_NOT_ROM,
 		"'0075:09': 0075 is RAM (a raw write, as a Pro Action Replay makes); a Game Genie code "
-        "only "
+		"only "
 		"patches ROM at 8000-FFFF"},
 	{ZANDOR_SNES, "7e0dbe:09", ZANDOR_ERROR_NOT_ROM,
 		"'7e0dbe:09': 7E0DBE is work RAM (a raw write, as a Pro Action Replay makes); a Game Genie "
@@ -151,7 +152,7 @@ struct bad_patch {
 static const struct bad_patch bad_patches[] = {
 	{ZANDOR_NES, {0x6075, -1, 0x09}, ZANDOR_ERROR_NOT_ROM,
 		"'6075:09': 6075 is save RAM (a raw write, as a Pro Action Replay makes); a Game Genie "
-        "code "
+		"code "
 		"only patches ROM at 8000-FFFF; did you mean 'E075:09'?"},
 	{ZANDOR_GENESIS, {0xFF0000, -1, 0x0009}, ZANDOR_ERROR_NOT_ROM,
 		"'FF0000:0009': FF0000 is RAM (a raw write, as a Pro Action Replay makes); a Game Genie "
@@ -250,6 +251,63 @@ static void check_identify(void)
 		fail("where_name and device_name", "", "wrong names");
 }
 
+static const char retroarch_file[] = "cheats = \"2\"\n"
+									 "\n"
+									 "cheat0_desc = \"Vies infinies \xC3\xA9\"\n"
+									 "cheat0_code = \"SXIOPO+AEKPTZGE\"\n"
+									 "cheat0_enable = \"true\"\n"
+									 "cheat1_desc = \"Tab\there\"\n"
+									 "cheat1_code = \"91D9:AD\"\n"
+									 "cheat1_enable = \"false\"\n";
+
+static const char retroarch_entries[] = "retroarch\tnes\n"
+										"1\tVies infinies \xC3\xA9\tSXIOPO\tAEKPTZGE\n"
+										"0\tTab\\there\t91D9:AD\n";
+
+static void check_cheat_files(void)
+{
+	char entries[256];
+	char bytes[512];
+	char message[256];
+	size_t length = 0;
+	size_t entries_length = 0;
+	if (zandor_read_cheats(retroarch_file, strlen(retroarch_file), NULL, ZANDOR_NES, entries,
+			sizeof entries, &entries_length, message, sizeof message) != ZANDOR_OK ||
+		strcmp(entries, retroarch_entries) != 0 || entries_length != strlen(retroarch_entries))
+		fail("read_cheats", "a RetroArch file", entries);
+	if (zandor_read_cheats(retroarch_file, strlen(retroarch_file), "retroarch", ZANDOR_NES, entries,
+			10, &length, message, sizeof message) != ZANDOR_ERROR_SIZE ||
+		length != entries_length || entries[0] != '\0')
+		fail("read_cheats into a short buffer", "a RetroArch file", "not ZANDOR_ERROR_SIZE");
+
+	if (zandor_write_cheats(retroarch_entries, "list", bytes, sizeof bytes, &length, message,
+			sizeof message) != ZANDOR_OK ||
+		length != strlen("SXIOPO+AEKPTZGE\tVies infinies \xC3\xA9\n91D9:AD\tTab\there\n") ||
+		memcmp(bytes, "SXIOPO+AEKPTZGE\tVies infinies \xC3\xA9\n91D9:AD\tTab\there\n", length) !=
+			0 ||
+		strncmp(message, "entry ", 6) != 0)
+		fail("write_cheats", "a plain list", message);
+	if (zandor_write_cheats(retroarch_entries, NULL, bytes, 4, &length, message, sizeof message) !=
+			ZANDOR_ERROR_SIZE ||
+		length <= 4)
+		fail("write_cheats into a short buffer", "retroarch", "not ZANDOR_ERROR_SIZE");
+
+	if (zandor_read_cheats("x", 1, "zsnes", -1, entries, sizeof entries, &length, message,
+			sizeof message) != ZANDOR_ERROR_CHEAT_FORMAT ||
+		strncmp(message, "unknown format 'zsnes' (it is one of retroarch", 46) != 0)
+		fail("read_cheats", "zsnes", message);
+	if (zandor_read_cheats("{\"Cheats\": [", 12, "mesen", -1, entries, sizeof entries, &length,
+			message, sizeof message) != ZANDOR_ERROR_CHEAT_FILE ||
+		strcmp(message, "not JSON") != 0)
+		fail("read_cheats", "bad JSON", message);
+	if (zandor_write_cheats("retroarch\tnes\n2\tx\n", NULL, bytes, sizeof bytes, &length, message,
+			sizeof message) != ZANDOR_ERROR_CHEAT_FILE ||
+		strcmp(message, "line 2: not ENABLED<tab>DESCRIPTION<tab>PART...") != 0)
+		fail("write_cheats", "a bad entries' text", message);
+	if (strncmp(zandor_cheat_formats(), "retroarch, ", 11) != 0)
+		fail("cheat_formats", "", zandor_cheat_formats());
+}
+
 static void check_null_arguments(void)
 {
 	zandor_console console;
@@ -306,15 +364,15 @@ static void check_sizes(void)
 static void check_messages(void)
 {
 	int error;
-	for (error = -1; error <= ZANDOR_ERROR_NO_READING + 1; error++) {
+	for (error = -1; error <= ZANDOR_ERROR_CHEAT_FILE + 1; error++) {
 		const char* message = zandor_error_message(error);
 		if (message == NULL || message[0] == '\0')
 			fail("error_message", "", "NULL or empty");
 	}
 	if (strcmp(zandor_error_message(ZANDOR_ERROR_LIBRARY), "the library cannot convert it") != 0)
 		fail("error_message", "ZANDOR_ERROR_LIBRARY", zandor_error_message(ZANDOR_ERROR_LIBRARY));
-	if (strcmp(zandor_error_message(ZANDOR_ERROR_NO_READING + 1), "unknown error") != 0)
-		fail("error_message", "beyond the last", zandor_error_message(ZANDOR_ERROR_NO_READING + 1));
+	if (strcmp(zandor_error_message(ZANDOR_ERROR_CHEAT_FILE + 1), "unknown error") != 0)
+		fail("error_message", "beyond the last", zandor_error_message(ZANDOR_ERROR_CHEAT_FILE + 1));
 }
 
 static void check_version(void)
@@ -332,6 +390,7 @@ int main(void)
 	check_bad_texts();
 	check_bad_patches();
 	check_identify();
+	check_cheat_files();
 	check_null_arguments();
 	check_sizes();
 	check_messages();

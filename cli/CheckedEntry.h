@@ -1,13 +1,13 @@
 // What `check` judges: one cheat of a cheat file as a reader gives it, and the findings it
 // reports, each an error, a warning or a note, with the form compilers use for theirs.
-#ifndef CLI_CHEAT_ENTRY_H
-#define CLI_CHEAT_ENTRY_H
+#ifndef CLI_CHECKED_ENTRY_H
+#define CLI_CHECKED_ENTRY_H
 
 #include <optional>
 #include <string_view>
 
 // One cheat. A reader of any cheat-file format fills it in; its texts live until the next entry.
-struct CheatEntry {
+struct CheckedEntry {
 	long line = 0;           // where the entry starts
 	std::string_view label;  // "cheat3"; empty in a plain list
 	std::string_view description;
@@ -32,8 +32,8 @@ enum class Severity { Error, Warning, Note };
 class FindingSink {
 public:
 	virtual ~FindingSink() = default;
-	virtual void Report(Severity severity, long line, const CheatEntry* entry,
+	virtual void Report(Severity severity, long line, const CheckedEntry* entry,
 		std::string_view code, std::string_view message) = 0;
 };
 
-#endif  // CLI_CHEAT_ENTRY_H
+#endif  // CLI_CHECKED_ENTRY_H

@@ -1,0 +1,70 @@
+#ifndef CHEAT_WINDOW_H
+#define CHEAT_WINDOW_H
+
+#include <Window.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "CheatFile.h"
+#include "CheatFormats.h"
+
+class BColumnListView;
+class BFilePanel;
+class BRow;
+
+// The window of one cheat file: its entries in a list (enabled, description, code, patch, note),
+// edited in place with the patch or the code following live as in the converter windows, copied,
+// and saved in the file's own format, where every entry left alone keeps its bytes, or as another
+// format, after saying what that format cannot hold. Its title is the file's name, marked while
+// there are unsaved changes, and closing it then asks first.
+class CheatWindow : public BWindow {
+public:
+	// The window of the file at path, hidden; null, with why set, when it cannot be read as a
+	// cheat file.
+	static CheatWindow* Open(const std::string& path, std::string& why);
+
+	void MessageReceived(BMessage* message) override;
+	bool QuitRequested() override;
+
+private:
+	CheatWindow(std::string path, CheatFile file, const CheatFormatInfo& format);
+	~CheatWindow() override;
+
+	// Where a save goes, and in which format.
+	struct SaveTarget {
+		std::string path;
+		const CheatFormatInfo* format;
+	};
+
+	void AddMenus();
+	void AddList();
+	void AskForTheConsole();
+	void ShowEntry(std::size_t index);
+	void ShowEverything();
+	void EditChanged(int32 row, int32 field);
+	void EditEnded(int32 row, int32 field, bool accepted, const char* text);
+	void CopySelected();
+	void AddEntry();
+	void ToggleSelected();
+	void ApplyHints();
+	void DeleteSelected();
+	void AskWhereToSave();
+	void SaveAsChosen(BMessage* answer);
+	bool Save(const SaveTarget& target, bool despiteLosses = false);
+	void SetModified(bool modified);
+	void Tell(const std::string& text);
+
+	std::string fPath;
+	CheatFile fFile;
+	const CheatFormatInfo* fFormat;
+	BColumnListView* fList = nullptr;
+	std::unique_ptr<BFilePanel> fSavePanel;
+	// A save waiting for the user to accept what its format cannot hold.
+	std::optional<SaveTarget> fSaveWaiting;
+	bool fModified = false;
+	bool fQuitWhenSaved = false;
+};
+
+#endif
