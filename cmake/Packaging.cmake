@@ -162,7 +162,7 @@ varkel_debian_package(python python3-zandor SECTION python ARCHITECTURE all
 as code lists print them, for the NES, SNES, Genesis, Game Boy and Game Gear,\n\
 through the zandor C library.")
 varkel_debian_package(varkel varkel SECTION utils MULTI_ARCH foreign
-  DEPENDS library BUNDLES CLI11
+  DEPENDS library BUNDLES CLI11 nlohmann-json
   SUMMARY "Game Genie code converter for the desktop"
   DESCRIPTION "Varkel converts Game Genie cheat codes to hexadecimal patches and back\n\
 as you type, for the NES, SNES, Genesis, Game Boy and Game Gear.")
