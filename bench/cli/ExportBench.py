@@ -12,9 +12,11 @@ ENTRIES = 10_000
 # The console each format's file is written for, and the letters of its codes.
 FORMATS = {
     "retroarch": "nes", "list": "nes", "fceux": "nes", "mesen": "nes", "nestopia": "nes",
-    "bsnes": "snes", "snes9x": "snes",
+    "mister": "nes", "bsnes": "snes", "snes9x": "snes", "pat": "genesis", "mgba": "gb",
+    "sameboy": "gb",
 }
-LETTERS = {"nes": ("APZLGITYEOXUKSVN", 6, 0), "snes": ("DF4709156BC8A23E", 8, 4)}
+LETTERS = {"nes": ("APZLGITYEOXUKSVN", 6, 0), "snes": ("DF4709156BC8A23E", 8, 4),
+           "genesis": ("ABCDEFGHJKLMNPRSTVWXYZ0123456789", 8, 4), "gb": ("0123456789ABCDEF", 6, 3)}
 
 
 def code(rng, console):
