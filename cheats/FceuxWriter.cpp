@@ -19,17 +19,10 @@ void WriteFceux(const CheatFile& file, std::string& out, std::vector<CheatLoss>&
 		EntryLosses entryLosses(losses, i);
 		if (PutKept(file, i, CheatFormat::Fceux, out))
 			continue;
-		if (file.console && *file.console != Console::Nes) {
-			entryLosses.LeaveOut("FCEUX holds NES cheats only");
-			continue;
-		}
 		std::optional<std::vector<PartEffect>> effects =
-			EffectsOfParts(Console::Nes, entry, kName, entryLosses);
+			OneConsolesPatches(file, entry, Console::Nes, kName, entryLosses);
 		if (!effects)
 			continue;
-		if (effects->size() > 1)
-			entryLosses.Note("its " + std::to_string(effects->size()) +
-				" parts are written as as many FCEUX cheats");
 		std::string name =
 			Carried(entry.description, "", ' ', "its description", kName, entryLosses);
 		for (const PartEffect& effect : *effects) {

@@ -35,17 +35,10 @@ void WriteSameBoy(const CheatFile& file, std::string& out, std::vector<CheatLoss
 	for (size_t i = 0; i < file.entries.size(); i++) {
 		const CheatEntry& entry = file.entries[i];
 		EntryLosses entryLosses(losses, i);
-		if (file.console && *file.console != Console::GameBoy) {
-			entryLosses.LeaveOut("SameBoy holds Game Boy cheats only");
-			continue;
-		}
 		std::optional<std::vector<PartEffect>> effects =
-			EffectsOfParts(Console::GameBoy, entry, kName, entryLosses);
+			OneConsolesPatches(file, entry, Console::GameBoy, kName, entryLosses);
 		if (!effects)
 			continue;
-		if (effects->size() > 1)
-			entryLosses.Note("its " + std::to_string(effects->size()) +
-				" parts are written as as many SameBoy cheats");
 		std::string description = entry.description.substr(0, entry.description.find('\0'));
 		if (description.size() != entry.description.size() ||
 			description.size() >= kSameBoyDescriptionSize) {

@@ -52,4 +52,10 @@ std::optional<Console> ConsoleToConvert(const CheatFile& file, EntryLosses& loss
 std::optional<std::vector<PartEffect>> EffectsOfParts(Console console, const CheatEntry& entry,
 	std::string_view formatName, EntryLosses& losses);
 
+// For a format of one console's cheats and one patch a cheat: the effect of each part, or none
+// with the entry reported left out (another console's, a part with no effect); an entry of
+// several parts is reported to become as many cheats.
+std::optional<std::vector<PartEffect>> OneConsolesPatches(const CheatFile& file,
+	const CheatEntry& entry, Console console, std::string_view formatName, EntryLosses& losses);
+
 #endif  // CHEATS_WRITE_RULES_H
