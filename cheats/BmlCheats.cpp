@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BmlCheats.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A cheat file as every emulator format holds it: its console and a list of entries, each with a
 // description, an enabled flag and its parts. A part is a code or a patch in its printed form
 // ("SXIOPO", "DD62-6DAD", "7E0DBE:09", "8075?05:09"), or, where the file holds another device's

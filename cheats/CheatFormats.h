@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cheat-file formats, one row each in one table: the name --to and --from take, whether the
 // format is binary, and its reader, its writer and its bid. A bid looks at a file's first bytes
 // and says how sure it is that they are of its format (0: not at all, 100: certain), so a file is

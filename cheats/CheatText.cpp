@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CheatText.h"
 
 #include "CheatFormats.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the text formats share: their lines with their own bytes, hexadecimal digits, and the
 // checks every reader makes of a description or a code.
 #ifndef CHEATS_CHEAT_TEXT_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FceuxLine.h"
 
 #include "CheatText.h"

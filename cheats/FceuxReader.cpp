@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FCEUX's .cht, one NES cheat a line (FceuxLine.h). A part is the line's patch: a substitute at
 // 8000-FFFF is a ROM patch as a Game Genie code makes, any other line a write to memory.
 #include "CheatText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FCEUX's .cht: one line a patch, so an entry of several parts becomes as many lines of its name.
 // A patch of the cartridge ROM (8000-FFFF) is written as a substitute, as FCEUX adds a Game Genie
 // code; any other address as a write to memory.

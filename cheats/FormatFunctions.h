@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each format's bid, reader and writer, one file each, gathered in the table of CheatFormats.cpp.
 #ifndef CHEATS_FORMAT_FUNCTIONS_H
 #define CHEATS_FORMAT_FUNCTIONS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A plain list as `zandor convert -f` reads it: one cheat a line, its code first ('+' between
 // parts), then after a blank or a tab its description; blank lines and lines starting with '#'
 // hold none. A list has no enabled flag: its entries read as disabled.

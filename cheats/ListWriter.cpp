@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A plain list: "CODE<TAB>description", '+' between parts. It holds neither an enabled flag nor
 // a blank inside a code.
 #include "FormatFunctions.h"

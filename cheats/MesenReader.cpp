@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Mesen's per-game cheat JSON, as CheatCodes.Deserialize reads it: {"Cheats": [{"Description",
 // "Type", "Enabled", "Codes"}]}, the type by name or number, the codes one a line. A NesCustom code
 // "aaaa:vv:cc" (cc the compare value) is read as the printed patch "AAAA?CC:VV"; every other code

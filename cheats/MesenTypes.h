@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Mesen's cheat types (CheatType in its CheatManager.h), as its JSON names them, and the console
 // each is for.
 #ifndef CHEATS_MESEN_TYPES_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Mesen's cheat JSON as CheatCodes.Save writes it: indented by two, the keys in the order of its
 // CheatCode class, the type by name, the codes one a line. Mesen holds one type a cheat, so an
 // entry whose parts are of several types becomes one cheat of each, under the same description.

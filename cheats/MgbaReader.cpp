@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // mGBA's .cheats, as mCheatParseFile reads it: "# Name" starts a cheat, "!disabled" before it
 // disables it and other "!" lines are directives of the cheats that follow (the code type, such
 // as "!GSAv1"), and every other line is one of the cheat's codes. Lines are trimmed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // mGBA's .cheats as mCheatSaveFile writes it: for each cheat "!disabled" when it is, its
 // directives, "# Name", and its codes one a line, as the entry holds them.
 #include "FormatFunctions.h"

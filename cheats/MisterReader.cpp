@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // MiSTer's cheat zip (MisterZip.h): each file one cheat, named after it without ".gg", sorted as
 // Main_MiSTer lists them, disabled; each code a patch of the console's ROM. A file whose size is
 // no whole number of codes, or none, is refused, as Main_MiSTer refuses to load it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // MiSTer's cheat zip: one file "Name.gg" an entry, sorted as MiSTer lists them, each part one
 // 16-byte code. The cores patch
 // the cartridge ROM: a RAM write is not held, nor an enabled flag (every cheat starts disabled).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cheats of MiSTer's cores: a zip whose every file is one cheat, named after it ("Name.gg"),
 // and made of 16-byte codes of four little-endian 32-bit numbers: flags (bit 0: compare), the
 // address, the compare value and the value the core puts there. Main_MiSTer's cheats.cpp lists

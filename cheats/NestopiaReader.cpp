@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Nestopia's cheat XML, as Cheats::Import reads it: <cheats> holding <cheat enabled="0|1"
 // game="CRC">, each with <address>, <value> and <compare> (numbers up to FFFF and FF) or else a
 // <genie> code (a <rocky> code too, kept as written), and a <description>. A cheat whose numbers

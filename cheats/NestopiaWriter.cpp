@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Nestopia's cheat XML as Cheats::Export writes it: <cheats version="1.0">, one <cheat> a code with
 // its enabled flag, its Game Genie code where it has one, its address, value and compare as
 // "0x" and upper-case digits, and its description. Nestopia keeps one code a cheat, so an entry of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a part of an entry does, for the formats that store patches rather than codes: a Game
 // Genie code decoded through the library, or a patch's own digits; and the way back from a patch
 // to the code of a format that keeps codes.

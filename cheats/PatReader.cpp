@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The .pat of Genesis Plus GX, as its CheatLoad reads it: a line holding a code, after it a tab
 // or blanks and the description (PicoDrive's and Gens' "CODE NAME" lines read the same), and
 // lines "ON" and "OFF" that give the cheats their flags in order; a cheat without one is off.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The .pat as Genesis Plus GX's cheat menu writes it: "CODE<TAB>DESCRIPTION" and then "ON" or
 // "OFF", one code a cheat (an entry of several parts becomes one cheat each), the description cut
 // to its 62 characters. A Genesis part is its Game Genie code or its patch "AAAAAA:DDDD"; a Game

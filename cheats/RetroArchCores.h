@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How RetroArch's cores read a .cht's cheatN_code, where they read it differently from the printed
 // forms that a cheat file keeps: a file for one core has its codes rewritten so that core takes
 // them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RetroArch's .cht, as cheat_manager_load reads it: "cheats = N", then for each cheat its
 // cheatN_desc, cheatN_code ('+' between parts), cheatN_enable ("true" or "1") and the fields of
 // its own cheat engine (handler, address, value, memory_search_size, cheat_type, ...), which are

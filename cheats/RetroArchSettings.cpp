@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RetroArchSettings.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RetroArch's .cht as cheat_manager_save writes it: every value in double quotes, the count as
 // "cheats", each cheat's desc, code, enable and the fields of its cheat engine. RetroArch sorts the
 // keys as it writes; this writer keeps them in the order of the cheats, which RetroArch reads the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SameBoy's binary .cht (SameBoyRecord.h), read as GB_load_cheats reads it, in either byte order.
 #include "CheatText.h"
 #include "FormatFunctions.h"

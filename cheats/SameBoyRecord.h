@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SameBoy's cheat database (GB_load_cheats and GB_save_cheats in its cheats.c): the magic 'SBCh'
 // and the record size 136 as 32-bit numbers in the byte order of the machine that wrote them
 // (the magic tells which), then records of GB_cheat_t: the address and the bank (FFFF: any bank)

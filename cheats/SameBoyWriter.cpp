@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SameBoy's binary .cht as GB_save_cheats writes it on a little-endian machine: one record a
 // patch (an entry of several parts becomes as many cheats), every bank unless the entry was read
 // with one, the description cut to its 127 bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Snes9x's .cht, as S9xLoadCheatFile reads it: BML "cheat" nodes (name, code, enable), or, when
 // the file is no BML with a cheat, the older binary records of 28 bytes: flags (bit 2: disabled),
 // the value, the address in three bytes low first, the saved byte, two bytes, and a name of 20.

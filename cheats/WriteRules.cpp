@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WriteRules.h"
 
 bool KeepsSource(const CheatFile& file, const CheatEntry& entry, CheatFormat format, long index)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every writer does alike: put back an entry's own bytes while they still hold, cut a text
 // to what a format carries, and report what it cannot carry.
 #ifndef CHEATS_WRITE_RULES_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A cheat file as the subcommands read one: its bytes from a path or standard input ("-"), its
 // format given or recognised by content, its console given, told by the file, or told by the
 // folder it lies in as the libretro database names its systems.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CheatItems.h"
 
 #include <unistd.h>

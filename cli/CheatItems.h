@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entries of an emulator's cheat file as items: a file given with -f whose first bytes are
 // one of the cheat formats (other than a plain list) is read by its format, and each entry with a
 // code becomes the item "CODE1+CODE2" with the entry's description, at the entry's line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ItemSource.h"
 
 #include <cerrno>

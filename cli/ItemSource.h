@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Items as users give them: command-line arguments, or lines of a file or of standard input, read
 // as ListLine.h reads a list's line: the first word is the item and the rest of it, trimmed, its
 // description; blank lines and lines starting with '#' hold no item.

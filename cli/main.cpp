@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zandor: one row per subcommand; the command line requires exactly one.
 #include <array>
 

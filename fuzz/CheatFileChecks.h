@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every cheat-file harness checks of its reader, whatever the input: reading never crashes
 // and either takes the file or says why in one line; what its own writer writes of a file taken
 // reads back and is written again the same; written anew, every entry not reported reads back

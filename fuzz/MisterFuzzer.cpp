@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The MiSTer cheat-zip reader, for NES cheats, and the writers on every input
 // (CheatFileChecks.h).
 #include "CheatFileChecks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The SameBoy cheat-database reader and the writers on every input (CheatFileChecks.h).
 #include "CheatFileChecks.h"
 

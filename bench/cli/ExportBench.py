@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """zandor export on a 10,000-entry cheat file of each format, in both directions: from a RetroArch
 file to the format (its writer) and from the format back to RetroArch (its reader), each against
 cat of the same file. Usage: ExportBench.py ZANDOR WORK_DIR"""

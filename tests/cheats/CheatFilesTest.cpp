@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every format's reader and writer: files written as each emulator writes them come back byte for
 // byte, and read, rewritten and read again they keep every description, flag and effect.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bad input in every format gives one line that says what is wrong, and never a crash.
 #include <gtest/gtest.h>
 

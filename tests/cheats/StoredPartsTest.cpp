@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What each target stores for a part: the Game Genie text kept, or the exact decoded patch; and
 // what it cannot hold reported, the entry left out.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zandor export as users run it: formats recognised by content, what a target cannot hold told
 // with its file and line, malformed input as one line and status 2, OUT written as patch writes.
 #include <filesystem>
