@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Standard output for many short lines: written in large blocks, and out at once where the
 // caller says so (before it waits for input, before a message on standard error). Control
 // characters in what is written come out escaped.

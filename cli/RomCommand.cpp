@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RomCommand.h"
 
 #include "CommandRun.h"

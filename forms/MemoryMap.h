@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which memory of its console an address reaches, by the memory maps of the consoles' table, and
 // what to tell a user whose patch is not in ROM: a Game Genie substitutes only bytes that the
 // console reads from the cartridge's ROM.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One code or patch of an item through the library: a code to the patch it stands for, a patch to
 // its code. Every conversion is one of libzandor's exported functions; this file only cuts and
 // joins their fixed-length texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Blanks, trimming and case for reading lines, without a search of a character set per character.
 #ifndef FORMS_TEXT_SCAN_H
 #define FORMS_TEXT_SCAN_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor of `zandor convert` on the benchmark's lists: the least a program can do to print what
 // it prints for them. It reads standard input in blocks, makes one library call a line and writes
 // "CODE<tab>PATCH" lines through one output buffer. It knows its input: one code a line, in its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The C interface over the printed forms: each function reads as the command reads, converts
 // through libzandor.so and copies its result into the caller's buffer. Nothing escapes to the
 // caller but an error value: memory running out inside is ZANDOR_ERROR_MEMORY.
