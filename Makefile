@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Front door: `make run` starts Varkel, `make test` runs every test. Both install what is missing
 # first: `make run` only the [run] section of debian-packages.txt, and it builds only the program,
 # the command and the library; everything else installs both sections and builds everything.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BitmapView.h"
 
 #include <Autolock.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef BITMAP_VIEW_H
 #define BITMAP_VIEW_H
 

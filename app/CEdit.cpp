@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CEdit.h"
 
 #include <TextView.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CEDIT_H
 #define CEDIT_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CheatList.h"
 
 #include <Window.h>

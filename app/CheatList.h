@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CHEAT_LIST_H
 #define CHEAT_LIST_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CheatRows.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CHEAT_ROWS_H
 #define CHEAT_ROWS_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CheatWindow.h"
 
 #include <AppDefs.h>
@@ -85,7 +86,7 @@ std::string NameFilterOf(const CheatFormatInfo& format)
 
 }  // namespace
 
-CheatWindow* CheatWindow::Open(const std::string& path, std::string& why)
+CheatWindow* CheatWindow::Open(const std::string& path, std::string& why, int32 id)
 {
 	const std::optional<std::string> bytes = ReadWholeFile(path);
 	if (!bytes) {
@@ -102,14 +103,16 @@ CheatWindow* CheatWindow::Open(const std::string& path, std::string& why)
 	if (!format->read(*bytes, file, why))
 		return nullptr;
 	file.format = format->format;
-	return new CheatWindow(path, std::move(file), *format);
+	return new CheatWindow(path, std::move(file), *format, id);
 }
 
-CheatWindow::CheatWindow(std::string path, CheatFile file, const CheatFormatInfo& format) :
+CheatWindow::CheatWindow(std::string path, CheatFile file, const CheatFormatInfo& format,
+	int32 id) :
 	BWindow(BRect(120, 120, 759, 519), LeafOf(path).c_str(), B_DOCUMENT_WINDOW, 0),
 	fPath(std::move(path)),
 	fFile(std::move(file)),
-	fFormat(&format)
+	fFormat(&format),
+	fId(id)
 {
 	AddMenus();
 	AddList();
@@ -403,8 +406,26 @@ bool CheatWindow::Save(const SaveTarget& target, bool despiteLosses)
 
 void CheatWindow::SetModified(bool modified)
 {
+	const bool changed = modified != fModified;
 	fModified = modified;
 	SetTitle(((modified ? "*" : "") + LeafOf(fPath)).c_str());
+	if (!changed || fId < 0)
+		return;
+	BMessage unsaved(kUnsavedChanged);
+	unsaved.AddInt32("id", fId);
+	unsaved.AddBool("unsaved", modified);
+	unsaved.AddString("name", LeafOf(fPath).c_str());
+	be_app->PostMessage(&unsaved);
+}
+
+void CheatWindow::Quit()
+{
+	if (fId >= 0) {
+		BMessage closed(kClosed);
+		closed.AddInt32("id", fId);
+		be_app->PostMessage(&closed);
+	}
+	BWindow::Quit();
 }
 
 void CheatWindow::Tell(const std::string& text)
@@ -480,6 +501,12 @@ void CheatWindow::MessageReceived(BMessage* message)
 			fQuitWhenSaved = which == kAnswerSave;
 			if ((which == kAnswerSave && Save({fPath, fFormat})) || which == kAnswerDiscard)
 				Quit();
+			break;
+		case kSaveBeforeQuit:
+			Save({fPath, fFormat});
+			break;
+		case kDiscardBeforeQuit:
+			SetModified(false);
 			break;
 		case kLossAnswer: {
 			// "Save Anyway", or "Cancel", which keeps the window open with its changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CHEAT_WINDOW_H
 #define CHEAT_WINDOW_H
 
@@ -21,15 +22,24 @@ class BRow;
 // there are unsaved changes, and closing it then asks first.
 class CheatWindow : public BWindow {
 public:
+	// What a window with an id tells the application: whether it has unsaved changes ("id",
+	// "unsaved" and the file's "name"), and that it closed ("id").
+	static constexpr uint32 kUnsavedChanged = 'cwuc';
+	static constexpr uint32 kClosed = 'cwcl';
+	// What the application asks of a window when it quits: to save its changes, or to let them go.
+	static constexpr uint32 kSaveBeforeQuit = 'cwsq';
+	static constexpr uint32 kDiscardBeforeQuit = 'cwdq';
+
 	// The window of the file at path, hidden; null, with why set, when it cannot be read as a
-	// cheat file.
-	static CheatWindow* Open(const std::string& path, std::string& why);
+	// cheat file. With an id, the window tells the application of its unsaved changes.
+	static CheatWindow* Open(const std::string& path, std::string& why, int32 id = -1);
 
 	void MessageReceived(BMessage* message) override;
 	bool QuitRequested() override;
+	void Quit() override;
 
 private:
-	CheatWindow(std::string path, CheatFile file, const CheatFormatInfo& format);
+	CheatWindow(std::string path, CheatFile file, const CheatFormatInfo& format, int32 id);
 	~CheatWindow() override;
 
 	// Where a save goes, and in which format.
@@ -65,6 +75,7 @@ private:
 	std::optional<SaveTarget> fSaveWaiting;
 	bool fModified = false;
 	bool fQuitWhenSaved = false;
+	const int32 fId;
 };
 
 #endif

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ConverterForms.h"
 
 #include <Beep.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CONVERTER_FORMS_H
 #define CONVERTER_FORMS_H
 

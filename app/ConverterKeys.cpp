@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ConverterKeys.h"
 
 #include <AppDefs.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CONVERTER_KEYS_H
 #define CONVERTER_KEYS_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GBoy.h"
 
 #include <AppDefs.h>

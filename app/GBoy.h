@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef GBOY_H
 #define GBOY_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GGWin.h"
 
 #include <AppDefs.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef GG_WIN_H
 #define GG_WIN_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Genesis.h"
 
 #include <AppDefs.h>

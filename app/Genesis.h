@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef GENESIS_H
 #define GENESIS_H
 

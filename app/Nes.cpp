@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Nes.h"
 
 #include <AppDefs.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef NES_H
 #define NES_H
 

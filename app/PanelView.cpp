@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PanelView.h"
 
 #include <Button.h>

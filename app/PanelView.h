@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef PANEL_VIEW_H
 #define PANEL_VIEW_H
 

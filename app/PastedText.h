@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef PASTED_TEXT_H
 #define PASTED_TEXT_H
 

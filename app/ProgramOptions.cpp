@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ProgramOptions.h"
 
 #include <CLI/CLI.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Question.h"
 
 #include <Button.h>

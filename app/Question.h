@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef QUESTION_H
 #define QUESTION_H
 

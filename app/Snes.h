@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef SNES_H
 #define SNES_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "VertButton.h"
 
 #include <Font.h>

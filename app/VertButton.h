@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef VERT_BUTTON_H
 #define VERT_BUTTON_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cheat lists of bsnes and Snes9x in BML, the indented markup both read and write:
 //
 //   cheat

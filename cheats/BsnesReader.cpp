@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // bsnes's per-game cheats.bml, as CheatEditor::loadCheats reads it: each "cheat" node's name,
 // code ('+' between codes) and enable. The codes tell the console: six address digits are the
 // SNES's, four the Game Boy's (a Super Game Boy game).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One line of FCEUX's cheat file, as FCEU_LoadGameCheats reads it and FCEU_FlushGameCheats writes
 // it: "[S][C][:]aaaa:vv[:cc]:name". S marks a substitute, a patch of what the CPU reads, as a Game
 // Genie makes; without it the value is written to memory every frame. C says a compare value cc

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Mesen's cheat types (CheatType in its CheatManager.h), as its JSON names them, and the console
 // each is for.
 #ifndef CHEATS_MESEN_TYPES_H
@@ -9,7 +10,7 @@
 #include "Console.h"
 
 struct MesenType {
-	std::string_view name;  // "NesGameGenie", ...
+	std::string_view name;           // "NesGameGenie", ...
 	std::optional<Console> console;  // none for the PC Engine's
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RetroArch's .cht, as cheat_manager_load reads it: "cheats = N", then for each cheat its
 // cheatN_desc, cheatN_code ('+' between parts), cheatN_enable ("true" or "1") and the fields of
 // its own cheat engine (handler, address, value, memory_search_size, cheat_type, ...), which are
@@ -100,7 +101,8 @@ private:
 
 bool IsCount(std::string_view text)
 {
-	return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+	return !text.empty() &&
+		std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -129,11 +131,7 @@ bool ReadRetroArch(std::string_view bytes, CheatFile& file, std::string& error)
 	bool counted = false;
 	TextLines lines(bytes);
 	TextLine line;
-	while (lines.Next(line)) {
-		if (std::optional<std::string> fault = LongLineFault(line)) {
-			error = *fault;
-			return false;
-		}
+	while (lines.NextOfCheats(line, error)) {
 		std::optional<RetroArchSetting> setting = RetroArchSettingOf(line.text);
 		std::optional<CheatKey> key = setting ? CheatKeyOf(setting->key) : std::nullopt;
 		if (key) {
@@ -142,7 +140,8 @@ bool ReadRetroArch(std::string_view bytes, CheatFile& file, std::string& error)
 		}
 		if (setting && setting->key == "cheats") {
 			if (!IsCount(setting->value)) {
-				error = LineFault(line.number, "'cheats = " + std::string(setting->value) + "' is not a count");
+				error = LineFault(line.number,
+					"'cheats = " + std::string(setting->value) + "' is not a count");
 				return false;
 			}
 			counted = true;
@@ -150,6 +149,8 @@ bool ReadRetroArch(std::string_view bytes, CheatFile& file, std::string& error)
 		builder.TakeOther(line);
 	}
 	builder.Finish();
+	if (!error.empty())
+		return false;
 	if (!counted) {
 		error = "not a RetroArch cheat file: no 'cheats = N' line";
 		return false;

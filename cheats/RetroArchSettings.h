@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RetroArch's configuration lines, as its config_file reads them: "key = value", the value in
 // double quotes up to the next quote or else up to the first blank, '#' starting a comment
 // outside quotes. A cheat file's keys are "cheats" (the count) and "cheatN_field".

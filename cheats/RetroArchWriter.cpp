@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RetroArch's .cht as cheat_manager_save writes it: every value in double quotes, the count as
 // "cheats", each cheat's desc, code, enable and the fields of its cheat engine. RetroArch sorts the
 // keys as it writes; this writer keeps them in the order of the cheats, which RetroArch reads the
@@ -33,8 +34,10 @@ std::string Joined(const std::vector<std::string>& parts)
 void WriteEntry(const CheatEntry& entry, long index, std::string& out, EntryLosses& losses)
 {
 	std::string prefix = "cheat" + std::to_string(index) + "_";
-	Setting(out, prefix + "desc", Carried(entry.description, "\"", '\'', "its description", kName, losses));
-	Setting(out, prefix + "code", Carried(Joined(entry.parts), "\"", '\'', "its code", kName, losses));
+	Setting(out, prefix + "desc",
+		Carried(entry.description, "\"", '\'', "its description", kName, losses));
+	Setting(out, prefix + "code",
+		Carried(Joined(entry.parts), "\"", '\'', "its code", kName, losses));
 	Setting(out, prefix + "enable", entry.enabled ? "true" : "false");
 	for (const auto& [field, value] : entry.fields)
 		Setting(out, prefix + field, Carried(value, "\"", '\'', "its " + field, kName, losses));

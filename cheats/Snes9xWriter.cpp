@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Snes9x's .cht as S9xSaveCheatFile writes it: BML, each cheat's codes decoded in lower case by
 // S9xCheatToText. Its older binary records are read, never written.
 #include "BmlCheats.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zandor check [--console CONSOLE] FILE...: finds the bad codes of cheat files and code lists,
 // walking directories, and never changes a file.
 #ifndef CLI_CHECK_COMMAND_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What `check` prints: each finding as compilers print theirs (FILE:LINE: SEVERITY: ...), as
 // GitHub workflow annotations or as JSON objects, each file's summary and one total line.
 #ifndef CLI_CHECK_REPORT_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What `check` judges: one cheat of a cheat file as a reader gives it, and the findings it
 // reports, each an error, a warning or a note, with the form compilers use for theirs.
 #ifndef CLI_CHECKED_ENTRY_H

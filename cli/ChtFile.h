@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The RetroArch cheat file, read as `check` reads it: "key = value" lines, "cheats = N" and for
 // each cheat N its keys, cheatN_desc, cheatN_code, cheatN_enable and the address cheat's
 // cheatN_handler, cheatN_address, cheatN_value... (cheatNcode without the '_' as old writers made

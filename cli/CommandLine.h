@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tool's command line: a table of subcommands, each declaring its arguments, parsed by CLI11
 // behind this header (CommandLine.cpp is the one file that includes CLI11), with its errors as
 // one-line usage messages.

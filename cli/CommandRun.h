@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every subcommand does around its own work: reading the items of its arguments and files,
 // and ending with its output written out.
 #ifndef CLI_COMMAND_RUN_H

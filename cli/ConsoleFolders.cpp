@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ConsoleFolders.h"
 
 std::optional<Console> ConsoleOfFolder(const std::filesystem::path& file)

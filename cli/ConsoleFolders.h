@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console of a cheat file from the folder it lies in, named as the libretro database names
 // its systems ("Nintendo - Super Nintendo Entertainment System").
 #ifndef CLI_CONSOLE_FOLDERS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ConvertCommand.h"
 
 #include <unistd.h>
@@ -61,7 +62,7 @@ private:
 		for (size_t i = 0; i < fResult.parts.size(); i++) {
 			if (i > 0)
 				fOutput.Write('+');
-			fOutput.Write(fResult.parts[i].*column);
+			fOutput.WriteOwn(fResult.parts[i].*column);
 		}
 	}
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zandor convert CONSOLE [ITEM...]: codes to patches and patches to codes, one line per item.
 #ifndef CLI_CONVERT_COMMAND_H
 #define CLI_CONVERT_COMMAND_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Judges one cheat: each part of its code as every reading of the console knows it, so that a
 // code that claims a device's form and is not one is an error, a code that may not do what it
 // claims a warning, and another device's code, a template or an address cheat a note.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text from files and command lines is untrusted: a control character written raw to a terminal
 // can move the cursor, retitle the window or hide what comes after it. Every output of the
 // command goes through these, which write each control character as \xHH (ESC as \x1b) and leave

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "IdentifyCommand.h"
 
 #include <unistd.h>

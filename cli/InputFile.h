@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A file to read by its path, "-" for standard input: opened for reading and closed when done,
 // but standard input, which is never closed.
 #ifndef CLI_INPUT_FILE_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ItemConversion.h"
 
 #include <algorithm>

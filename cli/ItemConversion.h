@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An item converted: each of its codes or patches (joined by '+' for one cheat) through the
 // library, or why a part is not one of the console's forms.
 #ifndef CLI_ITEM_CONVERSION_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One JSON object on one line, as the command's --format json prints each result: keys in the
 // order they are added, strings escaped (quotes, backslashes and every control character as
 // \uXXXX), so that a line of output is always one valid object whatever a file held.

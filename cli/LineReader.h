@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads a text stream one line at a time in constant memory: a byte-order mark at its start and
 // the carriage return of Windows line ends are dropped. A line longer than the reader's buffer is
 // given as too long, never cut into pieces that would read as lines of their own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Messages on standard error, each one line starting with "zandor: ", and the exit statuses.
 #ifndef CLI_MESSAGES_H
 #define CLI_MESSAGES_H

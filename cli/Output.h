@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Standard output for many short lines: written in large blocks, and out at once where the
 // caller says so (before it waits for input, before a message on standard error). Control
 // characters in what is written come out escaped.
@@ -20,10 +21,16 @@ public:
 
 	void Write(std::string_view text)
 	{
-		if (MayHoldControls(text)) {
+		if (MayHoldControls(text))
 			WriteEscaped(text);
-			return;
-		}
+		else
+			WriteOwn(text);
+	}
+
+	// A text of the program's own making, such as a printed code or patch, that holds no control
+	// character: written as it is, without looking.
+	void WriteOwn(std::string_view text)
+	{
 		if (text.size() > fBuffer.size() - fUsed)
 			MakeRoom(text.size());
 		CopyShort(text.data(), text.size(), fBuffer.data() + fUsed);

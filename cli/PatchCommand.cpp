@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PatchCommand.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RomCommand.h"
 
 #include "CommandRun.h"
@@ -79,9 +80,10 @@ void RomItemVisitor::Take(const Item& item)
 	WarnOf(item, fWarnings, fOutput);
 	for (size_t index = 0; index < fConverted.parts.size(); ++index) {
 		const ConvertedPart& converted = fConverted.parts[index];
+		const std::optional<uint32_t> compare = converted.Compare();
 		const rom::RomPatch patch{converted.address,
-			converted.compare ? std::optional<uint8_t>(uint8_t(*converted.compare)) : std::nullopt,
-			uint16_t(converted.value)};
+			compare ? std::optional<uint8_t>(uint8_t(*compare)) : std::nullopt,
+			uint16_t(converted.Value())};
 		if (!ReachesRom(fRom.console, converted)) {
 			fFound = {};
 			RefusePart({item, index, converted, patch, fFound},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What `where` and `patch` share: CONSOLE ROM [ITEM...] with -f FILE, the format options, the ROM
 // file read and recognised, and the items read exactly as `convert` reads them, each code or patch
 // with the file offsets it reaches.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WhereCommand.h"
 
 #include <unistd.h>

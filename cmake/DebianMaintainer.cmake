@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # varkel_debian_maintainer(<variable>)
 #
 # The maintainer as dch finds it: the name from DEBFULLNAME, else NAME, else the name part of

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Rewrites every C++ source and header of the tree (tracked, or new and not ignored) in the style
 # of .clang-format. Run from the top of the tree: cmake -DCLANG_FORMAT=<program> -P cmake/Format.cmake
 execute_process(

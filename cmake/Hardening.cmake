@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What Debian's dpkg-buildflags gives a package with every hardening feature, for every build of
 # ours but the sanitized and fuzzing ones (their runtimes bring their own checks): a strong stack
 # protector and stack clash protection, fortified libc calls, format-string warnings, a read-only

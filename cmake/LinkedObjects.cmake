@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # varkel_forbid_linked_objects(<directory>)
 #
 # Fails the configure where a static library links an object library with target_link_libraries:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # varkel_add_man_page(<name>.<section>.scd COMPONENT <component>)
 #
 # Builds a manual page from its scdoc source into <name>.<section>.gz in the current binary folder

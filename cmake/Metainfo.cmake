@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # varkel_write_metainfo(<template> <NEWS.md> <output> [HOMEPAGE <url>] [BUGS <url>]
 #                       [SCREENSHOT <image url>] [CHEAT_WINDOW_SCREENSHOT <image url>])
 #

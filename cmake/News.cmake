@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # varkel_read_news(<NEWS.md> <prefix>)
 #
 # Reads the release notes: a heading "## VERSION (YYYY-MM-DD)" per release, newest first, each

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Debian packages (`make package`, CPack), one per install component, split as Debian splits a
 # library and its programs. The table at the end describes every package; a new package is one
 # more entry there. Versions and changelogs come from NEWS.md, load-time dependencies from
@@ -161,13 +162,15 @@ varkel_debian_package(python python3-zandor SECTION python ARCHITECTURE all
   DESCRIPTION "The zandor module reads and prints Game Genie cheat codes and patches\n\
 as code lists print them, for the NES, SNES, Genesis, Game Boy and Game Gear,\n\
 through the zandor C library.")
+# The cheat window reads Mesen's JSON files with nlohmann's headers.
 varkel_debian_package(varkel varkel SECTION utils MULTI_ARCH foreign
   DEPENDS library BUNDLES CLI11 nlohmann-json
   SUMMARY "Game Genie code converter for the desktop"
   DESCRIPTION "Varkel converts Game Genie cheat codes to hexadecimal patches and back\n\
-as you type, for the NES, SNES, Genesis, Game Boy and Game Gear.")
+as you type, for the NES, SNES, Genesis, Game Boy and Game Gear, and opens,\n\
+checks, edits and saves whole cheat files of the emulators.")
 varkel_debian_package(zandor zandor SECTION utils MULTI_ARCH foreign
-  DEPENDS library BUNDLES CLI11
+  DEPENDS library BUNDLES CLI11 nlohmann-json
   SUMMARY "Game Genie code converter for the command line"
   DESCRIPTION "The zandor command converts Game Genie cheat codes to hexadecimal patches\n\
 and back for the NES, SNES, Genesis, Game Boy and Game Gear.")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # zandor_install_prefixed(<template> <dir> <component>)
 # Installs the file that <template> (a .in file) makes into <dir> under the prefix, with every
 # other @VARIABLE@ filled in now and @prefix@ filled in when installing: the prefix is known only

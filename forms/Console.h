@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The five consoles of a Game Genie and every fact of theirs that reading, printing and converting
 // their codes and patches needs, in one table: a new console is a new row.
 #ifndef FORMS_CONSOLE_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A line of a code list, as the command reads a list file and the program reads a paste: its first
 // word is the item (a code, a patch, or the codes of one cheat joined with '+'), the rest of it,
 // trimmed, the item's description. A blank line and a comment (a line starting with '#') hold no

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "MemoryMap.h"
+
+#include <array>
 
 #include "TextScan.h"
 
@@ -6,7 +9,54 @@ namespace {
 
 constexpr MemoryRegion kBeyond{0, 0, 0, 0, MemoryKind::Other, "beyond the console's addresses"};
 
+constexpr uint32_t kPageBits = 13;
+constexpr uint32_t kPageSize = 1u << kPageBits;
+constexpr size_t kPages = size_t{256} << (16 - kPageBits);
+
+// The kind of each page of a console's memory (pages of 8 KiB, bank after bank), or kNoPageKind
+// where a page holds more than one region: only a region that covers a whole page gives it its
+// kind. A byte a page keeps the table in the cache.
+constexpr uint8_t kNoPageKind = 0xFF;
+using PageKinds = std::array<uint8_t, kPages>;
+
+PageKinds PageKindsOf(const ConsoleFacts& facts)
+{
+	PageKinds kinds;
+	kinds.fill(kNoPageKind);
+	std::array<bool, kPages> seen{};
+	for (const MemoryRegion& region : facts.memory) {
+		for (uint32_t bank = region.firstBank; bank <= region.lastBank; bank++) {
+			const uint32_t last = region.last;
+			for (uint32_t page = region.first >> kPageBits; page <= last >> kPageBits; page++) {
+				const size_t index = (bank << (16 - kPageBits)) + page;
+				const bool whole =
+					region.first <= page * kPageSize && last >= (page + 1) * kPageSize - 1;
+				kinds[index] =
+					whole && !seen[index] ? static_cast<uint8_t>(region.kind) : kNoPageKind;
+				seen[index] = true;
+			}
+		}
+	}
+	return kinds;
+}
+
+// Made from the consoles' table, which is constant before any code runs.
+const std::array<PageKinds, 5> kPageKinds = [] {
+	std::array<PageKinds, 5> kinds;
+	for (const ConsoleFacts& facts : kConsoleTable)
+		kinds[static_cast<size_t>(facts.console)] = PageKindsOf(facts);
+	return kinds;
+}();
+
 }  // namespace
+
+MemoryKind MemoryKindAt(Console console, uint32_t address)
+{
+	const uint8_t kind = kPageKinds[static_cast<size_t>(console)][(address >> kPageBits) % kPages];
+	if (kind == kNoPageKind || address >> 24 != 0)
+		return RegionAt(console, address).kind;
+	return static_cast<MemoryKind>(kind);
+}
 
 const MemoryRegion& RegionAt(Console console, uint32_t address)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which memory of its console an address reaches, by the memory maps of the consoles' table, and
 // what to tell a user whose patch is not in ROM: a Game Genie substitutes only bytes that the
 // console reads from the cartridge's ROM.
@@ -13,10 +14,9 @@
 // The region of the console's memory that holds address (a NES address as the CPU sees it).
 const MemoryRegion& RegionAt(Console console, uint32_t address);
 
-inline MemoryKind MemoryKindAt(Console console, uint32_t address)
-{
-	return RegionAt(console, address).kind;
-}
+// RegionAt(console, address).kind, looked up for every code a list converts: from a table of the
+// memory's 8 KiB pages where a page holds one kind.
+MemoryKind MemoryKindAt(Console console, uint32_t address);
 
 // "0075 is RAM (a raw write, as a Pro Action Replay makes); a Game Genie code only patches ROM at
 // 8000-FFFF", with "; did you mean '8075:09'?" where the address is likely a ROM address printed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PartConversion.h"
 
 #include <algorithm>
@@ -43,13 +44,22 @@ void Fill(ConvertedPart& part, Console console, FormKind given, std::string_view
 	PrintCode(console, code, Room(part.code, PrintedCodeLength(console, code.size())));
 	// The printed NES address is the CPU's.
 	part.address = HexValue(address) | FactsOf(console).printedAddressBits;
-	part.value = HexValue(value);
-	part.compare.reset();
-	if (!compare.empty())
-		part.compare = HexValue(compare);
 }
 
 }  // namespace
+
+uint32_t ConvertedPart::Value() const
+{
+	return HexValue(std::string_view(patch).substr(patch.find(':') + 1));
+}
+
+std::optional<uint32_t> ConvertedPart::Compare() const
+{
+	const size_t mark = patch.find('?');
+	if (mark == std::string::npos)
+		return std::nullopt;
+	return HexValue(std::string_view(patch).substr(mark + 1, patch.find(':') - mark - 1));
+}
 
 bool ConvertPart(Console console, const FormReading& form, ConvertedPart& part)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One code or patch of an item through the library: a code to the patch it stands for, a patch to
 // its code. Every conversion is one of libzandor's exported functions; this file only cuts and
 // joins their fixed-length texts.
@@ -14,11 +15,15 @@
 struct ConvertedPart {
 	FormKind given = FormKind::Code;  // the form the user gave: a code or a patch
 	std::string code;   // printed form: as the user gave it, or the library's code of a patch
-	std::string patch;  // printed form
-	// The patch: a NES address is the CPU's, 8000-FFFF.
+	std::string patch;  // printed form: "AAAA?CC:VV", upper case
+	// The patch's address, which the memory map is asked about for every part: a NES address is
+	// the CPU's, 8000-FFFF.
 	uint32_t address = 0;
-	uint32_t value = 0;
-	std::optional<uint32_t> compare;
+
+	// The patch's value and compare value, read from its printed form when asked: most callers
+	// only print them.
+	uint32_t Value() const;
+	std::optional<uint32_t> Compare() const;
 };
 
 // Converts a form that ReadForm read, or that was made, as a code or a patch into part, whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PrintedForms.h"
 
 #include <algorithm>
@@ -146,8 +147,13 @@ std::string Hint(Console console, std::string_view upper, bool withHints)
 	return "";
 }
 
-// The reading of a good code, or the reason why the text is none. Letters are taken as they come,
-// so that a good code costs one pass without a copy; the reason is worded only when it is needed.
+FormKind ReadPatch(Console console, std::string_view given, bool withHints, FormReading& reading,
+	std::string* reason);
+
+// The reading of a good code, or the reason why the text is none; a text with a colon is read as a
+// patch. Letters are taken as they come, so that a good code costs one pass without a copy and a
+// search for the colon only where a character is no letter; the reason is worded only when it is
+// needed.
 FormKind ReadCode(Console console, std::string_view given, bool withHints, FormReading& reading,
 	std::string* reason)
 {
@@ -169,6 +175,9 @@ FormKind ReadCode(Console console, std::string_view given, bool withHints, FormR
 			dashOutOfPlace = dashOutOfPlace || !placed;
 			lastDashAfter = count;
 			dashes++;
+		} else if (std::find(given.begin() + i, given.end(), ':') != given.end()) {
+			// What came before is letters and dashes, none of them a colon.
+			return ReadPatch(console, given, withHints, reading, reason);
 		} else {
 			if (reason)
 				*reason = CharacterName(given[i]) + " (position " + std::to_string(count + 1) +
@@ -291,10 +300,10 @@ size_t PrintedTopDigitBits(Console console, size_t addressDigits)
 // Sets or clears bits of a hexadecimal digit; any other character stays as it is.
 void SetTopDigitBits(char& digit, size_t bits, bool set)
 {
-	if (bits == 0)
+	if (bits == 0 || !IsHexDigit(digit))
 		return;
-	if (size_t value = kHexDigits.find(digit); value != std::string_view::npos)
-		digit = kHexDigits[set ? value | bits : value & ~bits];
+	const size_t value = kHexValues[static_cast<unsigned char>(digit)];
+	digit = kHexDigits[set ? value | bits : value & ~bits];
 }
 
 void ClearTexts(FormReading& reading)
@@ -311,11 +320,7 @@ FormKind Read(Console console, std::string_view given, bool withHints, FormReadi
 	std::string* reason)
 {
 	ClearTexts(reading);
-	// A plain loop finds the ':' in a text this short sooner than a call of memchr.
-	if (std::find(given.begin(), given.end(), ':') != given.end())
-		reading.kind = ReadPatch(console, given, withHints, reading, reason);
-	else
-		reading.kind = ReadCode(console, given, withHints, reading, reason);
+	reading.kind = ReadCode(console, given, withHints, reading, reason);
 	if (reading.kind != FormKind::Code && reading.kind != FormKind::Patch)
 		ClearTexts(reading);
 	return reading.kind;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The printed forms of Game Genie codes and patches, as code lists and cheat files write them:
 //
 //   console   code                          patch

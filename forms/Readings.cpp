@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Readings.h"
 
 #include <array>
@@ -64,9 +65,10 @@ bool ReadGameGenie(Console console, std::string_view text, Reading& reading)
 	ConvertedPart part;
 	if (kind != FormKind::Code || !ConvertPart(console, form, part))
 		return false;
+	const std::optional<uint32_t> compare = part.Compare();
 	SetPatch(console, reading, part.address,
-		part.compare ? std::optional<uint8_t>(static_cast<uint8_t>(*part.compare)) : std::nullopt,
-		part.value, part.patch);
+		compare ? std::optional<uint8_t>(static_cast<uint8_t>(*compare)) : std::nullopt,
+		part.Value(), part.patch);
 	return true;
 }
 

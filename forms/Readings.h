@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every way a cheat's code can be read: as a Game Genie code of a console, a raw patch, another
 // device's code (Pro Action Replay, GameShark, Action Replay, Xploder), or a template that code
 // lists print for the user to fill in; each with the patch it stands for where it can be decoded

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Copying the few characters of a code, a patch or a line without a call into the C library,
 // whose memcpy costs more than the copy for texts this short.
 #ifndef FORMS_SHORT_COPY_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A text of at most N characters held in place, for the letters and digits of a code or a patch,
 // which are short by their nature: reading one never touches the heap.
 #ifndef FORMS_SHORT_TEXT_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Blanks, trimming and case for reading lines, without a search of a character set per character.
 #ifndef FORMS_TEXT_SCAN_H
 #define FORMS_TEXT_SCAN_H
@@ -7,10 +8,10 @@
 #include <string_view>
 
 // A blank, a tab, or one of \v, \f and \r (a line holds no \n): one comparison for the
-// characters of a code.
+// characters of a code, which are all above the blank.
 inline bool IsBlank(char c)
 {
-	return c == ' ' || (c >= '\t' && c <= '\r');
+	return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || (c >= '\t' && c <= '\r'));
 }
 
 // The upper-case letter of a lower-case ASCII letter; any other character as it is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Bsnes cheat-file reader and the writers on every input (CheatFileChecks.h).
 #include "CheatFileChecks.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every harness checks of a conversion of the library, whatever the input: the result has the
 // function's fixed length; it is all dashes exactly when the input must be refused and otherwise
 // made only of the function's output alphabet; characters past the length that the function reads

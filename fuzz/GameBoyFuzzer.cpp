@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GB6GGtoHex, GB9GGtoHex, GB6HextoGG and GB9HextoGG on every input, for the Game Boy and the Game
 // Gear, read as a code and as a hexadecimal form. The Game Gear refuses a sixth code letter below 4
 // and an address from C000 up, and its round trips are exact. The Game Boy refuses nothing on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GenGGtoHex and GenHextoGG on every input, read as a code and as a hexadecimal form: every address
 // and value has exactly one code, so the two are exact inverses.
 #include "ConverterCore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // chtoi on every byte of the input and ahtoui on the input as a text: a hexadecimal digit has its
 // value and any other byte -1; a text of digits has its value modulo 2^32, any other text 0.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The plain list reader and the writers on every input (CheatFileChecks.h).
 #include "CheatFileChecks.h"
 

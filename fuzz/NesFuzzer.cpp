@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // NES6GGtoHex, NES8GGtoHex, NES6HextoGG and NES8HextoGG on every input, read as a code and as a
 // patch. A code comes back with bit 3 of its third letter marking its length; a patch comes back
 // without address bit 15.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every reading of an item, on every input: the readings of all consoles are those of each
 // console in turn; a decoded reading's patch is printed and reaches the memory its address is in;
 // a reading that is not decoded has no patch; the count is never more than the room for it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replays files through a harness without libFuzzer: each argument is an input file or a folder of
 // them (a corpus). A broken promise aborts, so the exit status tells the result.
 #include <cstdio>

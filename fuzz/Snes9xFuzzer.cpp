@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Snes9x cheat-file reader and the writers on every input (CheatFileChecks.h).
 #include "CheatFileChecks.h"
 

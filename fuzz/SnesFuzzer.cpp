@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SNESGGtoHex and SNESHextoGG on every input, read as a code and as a hexadecimal form: the two are
 // exact inverses.
 #include "ConverterCore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SNES64to32, SNES32to64, SNESHexA15Flip and SNESGGA15Flip on every input. The mappings rewrite only
 // the bank and the highest offset digit and are inverse to each other where a ROM byte lies in both
 // ranges; outside their domains they may refuse. The flips toggle address bit 15 and nothing else,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The C interface on every input: the first byte picks the console, the second the size of the
 // caller's buffers, the rest is a text for zandor_decode, zandor_convert, zandor_explain and
 // zandor_identify (of every console where the first byte names none), the bytes of a cheat file

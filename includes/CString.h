@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CString, the text value of the library and the program: BString with a length query, in-place
 // replacement of one character, substrings and concatenation. It adds no data and no virtual
 // functions, so its layout is BString's and a CString may cross between the library and the program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zandor: conversions between Game Genie codes and the hexadecimal patches they stand for.
 //
 // Every conversion takes its text by value and returns a new text of fixed length. Input is read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ConverterCore.h"
 
 #include <SupportDefs.h>

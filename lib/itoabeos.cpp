@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "itoabeos.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // _itoa: an integer written as text in a radix of 2 to 35 (0 means 10), most significant digit
 // first, upper-case letters for digits from 10 on and a leading '-' for negative values. Any other
 // radix writes the empty text. The buffer must hold the digits, the sign and the NUL (34 bytes

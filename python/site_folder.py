@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Prints the folder, relative to PREFIX, where this interpreter finds modules installed under
 PREFIX: Debian's /usr/lib/python3/dist-packages for /usr, /usr/local/lib/python3.X/dist-packages
 for /usr/local, and PREFIX/lib/python3.X/site-packages for any other prefix.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # For the scripts that test what an install gives: run() runs a command and fails on a non-zero
 # status; install_zandor(<prefix> <component>...) installs components of BUILD_DIR into a fresh
 # prefix; python_site(<variable> <prefix>) gives the folder where PYTHON finds the module there, and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails when a test labelled `threads` runs a program that the target threads_tests does not
 # build: the ThreadSanitizer build builds only that target, so the test would not run there.
 # PROGRAMS is the comma-separated list of the target's programs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The NES window's cascade, from one key in "gg1" until every queue is empty and every mirror
 // current; and the launcher's start-up time and peak memory next to those of the smallest Qt
 // Widgets program, both started as separate processes in the same run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cheat window on a RetroArch file of 10,000 entries: opening it until its list shows every
 // row (goal: under half a second), a page of scrolling, and one key of an in-place edit with the
 // patch following live, each until every queue is empty and every mirror current.

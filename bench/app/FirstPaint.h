@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared by the two start-up probes: reports, once, the moment the first window has been
 // painted, as microseconds on the monotonic clock (comparable across processes), and the
 // process's peak resident memory until then in kilobytes, on standard output; then calls

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts the launcher as the program does (the application object, then the launcher shown)
 // and reports the moment it is first painted; then quits the way "QUIT" does.
 #include <AppDefs.h>

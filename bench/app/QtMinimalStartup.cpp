@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The smallest Qt Widgets program to compare the launcher with: one window, one line edit.
 #include <QApplication>
 #include <QLineEdit>

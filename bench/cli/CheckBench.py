@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """`zandor check` on a RetroArch cheat file of 250,000 entries, against cat of the same file.
 
 Writes a synthetic SNES file as the libretro database writes its files (desc, code, enable for

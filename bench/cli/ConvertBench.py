@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """`zandor convert` on a million codes of each console, against the lean loop of convert_floor.
 
 The lean loop reads the same list in blocks, makes one library call a line and writes one output

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor of `zandor convert` on the benchmark's lists: the least a program can do to print what
 // it prints for them. It reads standard input in blocks, makes one library call a line and writes
 // "CODE<tab>PATCH" lines through one output buffer. It knows its input: one code a line, in its
@@ -21,8 +22,8 @@ char* PrintPatch(const ConsoleFacts& facts, const HexLayout& layout, const char*
 {
 	static constexpr char kDigits[] = "0123456789ABCDEF";
 	const unsigned topBits = facts.printedAddressBits >> (4 * (layout.addressDigits - 1)) & 15;
-	*out++ = kDigits[static_cast<unsigned>(hex[0] <= '9' ? hex[0] - '0' : hex[0] - 'A' + 10) |
-		topBits];
+	*out++ =
+		kDigits[static_cast<unsigned>(hex[0] <= '9' ? hex[0] - '0' : hex[0] - 'A' + 10) | topBits];
 	for (size_t i = 1; i < layout.addressDigits; i++)
 		*out++ = hex[i];
 	hex += layout.addressDigits;

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """`zandor where` on a 4 MiB ROM with 1,000 codes, against reading the file once with cat.
 
 Makes a synthetic SNES LoROM (random bytes with a valid internal header) and a synthetic NES ROM

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Floor.h"
 
 CString Floor(CString text)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every exported function on a good and on a bad input as a multiple of the floor (Floor.h) on
 // eight characters, the tight floor: a conversion should cost at most twice as much. Each is paired
 // with the floor round by round (PairedRounds.h), so that the verdict holds from run to run on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PairedRounds.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A function's cost as a multiple of the floor's, measured so that the machine's changes of speed
 // (this kind of machine switches between two, one call of the floor taking 4.6 or 9.3 ns) stay out
 // of the answer: many short rounds, each timing a run of calls of the function and a run of calls

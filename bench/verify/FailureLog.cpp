@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FailureLog.h"
 
 void FailureLog::Record(std::string message)

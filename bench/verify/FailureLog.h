@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The failures of a run, shared by all worker threads: every one is counted, the first few are kept
 // with their message so that the report stays short however many there are.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs work over the indexes [0, count) on a number of threads. The range is handed out in chunks
 // from one shared counter, so a thread that finishes early takes more and none waits idle.
 #pragma once

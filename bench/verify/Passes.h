@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The checker's passes: each walks a whole domain (or a seeded random sample of one) through a
 // conversion of libzandor.so and back.
 #pragma once

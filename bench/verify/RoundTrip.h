@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The check of one round trip over a range of inputs: each index is written as an input text,
 // converted one way, and the result converted back; the text that comes back must be the expected
 // one, or the first conversion must refuse the input with dashes. The loop builds every text in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The checker's round-trip loop against conversions with wrong results planted at chosen inputs:
 // every one is found and reported with its input, whether it falls first or second in a pair of
 // indexes or in the odd index left at the end of a range, and nothing else is reported.

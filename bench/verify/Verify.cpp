@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zandor_verify: walks whole domains of libzandor.so's conversions (and seeded random samples of
 // the domains too large to walk) through each conversion and back, on every core, and reports what
 // it checked, how long each pass took and every failure. Exits non-zero on any failure.

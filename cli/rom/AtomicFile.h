@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes a whole file so that it either appears complete or not at all. The bytes go to an unnamed
 // temporary file in the same folder (O_TMPFILE), which is linked in under the file's name at the
 // end; where the file system has no unnamed files, to a named temporary file that is then renamed.

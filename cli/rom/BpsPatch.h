@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A BPS patch that turns one file into another of the same size: "BPS1", the sizes of both and an
 // empty metadata, then actions in target order (SourceRead for each run of unchanged bytes,
 // TargetRead with the bytes for each run of changed ones), then the CRC32 of the source, of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "IpsPatch.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An IPS patch that turns one file into another of the same size: "PATCH", then one record per run
 // of changed bytes in offset order (three-byte offset, two-byte length, the bytes), then "EOF".
 #ifndef IPS_PATCH_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PatchWrites.h"
 
 #include <new>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ROM file's bytes with every item's writes applied as they come, and which part wrote each
 // byte, so that two parts writing different bytes to one offset are found at once. Its memory is
 // bounded by the file's size, whatever the number of items and the offsets each reaches.

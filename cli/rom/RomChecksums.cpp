@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RomChecksums.h"
 
 #include <bit>

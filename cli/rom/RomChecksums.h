@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rewrites the checksums a console's header keeps, after a ROM's bytes were patched, so that a
 // game that checks itself still runs: the SNES internal checksum and its complement, the Genesis
 // checksum word at 18E, the Game Boy header checksum at 14D and global checksum at 14E. Only a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What patching a ROM file with a list of items does to it: the bytes each item writes at each
 // offset it reaches, which items `patch` must refuse (no offset, or several candidates with no
 // compare value to choose, unless every candidate is wanted), and the lines that show it all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RomFile.h"
 
 #include "ZipMember.h"

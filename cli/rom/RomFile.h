@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads a ROM file. Only a regular file of 1 byte to 16 MiB is read; anything else (missing,
 // unreadable, a directory, a FIFO or device, empty, too large) gives a one-line reason and no
 // bytes. A FIFO is never opened for a blocking read, so a wrong path cannot hang the command.

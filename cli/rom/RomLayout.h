@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Recognises a console's ROM file by its content and finds where the ROM image lies in it: the
 // iNES header (and trainer) before a NES PRG ROM, a SNES copier header and the internal header
 // that says LoROM or HiROM, an interleaved Genesis dump (refused), the Game Boy logo, the Game

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a patch of the console's address space lands in a ROM file: the file offsets (counted from
 // the file's first byte, headers included) that the console shows at the patch's address. Banked
 // ROMs give one candidate per bank; a compare value keeps only the candidates that hold it, as the

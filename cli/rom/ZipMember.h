@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one file a zip archive holds, as ROM sets keep each game, unpacked whole into memory with
 // libzip. An archive of no file or of several, a member larger than the limit, or one that cannot
 // be unpacked (damaged, encrypted, a wrong checksum) gives a one-line reason and no bytes.

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 /* zandor's C interface: Game Genie codes read and written as code lists print them, for the NES,
    SNES, Genesis, Game Boy and Game Gear, in plain C99.
 
    Every function returns 0 for success or an error that zandor_error_message names. Texts are
-   read up to their terminator; a function writes at most `size` bytes of a buffer and always
-   leaves it terminated (the empty text when it fails), and allocates nothing that the caller
-   must free. No function
-   keeps state, so any thread may call any of them at any time. Patches are as the command prints
-   them: a NES address is the CPU's, 8000-FFFF. */
+   read up to their terminator. A function writes at most `size` bytes of a buffer, and leaves a
+   text in it terminated (the empty text when it fails; a cheat file's bytes have no terminator).
+   Nothing is allocated that the caller must free, and no function keeps state, so any thread may
+   call any of them at any time. Patches are as the command prints them: a NES address is the
+   CPU's, 8000-FFFF. */
 #ifndef ZANDOR_ZANDOR_H
 #define ZANDOR_ZANDOR_H
 
@@ -60,7 +61,9 @@ ZANDOR_C_EXPORT const char* zandor_console_name(zandor_console c);
 
 /* The patch of a code, or of a raw patch, as code lists print them: "SXIOPO", "dd62-6dad",
    "00A-17B-C49", "91D9:AD", "AAAA?CC:VV"; any case, the dashes between groups optional (but for
-   eight SNES letters), blanks around ignored. */
+   eight SNES letters), blanks around ignored. A raw patch outside the console's ROM is refused
+   (ZANDOR_ERROR_NOT_ROM), as no Game Genie code makes it; a code's patch is given wherever it
+   reaches, and zandor_identify says where that is. */
 ZANDOR_C_EXPORT int zandor_decode(zandor_console c, const char* code, zandor_patch* out);
 
 /* The printed code of a patch ("AEKPTZGE", "DD62-6DAD", "00A-17B-C49") into code, which has

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Counts the work the kits have in flight: messages queued for a running looper or being handled,
 // and calls queued for the GUI thread. Zero means every looper is idle and every mirror current;
 // the test helper Settle() waits for that.

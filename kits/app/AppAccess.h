@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the kits' own code, here, in the Interface Kit and on the Qt side, reaches the cores behind
 // the Application Kit's public classes.
 #ifndef KIT_APP_ACCESS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AppCore.h"
 
 #include <Autolock.h>

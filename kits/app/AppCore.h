@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application's shared core: its message queue, drained on the GUI thread, the list of
 // windows in the order they were created, and the threads of their loops. The application knows
 // a window as a looper with a loop of its own; the Interface Kit adds and removes them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Application Kit's message codes and launch flags.
 #ifndef APP_DEFS_H
 #define APP_DEFS_H

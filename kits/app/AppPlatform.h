@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the Application Kit asks of the platform under it (the Qt side). Qt-free, so the kit's own
 // sources need no Qt header.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application: one per process, its message loop on the main thread, which is also the GUI
 // thread. Its default answer to B_QUIT_REQUESTED asks every window to quit, most recently created
 // first, waits for each, and then ends Run().

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system clipboard. Its data is a message whose fields are named by MIME type; what a
 // committed message holds under "text/plain" is what other programs paste. Any thread: lock it,
 // clear it, add to Data(), commit, unlock. Committing hands the text to the display's clipboard

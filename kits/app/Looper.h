@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A looper: a message loop on a thread of its own (a window) or on the main thread (the
 // application). Messages posted to it are handled one at a time, in order, with its lock held.
 #ifndef LOOPER_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cross-thread part of a looper, shared (shared_ptr) by the looper object, its thread and the
 // GUI thread's mirrors, so that it outlives a looper that quits and frees itself.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A message: a command code delivered to a looper, and named fields of data. A field holds one
 // or more items of one type, found by their index. Messages are posted as copies, so the sender
 // keeps (and frees) its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A messenger: the way to a looper that may quit meanwhile. Sending to a looper that has quit
 // gives B_ERROR, never a message to freed memory.
 #ifndef MESSENGER_H

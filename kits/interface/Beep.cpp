@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Beep.h"
 
 #include "InterfacePlatform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system beep: a sound that tells the user a command had nothing to do.
 #ifndef BEEP_H
 #define BEEP_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A bitmap in memory: four bytes a pixel (see color_space), rows one after the other.
 #ifndef BITMAP_H
 #define BITMAP_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A push button: the platform's button with its label, sending its message when clicked. A frame
 // whose bottom lies above its top gets the platform button's usual height.
 #ifndef BUTTON_H

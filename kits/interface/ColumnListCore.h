@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The state of a column list view that its mirror, a table view and its model on the GUI thread,
 // reads: the columns, and each row's texts as its fields showed them when it was last added or
 // updated. Once the view is in a window, written and read with the window's lock held.

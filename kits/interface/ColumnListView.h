@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A column list view: rows of fields under titled columns, for lists of any length. The rows
 // live in the kit: the view owns them and its mirror shows a copy of their texts, taken when a row
 // is added and whenever UpdateRow() says it changed. The user selects rows (one or many), moves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ColumnTypes.h"
 
 BStringField::BStringField(const char* string) : fString(string != nullptr ? string : "") {}

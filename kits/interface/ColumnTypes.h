@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The column list view's field and column of text.
 #ifndef COLUMN_TYPES_H
 #define COLUMN_TYPES_H

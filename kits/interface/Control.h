@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A control: a view with a label and a value that sends its message (a copy) to its window when
 // the user operates it. The control owns its message.
 #ifndef CONTROL_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Font measures.
 #ifndef FONT_H
 #define FONT_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The measures of the kit's plain font and of the platform's controls, taken once on the GUI
 // thread when the application starts, then read from any thread.
 #ifndef KIT_FONT_METRICS_H

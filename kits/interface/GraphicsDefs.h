@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colours and pixel formats.
 #ifndef GRAPHICS_DEFS_H
 #define GRAPHICS_DEFS_H

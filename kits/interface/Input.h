@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the user does, as the Qt side reports it to the kits. GUI thread, with the window locked,
 // except CloseRequested() and FilesDropped(): they only post to the window, and posting waits for
 // no looper's lock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Interface Kit's constants: system colours, resizing modes, view and window flags.
 #ifndef INTERFACE_DEFS_H
 #define INTERFACE_DEFS_H

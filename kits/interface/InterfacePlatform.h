@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the Interface Kit asks of the platform under it (the Qt side), besides what the
 // Application Kit asks (AppPlatform.h). Qt-free, so the kit's own sources need no Qt header.
 //

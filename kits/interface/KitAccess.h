@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the kit's own code, here and on the Qt side, reaches the cores behind the public classes:
 // the Interface Kit's, and through AppAccess the Application Kit's.
 #ifndef KIT_ACCESS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A menu: a list of items, shown from a menu bar (or from an item of another menu) under its
 // name. The menu owns its items.
 #ifndef MENU_H

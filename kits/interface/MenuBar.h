@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A menu bar: a view along the top of a window that shows its menus by name. Its height is the
 // platform's menu bar's, whatever the frame says; it follows the window's width.
 #ifndef MENU_BAR_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A change of a menu's or an item's state: while the menu is shown from a bar in a window, it
 // holds the window's lock and then asks the mirror to catch up, as StateChange does for a view.
 #ifndef KIT_MENU_CHANGE_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The state of a menu bar and its menus that the mirror, a QMenuBar on the GUI thread, reads.
 // Once the bar is in a window, it is written and read with the window's lock held.
 #ifndef KIT_MENU_CORE_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An item of a menu: a label that sends its message (a copy) to its target, the window unless
 // set, when the user chooses it from the menu or presses its shortcut, which is the command key
 // with the shortcut's character and `modifiers` (B_SHIFT_KEY) besides. A disabled item does

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A point in a view's or the screen's coordinates.
 #ifndef POINT_H
 #define POINT_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A radio button. The radio buttons of one parent view form one group: selecting one, by a click
 // or by SetValue(1), deselects the others. A click sends the button's message, also when it was
 // already selected. The button and its label stand at the top of the frame.

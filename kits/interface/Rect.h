@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A rectangle given by its edges. Edges are inclusive, pixels counted the platform's way: the
 // rectangle (0, 0, 9, 4) covers 10 by 5 pixels, and its Width() is 9, its Height() 4.
 #ifndef RECT_H

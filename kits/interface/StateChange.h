@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A change of a view's state: holds the window's lock (if the view is in a window) while the
 // state changes, then asks the mirror to catch up.
 #ifndef KIT_STATE_CHANGE_H

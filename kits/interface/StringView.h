@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fixed line of text, left aligned and centred in the frame's height.
 #ifndef STRING_VIEW_H
 #define STRING_VIEW_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one palette of the kit: a colour for each color_which, which ui_color() gives and the Qt side
 // shows every control in. The session sets it from the desktop's palette before any window exists;
 // after that it is only read, from any thread.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A labelled one-line text field: the label stands left, in the divider's width, the field after
 // it. Its height is the field's, whatever the frame says. Every change of the text, typed or
 // written with SetText(), sends the modification message to the window; the invocation message

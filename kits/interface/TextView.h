@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A text view: an area of text, wrapped at the width of its text rectangle (in the view's
 // coordinates). Editable and selectable unless told otherwise.
 #ifndef TEXT_VIEW_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A view: a rectangle of a window that draws itself and holds child views. Frames are in the
 // parent's coordinates (see Rect.h for how edges count). A view is freed with its parent, and a
 // window frees all its views. Changing a view that is in a window takes the window's lock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The state of a view that its mirror, the Qt widget on the GUI thread, reads. A view owns its
 // core and shares it with the mirror, so the mirror can tell a view that is gone. Once the view is
 // in a window, its core is written and read only with the window's lock held.

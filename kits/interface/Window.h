@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window: a looper whose loop runs on a thread of its own, started by the first Show(), and the
 // views it holds. Its frame is the content area in screen coordinates. Handlers run with the
 // window locked; any other thread locks it before touching the window or its views, except

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WindowCore.h"
 
 #include "AppPlatform.h"

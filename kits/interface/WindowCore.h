@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The state of a window shared by the window, its loop thread and its mirror on the GUI thread.
 // Written and read with the window's lock held.
 #ifndef KIT_WINDOW_CORE_H

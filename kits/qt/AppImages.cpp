@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <AppImages.h>
 #include <TranslationUtils.h>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # kit_add_app_resources(<target> [FLAGS <flag>...] [ICONS <16x16.png> <32x32.png>] [DATA <folder>]
 #                       [DESKTOP_ENTRY <id>])
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AppResources.h"
 
 #include <AppDefs.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application resources of an executable, embedded by the CMake function
 // kit_add_app_resources(): launch flags, icons, the data folder and the desktop entry; the
 // signature is the one BApplication gets. An executable without them (a test, say) runs with the defaults: any number

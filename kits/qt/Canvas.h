@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A view being painted: the GUI thread holds the window's lock, and the view's drawing calls
 // go to this painter until the paint event ends.
 #ifndef KIT_CANVAS_H

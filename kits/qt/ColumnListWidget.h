@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mirror of a column list view: a table view over a model that holds a copy of the rows'
 // texts, brought up to the view's core on every sync of the window (rows added, removed or
 // changed are told to Qt as such, so 10,000 rows cost no widget and a change costs one row). The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Between the kits' values and Qt's. A BRect's edges are inclusive, so it covers Width() + 1 by
 // Height() + 1 pixels; a QRect's right() and bottom() count the same way. Coordinates are scaled
 // by the desktop's factor (DesktopLook.h) on their way to Qt, and back.

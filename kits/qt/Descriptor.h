@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A file descriptor, closed when it goes.
 #ifndef KIT_DESCRIPTOR_H
 #define KIT_DESCRIPTOR_H

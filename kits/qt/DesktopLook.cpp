@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DesktopLook.h"
 
 #include <QPalette>

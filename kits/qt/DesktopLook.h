@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop's colours and font size, as the session adopts them when it opens, before any window
 // exists; read from then on.
 //

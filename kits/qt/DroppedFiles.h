@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a drop hands over when it is files: their paths, if every item dropped is a local file.
 #ifndef KIT_DROPPED_FILES_H
 #define KIT_DROPPED_FILES_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FilePanelDialog.h"
 
 #include <AppDefs.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Qt side of a file panel: Qt's own file dialog (the same on every desktop, so that keys and
 // tests meet the same widgets), brought up to the panel's core on the GUI thread. It answers the
 // panel's target by posting, which waits for no looper.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GuiThread.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The GUI thread's side of the kits: one custom event type, registered once, carrying work that
 // other threads queue for the GUI thread, and the one object on the GUI thread that runs it.
 #ifndef KIT_GUI_THREAD_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Images decoded by the reader of the format their first bytes announce. Told the format, Qt
 // serves BMP and PNG with its built-in readers, and a plugin format with that one plugin; left to
 // find the format itself, it loads every image plugin to ask each whether it can read the data.

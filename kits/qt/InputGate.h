@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Input meets a window only at rest: when no message posted to it is waiting or running, no sync
 // of its mirror is queued, and every focus request has reached Qt. Until then the window's input
 // events (keys and the window's shortcuts, input method, mouse buttons, double clicks and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keys pressed while a window had the keyboard, so that a key held down from elsewhere has no
 // effect in it: a key that closed another window (Escape) goes on repeating into the window that
 // gets the keyboard next, and would close it too, or type into it. Such a repeat (the release of a

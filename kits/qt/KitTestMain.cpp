@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // main() for GoogleTest suites of kit windows; see KitTesting.h.
 #include <Application.h>
 #include <Message.h>

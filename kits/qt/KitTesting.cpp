@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "KitTesting.h"
 
 #include <TextControl.h>

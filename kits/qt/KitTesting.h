@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers for tests that drive kit windows through their real Qt widgets.
 //
 // A test process creates one BApplication (the target varkel_kit_test_main does it: it sets

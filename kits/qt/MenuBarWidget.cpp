@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MenuBarWidget.h"
 
 #include <InterfaceDefs.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mirror of a menu bar: a QMenuBar whose menus are rebuilt when the bar's make-up changes and
 // whose actions are brought up to their items' state on every sync. A chosen item and an item's
 // shortcut both reach the kit through the action's trigger, with the window locked; a shortcut

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PeerFactory.h"
 
 #include "ColumnListWidget.h"

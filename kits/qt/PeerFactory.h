@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Creating a view's peer, the widget that mirrors it. GUI thread, window locked.
 #ifndef KIT_PEER_FACTORY_H
 #define KIT_PEER_FACTORY_H

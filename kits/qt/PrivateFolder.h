@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The user's private folder, where the single-launch guard keeps its lock file and socket: the
 // session's runtime folder (XDG_RUNTIME_DIR), or, when the session gives none that can be trusted,
 // a folder of the user's own in the temporary folder. A folder is trusted only when it is a real

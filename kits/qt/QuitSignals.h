@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SIGTERM, SIGINT and SIGHUP (the terminal it was started from closing) as a request to quit: the
 // signal handler only writes a byte to a socket pair; the GUI thread's event loop reads it and runs
 // the callback.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application's session with the display: the QApplication and what hangs off it.
 #include <AppDefs.h>
 #include <Message.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SingleLaunch.h"
 
 #include <QSocketNotifier>

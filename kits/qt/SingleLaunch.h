@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One running instance per user for a single-launch program: the first instance listens on a
 // local socket named after the signature, in the user's private folder; a later start finds it,
 // hands it its command line if it has arguments, asks it to bring its windows to the front, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A desktop for a test process to start on: a colour scheme and a general font, stated the way a
 // user states them, through qt6ct, Qt's configuration tool for desktops without their own.
 #ifndef KIT_TEST_DESKTOP_H

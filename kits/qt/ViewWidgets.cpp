@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ViewWidgets.h"
 
 #include <InterfaceDefs.h>

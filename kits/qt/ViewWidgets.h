@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Qt widgets that mirror views. Each holds the shared cores of its window and its view, turns
 // Qt's events into kit input (Input.h) with the window locked, and brings itself up to its core
 // when the window's mirror syncs. None of them keeps kit state of its own.

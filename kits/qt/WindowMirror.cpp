@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WindowMirror.h"
 
 #include <Window.h>

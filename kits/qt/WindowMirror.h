@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mirror of a window: its top-level widget and the widgets of its views, brought up to the
 // window's core on the GUI thread with the window locked. Created by the first update of a
 // window's core and torn down by the first update after the window is freed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An entry_ref names a file or folder for the kits' messages (B_REFS_RECEIVED, a file panel's
 // answer, a drop): here by its absolute path.
 #ifndef ENTRY_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A file panel: the desktop's dialog for choosing files to open or a name to save under. Show()
 // may be called from any thread and returns at once; the panel then tells its target what the
 // user chose by a message:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The state of a file panel shared with its dialog on the GUI thread. Its mutex is held only to
 // read or write these members, never while waiting for anything: so any thread may show a panel,
 // and the one lock rule of the kits stays as it is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A message's entry_ref items: an item holds the ref's path.
 #include <Entry.h>
 #include <Message.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A path in the file system, made absolute against the current folder, with its last part.
 #ifndef PATH_H
 #define PATH_H

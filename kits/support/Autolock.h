@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A lock held for a scope: taken by the constructor, given back by the destructor if it was
 // taken. Works with a looper (BLooper::Lock() fails once the looper has quit) and with the kit's
 // own locks, anything with Lock() and Unlock().

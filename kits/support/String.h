@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BString, the Support Kit's text string: a sequence of 8-bit characters with value semantics.
 //
 // A BString never holds a NUL character, so Length() is always the length of the NUL-terminated

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Support Kit's basic types: fixed-width integers and the status codes of the kits.
 #ifndef SUPPORT_DEFS_H
 #define SUPPORT_DEFS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application's own images, found by file name in its image folders, in this order: res/ in
 // the current folder, res/ beside the executable (a build tree), then res/ in the installed data
 // folder, which kit_add_app_resources(DATA) names relative to the executable (bin/../share/<app>/),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading images into bitmaps.
 #ifndef TRANSLATION_UTILS_H
 #define TRANSLATION_UTILS_H

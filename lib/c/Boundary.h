@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every function of the C interface does where the caller's data meets ours: read a value
 // of one of zandor.h's enumerations (a console among them), copy a text into the caller's buffer,
 // and keep every exception inside, as an error value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zandor_read_cheats and zandor_write_cheats: a cheat file of any format that cheats/ reads,
 // carried across the C interface as one text of entries that C reads and writes easily, so that
 // nothing is allocated for the caller. The text's form is zandor.h's.
@@ -142,6 +143,11 @@ bool ReadEntriesText(std::string_view text, CheatFile& file, const CheatFormatIn
 	return true;
 }
 
+std::string UnknownFormat(std::string_view name)
+{
+	return "unknown format '" + std::string(name) + "' (it is one of " + CheatFormatNames() + ")";
+}
+
 // "entry 2 'Name': message", "(left out)" after it where the entry is not written.
 std::string ReportOf(const CheatFile& file, const std::vector<CheatLoss>& losses)
 {
@@ -169,12 +175,11 @@ int zandor_read_cheats(const char* bytes, size_t size, const char* format, int c
 		console_or_minus_one < -1 || console_or_minus_one > ZANDOR_GG)
 		return ZANDOR_ERROR_ARGUMENT;
 	return Guarded([&]() -> int {
-		std::string_view file_bytes(bytes == nullptr ? "" : bytes, size);
+		std::string_view fileBytes(bytes == nullptr ? "" : bytes, size);
 		const CheatFormatInfo* info =
-			format != nullptr ? CheatFormatNamed(format) : RecognisedCheatFormat(file_bytes);
+			format != nullptr ? CheatFormatNamed(format) : RecognisedCheatFormat(fileBytes);
 		if (info == nullptr) {
-			CopyCut(format != nullptr ? "unknown format '" + std::string(format) +
-						"' (it is one of " + CheatFormatNames() + ")"
+			CopyCut(format != nullptr ? UnknownFormat(format)
 									  : std::string("not a cheat file of any format zandor reads"),
 				message, message_size);
 			return ZANDOR_ERROR_CHEAT_FORMAT;
@@ -184,7 +189,7 @@ int zandor_read_cheats(const char* bytes, size_t size, const char* format, int c
 		if (console_or_minus_one >= 0)
 			file.console = static_cast<Console>(console_or_minus_one);
 		std::string error;
-		if (!info->read(file_bytes, file, error)) {
+		if (!info->read(fileBytes, file, error)) {
 			CopyCut(error, message, message_size);
 			return ZANDOR_ERROR_CHEAT_FILE;
 		}
@@ -205,9 +210,7 @@ int zandor_write_cheats(const char* entries, const char* format, char* bytes, si
 	return Guarded([&]() -> int {
 		const CheatFormatInfo* info = nullptr;
 		if (format != nullptr && (info = CheatFormatNamed(format)) == nullptr) {
-			CopyCut("unknown format '" + std::string(format) + "' (it is one of " +
-					CheatFormatNames() + ")",
-				report, report_size);
+			CopyCut(UnknownFormat(format), report, report_size);
 			return ZANDOR_ERROR_CHEAT_FORMAT;
 		}
 		CheatFile file;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The C interface over the printed forms: each function reads as the command reads, converts
 // through libzandor.so and copies its result into the caller's buffer. Nothing escapes to the
 // caller but an error value: memory running out inside is ZANDOR_ERROR_MEMORY.
@@ -94,7 +95,8 @@ int zandor_decode(zandor_console c, const char* code, zandor_patch* out)
 		if (error != ZANDOR_OK)
 			return error;
 		const ConvertedPart& part = reading.part;
-		*out = {part.address, part.compare ? static_cast<int32_t>(*part.compare) : -1, part.value};
+		const std::optional<uint32_t> compare = part.Compare();
+		*out = {part.address, compare ? static_cast<int32_t>(*compare) : -1, part.Value()};
 		return error;
 	});
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zandor_identify: the readings of forms/, each copied into the caller's zandor_reading.
 #include <zandor/zandor.h>
 

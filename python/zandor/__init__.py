@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Game Genie codes for the NES, SNES, Genesis, Game Boy and Game Gear, read and written as code
 lists print them, through zandor's C library.
 
@@ -37,9 +38,10 @@ __version__ = _lib.zandor_version().decode()
 
 
 def _names(name_of) -> Tuple[str, ...]:
+    """The names that the C library gives for the values 0, 1, ... of one of its enumerations."""
     names = []
-    while name_of(len(names)) is not None:
-        names.append(name_of(len(names)).decode())
+    while (name := name_of(len(names))) is not None:
+        names.append(name.decode())
     return tuple(names)
 
 
@@ -135,6 +137,10 @@ def _explained(console: int, item: bytes, error: int) -> Error:
     return Error(_explanation(console, item) or _message(error))
 
 
+def _patch(patch: _native.Patch) -> Patch:
+    return Patch(patch.address, None if patch.compare < 0 else patch.compare, patch.value)
+
+
 def _number(name: str, number: int) -> int:
     if not isinstance(number, int) or isinstance(number, bool):
         raise TypeError(f"{name} must be an int, not {type(number).__name__}")
@@ -145,14 +151,15 @@ def _number(name: str, number: int) -> int:
 
 def decode(console: str, code: str) -> Patch:
     """The patch of a code as code lists print it ("SXIOPO", "DD62-6DAD", "00A-17B-C49"), or of a
-    raw patch ("91D9:AD", "92C6?04:08")."""
+    raw patch ("91D9:AD", "92C6?04:08"). A raw patch outside the console's ROM is refused, as no
+    Game Genie code makes it; identify says what memory a code's patch reaches."""
     number = _console(console)
     item = _text("code", code)
     patch = _native.Patch()
     error = _lib.zandor_decode(number, item, ctypes.byref(patch))
     if error:
         raise _explained(number, item, error)
-    return Patch(patch.address, None if patch.compare < 0 else patch.compare, patch.value)
+    return _patch(patch)
 
 
 def encode(console: str, address: int, value: int, compare: Optional[int] = None) -> str:
@@ -196,8 +203,7 @@ def identify(item: str, console: Optional[str] = None) -> List[Reading]:
     if error:
         raise Error(f"'{item}': {_message(error)}")
     return [Reading(CONSOLES[r.console], _DEVICES[r.device], _WHERE[r.where],
-                    Patch(r.patch.address, None if r.patch.compare < 0 else r.patch.compare,
-                          r.patch.value) if r.decoded else None)
+                    _patch(r.patch) if r.decoded else None)
             for r in readings[:count.value]]
 
 

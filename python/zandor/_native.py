@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The C interface of libzandor-c.so.1, through ctypes: the library is found where `cmake --install`
 put it beside this package, else by the system's loader."""
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Draws Varkel's launcher images (res/*.bmp). The icons come from res/icons/varkel.svg (see
 make-icons).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AppTesting.h"
 
 #include <Application.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drives the program's windows the way a user does: real key and mouse events on the real Qt
 // widgets, then waits until every window's queue and every mirror has come to rest.
 #ifndef APP_TESTING_H

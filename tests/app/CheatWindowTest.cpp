@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cheat window on a RetroArch file in a folder named as the libretro database names the NES:
 // its entries shown, copied, edited in place with the patch following live, saved with every
 // untouched line as it was, and the question before unsaved changes are lost.

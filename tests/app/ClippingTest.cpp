@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every window with the widest texts its fields, buttons and message area can show, judged from
 // the pixels: no glyph touches the frame of its field or button, the message area's text ends
 // inside the window, and the window grows with the desktop's font.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ctrl+Shift+C in each converter window: one line with the code and the patch in their printed
 // forms on the clipboard, and while either is incomplete or dashes nothing copied but a beep, with
 // "Copy code and patch" disabled in the fields' context menu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CEdit, VertButton and BitmapView in a window of their own, driven and read back through the
 // real window thread and the real widgets.
 #include <Bitmap.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard focus in the converter windows: Tab and Shift+Tab go through the controls in the
 // order each window makes them, and a full field that takes the focus by Tab or by the window's
 // own move has its text selected, so that typing goes on; a field with room keeps its caret at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Game Boy/Game Gear window as the user drives it: keys typed one at a time into the real
 // fields and clicks on its radio buttons, the cascade left to run through the window's own
 // queue, then the seven fields read back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The launcher: its buttons open one converter window at a time, the closing window gives the
 // launcher back, and "QUIT" or the close box end the application's loop.
 #include <AppDefs.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The NES window as the user drives it: keys typed one at a time into the real fields, the
 // cascade left to run through the window's own queue, then the four fields read back.
 #include <string>

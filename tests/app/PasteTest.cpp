@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pasting into the converter windows' fields with the real keys, context menu and drops: a
 // printed code or patch spreads over the window's fields as if typed, and the cascade converts
 // it; anything else goes into the one field, cut to its length.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RenderingTesting.h"
 
 #include <TextView.h>

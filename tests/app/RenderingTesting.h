@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rendering the program's windows to judge their pixels: the windows with the fields and
 // buttons whose texts are judged, the widest text a field can hold, and the pixels that a change
 // of text changes. The suites run on the desktops of tests/app/CMakeLists.txt too: light and dark

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The SNES window as the user drives it: keys typed one at a time into the real fields and
 // clicks on its buttons, the cascade left to run through the window's own queue, then the four
 // fields and the message area read back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every text of every window reads on what it is drawn on, with WCAG's least contrast, and every
 // label keeps inside its room: judged from the pixels that the text changes.
 #include <Button.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The subcommands and consoles that 'zandor --help' names are the ones the bash completion offers
 // and the manual page describes: the tables in the code are the one source of them.
 #include <cctype>

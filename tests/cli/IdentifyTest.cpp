@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zandor identify, as users run it: one line per reading of each item, in text or JSON.
 #include <gtest/gtest.h>
 

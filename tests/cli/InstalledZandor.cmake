@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the zandor and library components from BUILD_DIR into PREFIX, moves the tree
 # elsewhere and runs the installed zandor there as a user would, without a library path: it finds
 # libzandor through its RUNPATH. Its manual page and bash completion must be in their places.

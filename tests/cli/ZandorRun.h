@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the built zandor as users do: arguments, a standard input, and what it writes and returns.
 #ifndef TESTS_CLI_ZANDOR_RUN_H
 #define TESTS_CLI_ZANDOR_RUN_H

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Drives a built Varkel end to end on a private X server.
 
 usage: varkel_e2e.py PROGRAM SCENARIO
@@ -988,6 +989,9 @@ SCREENSHOT_CHEATS = CHEATS.replace("cheats = 2", "cheats = 4") + (
 CHEATS_FOLDER = "Nintendo - Nintendo Entertainment System"
 # In the cheat window: a point in the list, below its rows.
 CHEAT_LIST = (290, 120)
+# The question Ctrl+Q asks while files have unsaved changes, and its "Save All" button.
+QUIT_QUESTION = "Unsaved changes"
+QUIT_QUESTION_SAVE_ALL = (130, 55)
 
 
 class CheatFile:
@@ -1043,11 +1047,19 @@ def run_cheat_window(program_path):
         saved = cheats.read_text()
         if saved != CHEATS.replace('"SXIOPO"', '"GOSSIP"'):
             raise Failure(f"the file saved is:\n{saved}")
-        step("Ctrl+W closes the window; the launcher's close box ends the program")
-        desktop.key("ctrl+w")
-        desktop.gone("game.cht")
-        desktop.request_close(desktop.window(LAUNCHER))
+        step("with a change unsaved, Ctrl+Q asks once; \"Save All\" saves it and quits")
+        for key in ("Down", "F2", "ctrl+a"):
+            desktop.key(key)
+        desktop.type("SXIOPO")
+        desktop.key("Return")
+        desktop.window("\\*game.cht")
+        desktop.key("ctrl+q")
+        desktop.click(desktop.window(QUIT_QUESTION), QUIT_QUESTION_SAVE_ALL)
         expect_status(program, 0)
+        saved = cheats.read_text()
+        if saved != CHEATS.replace('"SXIOPO"', '"GOSSIP"').replace('"AEKPTZGE+ZEXPYGLA"',
+                                                                  '"SXIOPO"'):
+            raise Failure(f"the file saved is:\n{saved}")
 
 
 def run_cheat_screenshot(program_path, reference):

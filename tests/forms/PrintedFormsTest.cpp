@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PrintedForms.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Readings.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The packages' maintainer from the environment, as dch reads it, or the placeholder.
 #   cmake -P DebianMaintainer.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/DebianMaintainer.cmake)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The shared-mime-info package as update-mime-database reads it: it builds a database of the
 # package alone without a word, and every type the desktop entry names is either one of the
 # package's or one the system's database knows.

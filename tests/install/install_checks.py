@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Checks what `cmake --install` and the Debian packages put on a machine.
 
 usage: install_checks.py CHECK BUILD_DIR WORK_DIR PACKAGE...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kit::GetAppImage(): res/ in the current folder comes first, then res/ beside the executable.
 // (The installed data folder comes last; the install tests start installed programs for it.)
 #include <AppImages.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A column list view: rows the window adds, changes and removes, shown by the table's model; the
 // selection and the keyboard's row, by mouse, keys and the window; cells edited in place with
 // every change reaching the window.

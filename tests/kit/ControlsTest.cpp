@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Buttons and radio buttons clicked with the mouse on their real widgets.
 #include <Button.h>
 #include <RadioButton.h>

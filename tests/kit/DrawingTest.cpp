@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draw() overrides drawing through the kit's calls, read back from the rendered widget.
 #include <Bitmap.h>
 #include <Button.h>

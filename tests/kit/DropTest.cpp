@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drops on a window: files are files to open, wherever they land; anything else dropped on a field
 // is pasted there, as before.
 #include <AppDefs.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File panels shown from a window's thread and answered through Qt's file dialog with the
 // keyboard: the files chosen, the name to save under, or nothing.
 #include <AppDefs.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BTranslationUtils::GetBitmap() on good images and on files that are not.
 #include <Bitmap.h>
 #include <TranslationUtils.h>

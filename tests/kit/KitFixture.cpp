@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "KitFixture.h"
 
 #include <InterfaceDefs.h>

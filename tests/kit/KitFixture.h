@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window that records what it handles, in a test fixture that opens it, and the small helpers
 // the kit's tests share.
 #pragma once

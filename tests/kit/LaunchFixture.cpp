@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LaunchFixture.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starting the launch probe: as the running instance, as a later start, in a runtime folder of
 // the test's own, so that a probe running elsewhere does not answer.
 #ifndef LAUNCH_FIXTURE_H

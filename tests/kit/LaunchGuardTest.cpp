@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The single-launch guard against what others may do: folders, files and sockets that are not the
 // user's own instance's, callers that hold on or come in crowds, a runtime folder whose path is
 // long. Acting as another user needs root; without it, those cases are skipped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A single-launch program for LaunchTest. The first instance opens a window, lets another window
 // take the front, prints "ready" and waits until its window is brought to the front again (by a
 // second start), then prints "front" and quits. A second instance never gets past BApplication.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starting programs: a second start of a single-launch program, and a start without a display.
 #include <csignal>
 
@@ -21,28 +22,8 @@ TEST_F(LaunchTest, ASecondStartBringsTheFirstToTheFrontAndExitsWithZero)
 	ExpectASecondStartToBringItForward(first);
 }
 
+// Qt takes its options from either command line; the application gets the rest.
 TEST_F(LaunchTest, ACommandLineReachesTheInstanceItStartsAndTheOneRunning)
-{
-	const QString cwd = QFileInfo(runtime.path()).canonicalFilePath();
-	QProcess& first = *Start(Offscreen(), {QStringLiteral("own.cht")});
-	EXPECT_EQ(ReadLine(first), QStringLiteral("icon set"));
-	EXPECT_EQ(ReadLine(first), QStringLiteral("argv %1 own.cht").arg(cwd));
-	EXPECT_EQ(ReadLine(first), QStringLiteral("ready"));
-
-	// Handed over as given, with the folder they are relative to, before the instance comes
-	// forward; the later start only steps aside.
-	QProcess& second = *Start(Offscreen(),
-		{QStringLiteral("a file.cht"), QStringLiteral("/abs/b.bml"), QStringLiteral("-")});
-	Finish(second);
-	EXPECT_EQ(second.exitCode(), 0);
-	EXPECT_EQ(second.readAllStandardOutput(), QByteArray());
-	EXPECT_EQ(ReadLine(first), QStringLiteral("argv %1 a file.cht /abs/b.bml -").arg(cwd));
-	EXPECT_EQ(ReadLine(first), QStringLiteral("front"));
-	Finish(first);
-	EXPECT_EQ(first.exitCode(), 0);
-}
-
-TEST_F(LaunchTest, QtTakesItsOptionsAndTheApplicationGetsTheRest)
 {
 	const QString cwd = QFileInfo(runtime.path()).canonicalFilePath();
 	QProcess& first = *Start(Offscreen(),
@@ -52,11 +33,15 @@ TEST_F(LaunchTest, QtTakesItsOptionsAndTheApplicationGetsTheRest)
 	EXPECT_EQ(ReadLine(first), QStringLiteral("argv %1 own.cht").arg(cwd));
 	EXPECT_EQ(ReadLine(first), QStringLiteral("ready"));
 
+	// Handed over as given, with the folder they are relative to, before the instance comes
+	// forward; the later start only steps aside.
 	QProcess& second = *Start(Offscreen(),
-		{QStringLiteral("-session"), QStringLiteral("s1"), QStringLiteral("b.cht")});
+		{QStringLiteral("-session"), QStringLiteral("s1"), QStringLiteral("a file.cht"),
+			QStringLiteral("/abs/b.bml"), QStringLiteral("-")});
 	Finish(second);
 	EXPECT_EQ(second.exitCode(), 0);
-	EXPECT_EQ(ReadLine(first), QStringLiteral("argv %1 b.cht").arg(cwd));
+	EXPECT_EQ(second.readAllStandardOutput(), QByteArray());
+	EXPECT_EQ(ReadLine(first), QStringLiteral("argv %1 a file.cht /abs/b.bml -").arg(cwd));
 	EXPECT_EQ(ReadLine(first), QStringLiteral("front"));
 	Finish(first);
 	EXPECT_EQ(first.exitCode(), 0);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Menu bars, their menus and items: chosen with the mouse, by their shortcuts, and changed by the
 // window while they are shown.
 #include <Menu.h>

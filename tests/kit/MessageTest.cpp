@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A message's fields: items of one type under one name, found by their index.
 #include <Entry.h>
 #include <Message.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // main() for the tests that start programs of their own. They run in processes of their own:
 // the way Qt starts a program shares the memory of the parent for a moment, which
 // ThreadSanitizer cannot follow, so no kit window runs in them.

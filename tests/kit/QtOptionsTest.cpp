@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt's options on a program's command line: the kit takes out exactly what Qt takes, and leaves
 // the program's own options in their order.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows quitting: the close box, a "_QRQ" message, the application's quit and SIGTERM, and
 // windows shown and hidden from another window's thread.
 #include <AppDefs.h>

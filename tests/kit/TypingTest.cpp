@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Typing into text controls through the real QLineEdit, and into a text view through its
 // QPlainTextEdit, with the window's handlers running on the window's own thread meanwhile.
 #include <TextControl.h>

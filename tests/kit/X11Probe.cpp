@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Run under xvfb-run by X11Test: a window built only from kit calls, on a real X display.
 #include <Button.h>
 #include <RadioButton.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The X11 probe's tests, run on a virtual X display of their own.
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Short texts never touch the heap, in the string classes or in any conversion.
 #include "AllocationCounter.h"
 #include "ConverterCore.h"

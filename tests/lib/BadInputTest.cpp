@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random texts of every byte but NUL into every exported function: each answers with its fixed
 // length, either all dashes or only characters of its output alphabet.
 #include "LibTesting.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LibTesting.h"
 #include "itoabeos.h"
 

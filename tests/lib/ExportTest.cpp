@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libzandor.so exports exactly the conversion functions; the string classes and _itoa stay inside.
 // libzandor-c.so exports exactly the functions of zandor.h; the printed forms stay inside.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs zandor (the libraries, their development files and the Python module) from BUILD_DIR
 # into a fresh prefix under WORK_DIR, then configures, builds and runs the consumer project in
 # CONSUMER_SOURCE_DIR against it, with the same compilers and sanitizers as the build under test,

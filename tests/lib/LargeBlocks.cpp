@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LargeBlocks.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Gigabyte blocks at the cost of megabytes, for tests at the limits of sizes. While a LargeBlocks
 // lives, operator new serves every request from kLargeBlock bytes up to its budget from one small
 // piece of memory mapped over and over, with memory of its own only in the block's last

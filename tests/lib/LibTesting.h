@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers shared by the library's tests: tables of conversion cases, the alphabets of the
 // library's contract, and walks over every text or a deterministic random sample of texts.
 #ifndef LIB_TESTING_H

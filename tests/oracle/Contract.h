@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's contract, written down apart from the library so that the tests, the fuzzers and
 // the exhaustive checker hold it to one statement of it: each conversion's name, the form it reads
 // and the form it gives. A form is a fixed length over one alphabet; a refused input gives as many

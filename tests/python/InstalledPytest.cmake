@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the libraries and the Python module from BUILD_DIR into a fresh prefix under WORK_DIR
 # and runs pytest on TESTS_DIR with PYTHON, the module found through PYTHONPATH alone. Nothing is
 # written outside WORK_DIR: no byte code, no pytest cache, the tests' files in WORK_DIR/files.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Cheat files through the module: read as the emulator wrote them, written in another format and
 read back with every description, flag and effect; what a format cannot hold is said."""
 

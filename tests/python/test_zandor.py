@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The zandor module as a program uses it: codes and patches of every console both ways, the
 command's messages for bad input, and the module's own documentation."""
 

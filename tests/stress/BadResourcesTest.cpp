@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Damaged launcher images: a res/*.bmp that is empty, cut short or not an image at all is skipped
 // as if it were missing, and the launcher opens and works without it. Each case runs in a working
 // directory of its own whose res/ holds five damaged images and one good one, the good one showing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bursts of random edits on each converter window, sent as fast as the GUI thread takes them while
 // the window's thread runs the cascades they start. After every burst the window must come to rest
 // within Settle()'s deadline, every field's widget must show the field's text, one round of every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Consoles.h"
 
 #include <Control.h>

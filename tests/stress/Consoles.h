@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The four converter windows as the stress, load and leak tests see them: how the launcher opens
 // each, its fields, its modification codes, what its fields accept, and a code whose conversion is
 // known, to show that a window still converts after whatever was done to it.

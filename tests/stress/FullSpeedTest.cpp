@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Codes typed into each converter window at full speed: the click on "Clear", the click into the
 // first field and every key go to the window as the window system hands them on, one right after
 // the other, with no pause for the window's cascades. Once the window is at rest, its fields must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each converter window opened from the launcher and closed again, 500 times, by "Close" and by
 // its close box in turn. Every close gives the launcher back; the heap in use and the peak
 // resident size after the last close stay within a small margin of what they were after the first

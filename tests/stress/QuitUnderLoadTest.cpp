@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program told to quit while a converter window is open and typed into without a pause, its
 // cascades running: by SIGTERM, by SIGINT, by SIGHUP (its terminal closing), or by the
 // application's own quit request. The

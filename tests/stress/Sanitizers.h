@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which sanitizer the test was built with: the load tests scale their counts down under one, and
 // the memory test reads the heap the way the allocator in use counts it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole session as a user has it: the launcher with its six images, each converter window
 // opened in turn, a code typed and converted, the window closed, then "QUIT". Under LeakSanitizer
 // (the AddressSanitizer build) or valgrind the process must then end without a leak from our code:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt's own command-line options, which every Qt application accepts (-platform offscreen,
 // -style fusion, -reverse, -session NAME...): Qt takes them first, and the program reads its own
 // options from what is left. Qt-free, for the program's main().

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A file written atomically appears whole or not at all, never replaces a file unless told, and
 // leaves no temporary file behind when it fails.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An applier of BPS patches, our own, written from the format's public description: every action
 // (SourceRead, TargetRead, SourceCopy, TargetCopy), the numbers' encoding and the three checksums,
 // so that the tests check a patch as any applier takes it, not the writer's own reading of it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BPS patches checked by an applier of our own, written from the format's public description.
 #include <gtest/gtest.h>
 

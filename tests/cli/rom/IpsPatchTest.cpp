@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // IPS patches against hand-built files.
 #include <gtest/gtest.h>
 

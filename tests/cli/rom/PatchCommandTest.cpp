@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zandor patch, run as users run it: patched copies and IPS files byte for byte, and every refusal
 // leaving OUT uncreated and the ROM as it was.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Parts writing different bytes to one offset are found as they are applied; the first part's
 // byte stays.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The checksums a patched copy carries so that a game checking itself still runs.
 #include <gtest/gtest.h>
 

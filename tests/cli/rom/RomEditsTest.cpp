@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lines `where` prints and the items `patch` refuses.
 #include <gtest/gtest.h>
 

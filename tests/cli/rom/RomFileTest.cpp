@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a ROM file: the whole file, or a one-line reason and no bytes for what is no ROM file.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Recognising each console's ROM file by its content, and where its image lies in the file.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file offsets a patch of the console's address space lands on, per console and mapping.
 #include <gtest/gtest.h>
 

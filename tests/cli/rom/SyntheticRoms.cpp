@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SyntheticRoms.h"
 
 #include <zip.h>

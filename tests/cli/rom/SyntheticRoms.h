@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Synthetic ROM files for the tests: random bytes from a fixed seed, with just the headers each
 // console's format needs. Never a real game.
 #ifndef SYNTHETIC_ROMS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zandor where, run as users run it, on synthetic ROM files.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* zandor.h as a C program uses it: a table of codes per console through zandor_decode,
    zandor_encode and zandor_convert, items through zandor_identify, a cheat file read and
    written, every error with its

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the C library and its development files from BUILD_DIR into a fresh prefix under
 # WORK_DIR, compiles CInterfaceTest.c with the C compiler alone, as strict C99, against the
 # installed zandor-c.pc, and runs it. SANITIZE gives the build's sanitizers to the test too.

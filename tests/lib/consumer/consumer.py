@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Converts a code with the installed module, and checks that it uses the C library installed
 beside it: argv[1] is the prefix."""
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Decodes a code and encodes its patch back through the C interface. */
 #include <zandor/zandor.h>
 

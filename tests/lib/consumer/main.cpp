@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Converts a code and its patch back, using CString's own operations on the way. The program has
 // names of its own that generic headers would take: a String.h guard, a SupportDefs.h guard, an
 // int64 of another type.
