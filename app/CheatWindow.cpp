@@ -23,6 +23,7 @@
 #include "CheatRows.h"
 #include "ConverterForms.h"
 #include "ConverterKeys.h"
+#include "ConverterOpening.h"
 #include "Question.h"
 
 namespace {
@@ -41,6 +42,9 @@ constexpr uint32 kConsoleAnswer = 'cwcn';
 constexpr uint32 kLossAnswer = 'cwls';
 constexpr uint32 kSaveAs = 'cwsa';
 constexpr uint32 kSaveAsChosen = 'cwsc';
+constexpr uint32 kOpenInConverter = 'cwoc';
+// What a converter window posts when it closes, as to the launcher.
+constexpr uint32 kConverterClosed = 'qsne';
 
 enum Field : int32 { kEnabled, kDescription, kCode, kPatch, kNote };
 
@@ -147,6 +151,7 @@ void CheatWindow::AddMenus()
 	edit->AddItem(new BMenuItem("Delete", new BMessage(kDelete)));
 	edit->AddSeparatorItem();
 	edit->AddItem(new BMenuItem("Apply Hints", new BMessage(kApplyHints)));
+	edit->AddItem(new BMenuItem("Open in Converter", new BMessage(kOpenInConverter), 'E'));
 	bar->AddItem(edit);
 	AddChild(bar);
 }
@@ -175,6 +180,7 @@ void CheatWindow::AddList()
 	}
 	fList->SetModificationMessage(new BMessage(kEdited));
 	fList->SetEditEndedMessage(new BMessage(kEditEnded));
+	fList->SetInvocationMessage(new BMessage(kOpenInConverter));
 	AddChild(fList);
 	for (std::size_t index = 0; index < fFile.entries.size(); index++) {
 		auto* row = new BRow;
@@ -319,6 +325,23 @@ void CheatWindow::ApplyHints()
 	}
 }
 
+// The entry of the row double-clicked, or else the first one selected, in its console's converter
+// window, which this window makes way for: hidden, it cannot close before the converter window,
+// which shows it again as it closes.
+void CheatWindow::OpenInConverter(int32 row)
+{
+	if (row < 0)
+		row = fList->IndexOf(fList->CurrentSelection());
+	if (!fFile.console || fConverter != nullptr || row < 0 ||
+		static_cast<std::size_t>(row) >= fFile.entries.size())
+		return;
+	const std::vector<std::string>& parts = fFile.entries[static_cast<std::size_t>(row)].parts;
+	fConverter = NewConverterWith(*fFile.console, parts.empty() ? "" : parts.front(), this,
+		kConverterClosed);
+	fConverter->Show();
+	Hide();
+}
+
 void CheatWindow::DeleteSelected()
 {
 	std::vector<BRow*> selected;
@@ -435,6 +458,9 @@ void CheatWindow::Tell(const std::string& text)
 
 bool CheatWindow::QuitRequested()
 {
+	// Its converter window is to show it again when it closes.
+	if (fConverter != nullptr)
+		return false;
 	if (!fModified)
 		return true;
 	const std::string question = "Save the changes to " + LeafOf(fPath) + "?";
@@ -490,6 +516,13 @@ void CheatWindow::MessageReceived(BMessage* message)
 			break;
 		case kApplyHints:
 			ApplyHints();
+			break;
+		case kOpenInConverter:
+			OpenInConverter(row);
+			break;
+		case kConverterClosed:
+			// The converter window has shown this window again.
+			fConverter = nullptr;
 			break;
 		case kConsoleAnswer:
 			if (which >= 0 && static_cast<std::size_t>(which) < AllConsoles().size()) {

@@ -19,7 +19,8 @@ class BRow;
 // edited in place with the patch or the code following live as in the converter windows, copied,
 // and saved in the file's own format, where every entry left alone keeps its bytes, or as another
 // format, after saying what that format cannot hold. Its title is the file's name, marked while
-// there are unsaved changes, and closing it then asks first.
+// there are unsaved changes, and closing it then asks first. Ctrl+E or a double click opens an
+// entry's first part in its console's converter window.
 class CheatWindow : public BWindow {
 public:
 	// What a window with an id tells the application: whether it has unsaved changes ("id",
@@ -59,6 +60,7 @@ private:
 	void AddEntry();
 	void ToggleSelected();
 	void ApplyHints();
+	void OpenInConverter(int32 row);
 	void DeleteSelected();
 	void AskWhereToSave();
 	void SaveAsChosen(BMessage* answer);
@@ -70,6 +72,9 @@ private:
 	CheatFile fFile;
 	const CheatFormatInfo* fFormat;
 	BColumnListView* fList = nullptr;
+	// The converter window opened on an entry, which hides this window until it closes, as the
+	// launcher is hidden while its converter window is open.
+	BWindow* fConverter = nullptr;
 	std::unique_ptr<BFilePanel> fSavePanel;
 	// A save waiting for the user to accept what its format cannot hold.
 	std::optional<SaveTarget> fSaveWaiting;
