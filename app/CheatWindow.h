@@ -32,7 +32,8 @@ public:
 	static constexpr uint32 kDiscardBeforeQuit = 'cwdq';
 
 	// The window of the file at path, hidden; null, with why set, when it cannot be read as a
-	// cheat file. With an id, the window tells the application of its unsaved changes.
+	// cheat file. A file whose content does not show its format is read as the format the window
+	// asks for. With an id, the window tells the application of its unsaved changes.
 	static CheatWindow* Open(const std::string& path, std::string& why, int32 id = -1);
 
 	void MessageReceived(BMessage* message) override;
@@ -41,6 +42,8 @@ public:
 
 private:
 	CheatWindow(std::string path, CheatFile file, const CheatFormatInfo& format, int32 id);
+	// The window of a file still to be read, in the format it asks for.
+	CheatWindow(std::string path, std::string unread, int32 id);
 	~CheatWindow() override;
 
 	// Where a save goes, and in which format.
@@ -49,8 +52,14 @@ private:
 		const CheatFormatInfo* format;
 	};
 
+	static std::optional<CheatFile> ReadAs(const std::string& path, const std::string& bytes,
+		const CheatFormatInfo& format, std::string& why);
+
 	void AddMenus();
 	void AddList();
+	void ShowFile();
+	void AskForTheFormat(const std::string& why);
+	void FormatAnswered(int32 which);
 	void AskForTheConsole();
 	void ShowEntry(std::size_t index);
 	void ShowEverything();
@@ -70,7 +79,9 @@ private:
 
 	std::string fPath;
 	CheatFile fFile;
+	// Null, with the file's bytes unread, until the user says which format they are.
 	const CheatFormatInfo* fFormat;
+	std::string fUnread;
 	BColumnListView* fList = nullptr;
 	// The converter window opened on an entry, which hides this window until it closes, as the
 	// launcher is hidden while its converter window is open.

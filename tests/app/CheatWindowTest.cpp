@@ -452,4 +452,32 @@ TEST_F(CheatWindowTest, QuittingWithAConverterWindowOpenClosesBoth)
 	EXPECT_EQ(be_app->CountWindows(), 0);
 }
 
+// Snes9x's older records, without the two marks its reader knows them by: no reader recognises
+// the bytes, so the window asks which format they are, and again after a wrong answer.
+TEST_F(CheatWindowTest, WhenTheContentDoesNotTellTheFormatTheWindowAsks)
+{
+	std::string record(28, '\0');
+	record.replace(1, 4, "\x63\xBF\x0D\x7E");
+	record.replace(8, 5, "Lives");
+	for (const char* answer : {"Cancel", "snes9x"}) {
+		SCOPED_TRACE(answer);
+		ASSERT_NO_FATAL_FAILURE(OpenInstead(folder / "lives.cht", record));
+		EXPECT_TRUE(Shown().empty());
+		BWindow* question = OtherWindow();
+		ASSERT_NE(question, nullptr);
+		app_testing::Click(app_testing::ControlLabelled(question, "mesen"));
+		question = OtherWindow();
+		ASSERT_NE(question, nullptr);
+		EXPECT_EQ(WindowTitled("lives.cht"), window);
+		app_testing::Click(app_testing::ControlLabelled(question, answer));
+		const bool closed = WindowTitled("lives.cht") == nullptr;
+		EXPECT_EQ(closed, std::string(answer) == "Cancel");
+		if (closed)
+			window = nullptr;
+	}
+	EXPECT_EQ(OtherWindow(), nullptr);
+	EXPECT_EQ(Shown()[0][1], "Lives");
+	EXPECT_EQ(Shown()[0][2], "7E0DBF:63");
+}
+
 }  // namespace
