@@ -54,7 +54,8 @@ std::optional<BmlNode> NodeOf(std::string_view text)
 			return std::nullopt;
 		node.value = rest.substr(2, close - 2);
 	} else if (rest.starts_with('=')) {
-		node.value = rest.substr(1, rest.find(' ') == std::string_view::npos ? std::string_view::npos : rest.find(' ') - 1);
+		node.value = rest.substr(1,
+			rest.find(' ') == std::string_view::npos ? std::string_view::npos : rest.find(' ') - 1);
 	} else if (!Trimmed(rest).empty() && !rest.starts_with(' ')) {
 		return std::nullopt;
 	}
@@ -104,7 +105,8 @@ std::optional<std::string> PatchOfDecodedCode(std::string_view code)
 	std::string_view address = code.substr(0, equals);
 	std::string_view rest = code.substr(equals + 1);
 	size_t question = rest.find('?');
-	std::string_view compare = question == std::string_view::npos ? std::string_view() : rest.substr(0, question);
+	std::string_view compare =
+		question == std::string_view::npos ? std::string_view() : rest.substr(0, question);
 	std::string_view value = question == std::string_view::npos ? rest : rest.substr(question + 1);
 	if (!HexNumber(address) || !HexNumber(value) || value.size() != 2 ||
 		(question != std::string_view::npos && (!HexNumber(compare) || compare.size() != 2)))
@@ -142,11 +144,7 @@ bool ReadBmlCheats(std::string_view bytes, CheatFile& file, std::string& error)
 	CheatEntry* entry = nullptr;  // the cheat whose lines these are, while they are deeper
 	TextLines lines(bytes);
 	TextLine line;
-	while (lines.Next(line)) {
-		if (std::optional<std::string> fault = LongLineFault(line)) {
-			error = *fault;
-			return false;
-		}
+	while (lines.NextOfCheats(line, error)) {
 		if (IsSkipped(line.text)) {
 			(entry ? entry->source : pending) += line.bytes;
 			continue;
@@ -171,15 +169,10 @@ bool ReadBmlCheats(std::string_view bytes, CheatFile& file, std::string& error)
 			pending += line.bytes;
 			continue;
 		}
-		entry = &file.entries.emplace_back();
-		entry->line = line.number;
-		entry->index = static_cast<long>(file.entries.size() - 1);
-		entry->leading = std::move(pending);
-		pending.clear();
-		entry->source = line.bytes;
+		entry = &StartEntry(file, line, pending);
 	}
 	file.trailing = std::move(pending);
-	return true;
+	return error.empty();
 }
 
 void WriteBmlCheats(const CheatFile& file, CheatFormat format, std::string_view formatName,
@@ -191,10 +184,7 @@ void WriteBmlCheats(const CheatFile& file, CheatFormat format, std::string_view 
 	for (size_t i = 0; i < file.entries.size(); i++) {
 		const CheatEntry& entry = file.entries[i];
 		EntryLosses entryLosses(losses, i);
-		if (sameFormat)
-			out += entry.leading;
-		if (KeepsSource(file, entry, format, static_cast<long>(i))) {
-			AppendSource(out, entry.source);
+		if (PutKept(file, i, format, out)) {
 			wroteCheat = true;
 			continue;
 		}

@@ -7,5 +7,6 @@
 
 void WriteBsnes(const CheatFile& file, std::string& out, std::vector<CheatLoss>& losses)
 {
-	WriteBmlCheats(file, CheatFormat::Bsnes, "bsnes", {Console::Snes, Console::GameBoy}, out, losses);
+	WriteBmlCheats(file, CheatFormat::Bsnes, "bsnes", {Console::Snes, Console::GameBoy}, out,
+		losses);
 }

@@ -17,7 +17,19 @@
 
 #include "Console.h"
 
-enum class CheatFormat { RetroArch, Bsnes, Snes9x, Fceux, Mesen, Nestopia, Mgba, Pat, Mister, SameBoy, List };
+enum class CheatFormat {
+	RetroArch,
+	Bsnes,
+	Snes9x,
+	Fceux,
+	Mesen,
+	Nestopia,
+	Mgba,
+	Pat,
+	Mister,
+	SameBoy,
+	List
+};
 
 struct CheatEntry {
 	std::string description;
@@ -39,12 +51,18 @@ struct CheatEntry {
 	void Edited() { source.clear(); }
 };
 
+// How a format's entries are counted in messages: by the line they start on, or one by one.
+enum class EntryPlace { Line, Record };
+
 struct CheatFile {
 	CheatFormat format = CheatFormat::List;
+	EntryPlace place = EntryPlace::Line;
 	std::optional<Console> console;
 	std::vector<CheatEntry> entries;
 	// The text after the last entry that belongs to none.
 	std::string trailing;
+	// Whether the file started with a byte-order mark, which its own format's writer puts back.
+	bool byteOrderMark = false;
 };
 
 #endif  // CHEATS_CHEAT_FILE_H

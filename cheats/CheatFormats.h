@@ -26,13 +26,14 @@ struct CheatLoss {
 
 using CheatBid = int (*)(std::string_view bytes);
 // Reads bytes into file, whose console is set beforehand when it is known; false with error set
-// ("line 3: ...") when the bytes are not a file of the format.
+// ("line 3: ...") when the bytes are not a file of the format, and error empty when they are.
 using CheatReader = bool (*)(std::string_view bytes, CheatFile& file, std::string& error);
-using CheatWriter = void (*)(const CheatFile& file, std::string& out, std::vector<CheatLoss>& losses);
+using CheatWriter = void (*)(const CheatFile& file, std::string& out,
+	std::vector<CheatLoss>& losses);
 
 struct CheatFormatInfo {
 	CheatFormat format;
-	std::string_view name;  // "retroarch", "bsnes", ...
+	std::string_view name;   // "retroarch", "bsnes", ...
 	std::string_view title;  // "RetroArch .cht", ...
 	bool binary;
 	CheatBid bid;
@@ -43,8 +44,12 @@ struct CheatFormatInfo {
 std::span<const CheatFormatInfo> CheatFormats();
 const CheatFormatInfo* CheatFormatNamed(std::string_view name);
 const CheatFormatInfo& CheatFormatOf(CheatFormat format);
-// The format whose bid for bytes is highest, or none when every format bids 0.
-const CheatFormatInfo* RecognisedCheatFormat(std::string_view bytes);
+// The format whose bid for bytes is highest, or none when no format bids more than least.
+const CheatFormatInfo* RecognisedCheatFormat(std::string_view bytes, int least = 0);
+
+// The bid above which a file is one of its format beyond doubt: code lists are also .pat and
+// mGBA files to the letter, and are read as lists where a list is expected.
+inline constexpr int kCertainBid = 50;
 // "retroarch, bsnes, ...": the names for messages and help.
 std::string CheatFormatNames();
 

@@ -2,12 +2,7 @@
 #include "CheatText.h"
 
 #include "CheatFormats.h"
-
-namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-}  // namespace
+#include "TextScan.h"
 
 TextLines::TextLines(std::string_view text) : fText(text) {}
 
@@ -24,9 +19,18 @@ bool TextLines::Next(TextLine& line)
 	line.text = fText.substr(start, textEnd - start);
 	line.bytes = fText.substr(start, next - start);
 	line.number = ++fNumber;
-	if (line.number == 1 && line.text.starts_with(kByteOrderMark))
-		line.text.remove_prefix(kByteOrderMark.size());
 	fAt = next;
+	return true;
+}
+
+bool TextLines::NextOfCheats(TextLine& line, std::string& error)
+{
+	if (!Next(line))
+		return false;
+	if (std::optional<std::string> fault = LongLineFault(line)) {
+		error = *fault;
+		return false;
+	}
 	return true;
 }
 
@@ -43,7 +47,11 @@ bool IsUtf8(std::string_view text)
 	size_t i = 0;
 	while (i < text.size()) {
 		unsigned char c = static_cast<unsigned char>(text[i]);
-		size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+		size_t length = c < 0x80 ? 1
+			: (c >> 5) == 6      ? 2
+			: (c >> 4) == 14     ? 3
+			: (c >> 3) == 30     ? 4
+								 : 0;
 		if (length == 0 || (length > 1 && c < 0xC2) || i + length > text.size())
 			return false;
 		for (size_t k = 1; k < length; k++) {
@@ -86,4 +94,45 @@ std::string HexDigits(uint32_t value, int digits, bool upper)
 std::string LineFault(long line, std::string_view message)
 {
 	return "line " + std::to_string(line) + ": " + std::string(message);
+}
+
+bool HoldsConsole(CheatFile& file, Console console, std::string_view formatName, std::string& error)
+{
+	if (file.console && *file.console != console) {
+		error = std::string(formatName) + " holds " + std::string(ConsoleTitle(console)) +
+			" cheats, not " + std::string(ConsoleTitle(*file.console)) + " ones";
+		return false;
+	}
+	file.console = console;
+	return true;
+}
+
+std::string Quoted(std::string_view text)
+{
+	std::string quoted = "'";
+	for (char c : text)
+		quoted += c == '\n' || c == '\r' ? ' ' : c;
+	return quoted + "'";
+}
+
+CheatEntry& StartEntry(CheatFile& file, const TextLine& line, std::string& pending)
+{
+	CheatEntry& entry = file.entries.emplace_back();
+	entry.line = line.number;
+	entry.index = static_cast<long>(file.entries.size() - 1);
+	entry.leading = std::move(pending);
+	pending.clear();
+	entry.source = line.bytes;
+	return entry;
+}
+
+std::string_view FirstFilledLine(std::string_view bytes)
+{
+	TextLines lines(bytes.substr(0, 4096));
+	TextLine line;
+	while (lines.Next(line)) {
+		if (!Trimmed(line.text).empty())
+			return line.text;
+	}
+	return {};
 }

@@ -9,17 +9,22 @@
 #include <string>
 #include <string_view>
 
+struct CheatEntry;
+struct CheatFile;
+
 struct TextLine {
-	std::string_view text;  // without its line end (\n, \r\n)
-	std::string_view bytes;  // with it (and, first, a byte-order mark): what a writer puts back
+	std::string_view text;   // without its line end (\n, \r\n)
+	std::string_view bytes;  // with it: what a writer puts back unchanged
 	long number = 0;         // from 1
 };
 
-// The lines of a text; a byte-order mark at its start is left out of the first line's text.
+// The lines of a text.
 class TextLines {
 public:
 	explicit TextLines(std::string_view text);
 	bool Next(TextLine& line);
+	// Next, for a reader: false too at a line longer than any cheat's, with error set to say so.
+	bool NextOfCheats(TextLine& line, std::string& error);
 	// Where the next line starts, for cutting the text between two lines.
 	size_t Offset() const { return fAt; }
 	std::string_view Text() const { return fText; }
@@ -29,6 +34,14 @@ private:
 	size_t fAt = 0;
 	long fNumber = 0;
 };
+
+// A new entry of file that starts at line: the pending text (what came since the last entry)
+// becomes its leading text and the line its source.
+CheatEntry& StartEntry(CheatFile& file, const TextLine& line, std::string& pending);
+
+// The text of the first line of bytes that holds more than blanks, among its first 4096 bytes,
+// as a bid reads it; empty when there is none.
+std::string_view FirstFilledLine(std::string_view bytes);
 
 // "line N: message" when the line's text is longer than any cheat's, else none.
 std::optional<std::string> LongLineFault(const TextLine& line);
@@ -42,5 +55,13 @@ std::optional<uint32_t> HexNumber(std::string_view digits);
 std::string HexDigits(uint32_t value, int digits, bool upper);
 
 std::string LineFault(long line, std::string_view message);
+// text in quotes for a message of one line: its line ends written as blanks.
+std::string Quoted(std::string_view text);
+
+enum class Console;
+// Sets the file's console to the one its format holds; false with error set when the file was
+// said to be of another console's.
+bool HoldsConsole(CheatFile& file, Console console, std::string_view formatName,
+	std::string& error);
 
 #endif  // CHEATS_CHEAT_TEXT_H

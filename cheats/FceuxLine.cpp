@@ -22,7 +22,8 @@ std::optional<FceuxLine> FceuxLineOf(std::string_view text)
 		return std::nullopt;
 	std::optional<uint32_t> address = HexNumber(text.substr(0, 4));
 	std::optional<uint32_t> value = HexNumber(text.substr(5, 2));
-	std::optional<uint32_t> compare = compared ? HexNumber(text.substr(8, 2)) : std::optional<uint32_t>(0);
+	std::optional<uint32_t> compare =
+		compared ? HexNumber(text.substr(8, 2)) : std::optional<uint32_t>(0);
 	if (!address || !value || !compare)
 		return std::nullopt;
 	line.address = *address;

@@ -31,28 +31,19 @@ std::string NameOf(std::string_view name)
 
 int BidFceux(std::string_view bytes)
 {
-	TextLines lines(bytes.substr(0, 4096));
-	TextLine line;
-	while (lines.Next(line)) {
-		if (Trimmed(line.text).empty())
-			continue;
-		return FceuxLineOf(line.text) ? 70 : 0;
-	}
-	return 0;
+	std::string_view first = FirstFilledLine(bytes);
+	return !first.empty() && FceuxLineOf(first) ? 70 : 0;
 }
 
 bool ReadFceux(std::string_view bytes, CheatFile& file, std::string& error)
 {
 	file.format = CheatFormat::Fceux;
-	file.console = Console::Nes;
+	if (!HoldsConsole(file, Console::Nes, "FCEUX", error))
+		return false;
 	std::string pending;
 	TextLines lines(bytes);
 	TextLine line;
-	while (lines.Next(line)) {
-		if (std::optional<std::string> fault = LongLineFault(line)) {
-			error = *fault;
-			return false;
-		}
+	while (lines.NextOfCheats(line, error)) {
 		if (Trimmed(line.text).empty()) {
 			pending += line.bytes;
 			continue;
@@ -62,16 +53,11 @@ bool ReadFceux(std::string_view bytes, CheatFile& file, std::string& error)
 			error = LineFault(line.number, "not an FCEUX cheat line ([S][C][:]aaaa:vv[:cc]:name)");
 			return false;
 		}
-		CheatEntry& entry = file.entries.emplace_back();
+		CheatEntry& entry = StartEntry(file, line, pending);
 		entry.description = NameOf(cheat->name);
 		entry.enabled = cheat->enabled;
 		entry.parts.push_back(PrintedPatch(*cheat));
-		entry.line = line.number;
-		entry.index = static_cast<long>(file.entries.size() - 1);
-		entry.leading = std::move(pending);
-		pending.clear();
-		entry.source = line.bytes;
 	}
 	file.trailing = std::move(pending);
-	return true;
+	return error.empty();
 }

@@ -18,23 +18,14 @@ void WriteFceux(const CheatFile& file, std::string& out, std::vector<CheatLoss>&
 	for (size_t i = 0; i < file.entries.size(); i++) {
 		const CheatEntry& entry = file.entries[i];
 		EntryLosses entryLosses(losses, i);
-		if (sameFormat)
-			out += entry.leading;
-		if (KeepsSource(file, entry, CheatFormat::Fceux, static_cast<long>(i))) {
-			AppendSource(out, entry.source);
+		if (PutKept(file, i, CheatFormat::Fceux, out))
 			continue;
-		}
-		if (file.console && *file.console != Console::Nes) {
-			entryLosses.LeaveOut("FCEUX holds NES cheats only");
-			continue;
-		}
 		std::optional<std::vector<PartEffect>> effects =
-			EffectsOfParts(Console::Nes, entry, kName, entryLosses);
+			OneConsolesPatches(file, entry, Console::Nes, kName, entryLosses);
 		if (!effects)
 			continue;
-		if (effects->size() > 1)
-			entryLosses.Note("its " + std::to_string(effects->size()) + " parts are written as as many FCEUX cheats");
-		std::string name = Carried(entry.description, "", ' ', "its description", kName, entryLosses);
+		std::string name =
+			Carried(entry.description, "", ' ', "its description", kName, entryLosses);
 		for (const PartEffect& effect : *effects) {
 			FceuxLine line;
 			line.substitute = PatchesRom(Console::Nes, effect);

@@ -5,9 +5,9 @@
 
 #include "CheatFormats.h"
 
-#define CHEATS_DECLARE_FORMAT(Name)                                                     \
-	int Bid##Name(std::string_view bytes);                                               \
-	bool Read##Name(std::string_view bytes, CheatFile& file, std::string& error);        \
+#define CHEATS_DECLARE_FORMAT(Name)                                                                \
+	int Bid##Name(std::string_view bytes);                                                         \
+	bool Read##Name(std::string_view bytes, CheatFile& file, std::string& error);                  \
 	void Write##Name(const CheatFile& file, std::string& out, std::vector<CheatLoss>& losses);
 
 CHEATS_DECLARE_FORMAT(RetroArch)
@@ -16,6 +16,10 @@ CHEATS_DECLARE_FORMAT(Snes9x)
 CHEATS_DECLARE_FORMAT(Fceux)
 CHEATS_DECLARE_FORMAT(Mesen)
 CHEATS_DECLARE_FORMAT(Nestopia)
+CHEATS_DECLARE_FORMAT(Mgba)
+CHEATS_DECLARE_FORMAT(Pat)
+CHEATS_DECLARE_FORMAT(SameBoy)
+CHEATS_DECLARE_FORMAT(Mister)
 CHEATS_DECLARE_FORMAT(List)
 
 #undef CHEATS_DECLARE_FORMAT

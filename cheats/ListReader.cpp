@@ -17,18 +17,14 @@ bool ReadList(std::string_view bytes, CheatFile& file, std::string& error)
 	std::string pending;
 	TextLines lines(bytes);
 	TextLine line;
-	while (lines.Next(line)) {
-		if (std::optional<std::string> fault = LongLineFault(line)) {
-			error = *fault;
-			return false;
-		}
+	while (lines.NextOfCheats(line, error)) {
 		std::string_view text = Trimmed(line.text);
 		if (text.empty() || text.front() == '#') {
 			pending += line.bytes;
 			continue;
 		}
 		size_t length = FirstWordLength(text);
-		CheatEntry& entry = file.entries.emplace_back();
+		CheatEntry& entry = StartEntry(file, line, pending);
 		entry.description = Trimmed(text.substr(length));
 		std::string_view code = text.substr(0, length);
 		while (!code.empty()) {
@@ -39,12 +35,7 @@ bool ReadList(std::string_view bytes, CheatFile& file, std::string& error)
 				break;
 			code.remove_prefix(plus + 1);
 		}
-		entry.line = line.number;
-		entry.index = static_cast<long>(file.entries.size() - 1);
-		entry.leading = std::move(pending);
-		pending.clear();
-		entry.source = line.bytes;
 	}
 	file.trailing = std::move(pending);
-	return true;
+	return error.empty();
 }

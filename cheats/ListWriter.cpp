@@ -7,7 +7,6 @@
 namespace {
 
 constexpr std::string_view kName = "a plain list";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -17,12 +16,8 @@ void WriteList(const CheatFile& file, std::string& out, std::vector<CheatLoss>& 
 	for (size_t i = 0; i < file.entries.size(); i++) {
 		const CheatEntry& entry = file.entries[i];
 		EntryLosses entryLosses(losses, i);
-		if (sameFormat)
-			out += entry.leading;
-		if (KeepsSource(file, entry, CheatFormat::List, static_cast<long>(i))) {
-			AppendSource(out, entry.source);
+		if (PutKept(file, i, CheatFormat::List, out))
 			continue;
-		}
 		if (entry.parts.empty()) {
 			entryLosses.LeaveOut("it has no code, which a plain list needs");
 			continue;
@@ -35,10 +30,6 @@ void WriteList(const CheatFile& file, std::string& out, std::vector<CheatLoss>& 
 				code += '+';
 			code += Carried(part, " \t\v\f#+", '_', "its code", kName, entryLosses);
 		}
-		// A code that starts the file with the bytes of a byte-order mark would lose them to the
-		// reader, which skips a mark: one written before it keeps them.
-		if (out.empty() && code.starts_with(kByteOrderMark))
-			out += kByteOrderMark;
 		out += code;
 		if (!entry.description.empty()) {
 			out += '\t';

@@ -20,7 +20,8 @@ std::string PartOf(const MesenType& type, std::string_view code)
 		return std::string(code);
 	std::optional<uint32_t> address = HexNumber(code.substr(0, 4));
 	std::optional<uint32_t> value = code.size() >= 7 ? HexNumber(code.substr(5, 2)) : std::nullopt;
-	std::optional<uint32_t> compare = code.size() == 10 ? HexNumber(code.substr(8, 2)) : std::nullopt;
+	std::optional<uint32_t> compare =
+		code.size() == 10 ? HexNumber(code.substr(8, 2)) : std::nullopt;
 	if (!address || !value || (code.size() != 7 && !compare))
 		return std::string(code);
 	std::string patch = HexDigits(*address, 4, true);
@@ -51,7 +52,8 @@ bool TakeCheat(const Json& cheat, size_t place, CheatFile& file, std::string& er
 		return false;
 	}
 	if (!type->console) {
-		error = where + "a " + std::string(type->name) + " cheat is for a console this does not convert";
+		error = where + "a " + std::string(type->name) +
+			" cheat is for a console this does not convert";
 		return false;
 	}
 	if (file.console && *file.console != *type->console) {
@@ -73,13 +75,16 @@ bool TakeCheat(const Json& cheat, size_t place, CheatFile& file, std::string& er
 			return false;
 		}
 		if (isString && value.get_ref<const std::string&>().size() > kLongestCheatText) {
-			error = where + "its " + key + " is longer than " + std::to_string(kLongestCheatText) + " characters";
+			error = where + "its " + key + " is longer than " + std::to_string(kLongestCheatText) +
+				" characters";
 			return false;
 		}
 	}
 	entry.description = cheat.value("Description", "");
 	entry.enabled = cheat.value("Enabled", true);
-	std::string_view codes = cheat.contains("Codes") ? std::string_view(cheat["Codes"].get_ref<const std::string&>()) : "";
+	std::string_view codes = cheat.contains("Codes")
+		? std::string_view(cheat["Codes"].get_ref<const std::string&>())
+		: "";
 	while (!codes.empty()) {
 		size_t end = codes.find('\n');
 		std::string_view code = Trimmed(codes.substr(0, end));
@@ -108,6 +113,7 @@ int BidMesen(std::string_view bytes)
 bool ReadMesen(std::string_view bytes, CheatFile& file, std::string& error)
 {
 	file.format = CheatFormat::Mesen;
+	file.place = EntryPlace::Record;
 	Json document = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
 	if (document.is_discarded()) {
 		error = "not JSON";

@@ -10,7 +10,7 @@
 #include "Console.h"
 
 struct MesenType {
-	std::string_view name;  // "NesGameGenie", ...
+	std::string_view name;           // "NesGameGenie", ...
 	std::optional<Console> console;  // none for the PC Engine's
 };
 

@@ -50,7 +50,8 @@ std::optional<TypedCode> PatchCode(Console console, const PartEffect& effect)
 {
 	switch (console) {
 		case Console::Nes: {
-			std::string code = HexDigits(effect.address, 4, true) + ":" + HexDigits(effect.value, 2, true);
+			std::string code =
+				HexDigits(effect.address, 4, true) + ":" + HexDigits(effect.value, 2, true);
 			if (effect.compare)
 				code += ":" + HexDigits(*effect.compare, 2, true);
 			return TypedCode{"NesCustom", code};
@@ -58,7 +59,8 @@ std::optional<TypedCode> PatchCode(Console console, const PartEffect& effect)
 		case Console::Snes:
 			if (effect.compare)
 				return std::nullopt;
-			return TypedCode{"SnesProActionReplay", HexDigits(effect.address, 6, true) + HexDigits(effect.value, 2, true)};
+			return TypedCode{"SnesProActionReplay",
+				HexDigits(effect.address, 6, true) + HexDigits(effect.value, 2, true)};
 		case Console::GameBoy:
 			if (PatchesRom(console, effect)) {
 				std::optional<std::string> code = CodeOfEffect(console, effect);
@@ -68,8 +70,10 @@ std::optional<TypedCode> PatchCode(Console console, const PartEffect& effect)
 			}
 			if (effect.compare)
 				return std::nullopt;
-			return TypedCode{"GbGameShark", "01" + HexDigits(effect.value, 2, true) +
-					HexDigits(effect.address & 0xFF, 2, true) + HexDigits(effect.address >> 8, 2, true)};
+			return TypedCode{"GbGameShark",
+				"01" + HexDigits(effect.value, 2, true) +
+					HexDigits(effect.address & 0xFF, 2, true) +
+					HexDigits(effect.address >> 8, 2, true)};
 		default:
 			return std::nullopt;
 	}
@@ -77,7 +81,8 @@ std::optional<TypedCode> PatchCode(Console console, const PartEffect& effect)
 
 // The part as a code of one of Mesen's types; a part no form reads keeps the type its entry was
 // read with.
-std::optional<TypedCode> TypedPart(Console console, std::string_view part, std::string_view keptType)
+std::optional<TypedCode> TypedPart(Console console, std::string_view part,
+	std::string_view keptType)
 {
 	if (std::optional<TypedCode> code = GameGenieCode(console, part))
 		return code;
@@ -115,22 +120,26 @@ void AddEntry(const CheatFile& file, const CheatEntry& entry, Json& cheats, Entr
 		losses.LeaveOut("it has no code, which Mesen needs");
 		return;
 	}
-	std::string_view keptType = file.format == CheatFormat::Mesen ? KeptType(entry) : std::string_view();
+	std::string_view keptType =
+		file.format == CheatFormat::Mesen ? KeptType(entry) : std::string_view();
 	std::vector<std::pair<std::string_view, std::string>> groups;  // codes by type, in order
 	for (const std::string& part : entry.parts) {
 		std::optional<TypedCode> code = TypedPart(*console, part, keptType);
 		if (!code || !IsUtf8(code->code)) {
-			losses.LeaveOut("'" + part + "' is no code Mesen takes for " + std::string(ConsoleTitle(*console)));
+			losses.LeaveOut(
+				"'" + part + "' is no code Mesen takes for " + std::string(ConsoleTitle(*console)));
 			return;
 		}
-		auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == code->type; });
+		auto group = std::find_if(groups.begin(), groups.end(),
+			[&](const auto& g) { return g.first == code->type; });
 		if (group == groups.end())
 			groups.emplace_back(code->type, code->code);
 		else
 			group->second += "\n" + code->code;
 	}
 	if (groups.size() > 1)
-		losses.Note("its parts are of " + std::to_string(groups.size()) + " types, written as as many Mesen cheats");
+		losses.Note("its parts are of " + std::to_string(groups.size()) +
+			" types, written as as many Mesen cheats");
 	for (const auto& [type, codes] : groups)
 		cheats.push_back(CheatOf(entry, type, codes));
 }

@@ -54,11 +54,15 @@ int BidNestopia(std::string_view bytes)
 bool ReadNestopia(std::string_view bytes, CheatFile& file, std::string& error)
 {
 	file.format = CheatFormat::Nestopia;
-	file.console = Console::Nes;
+	file.place = EntryPlace::Record;
+	if (!HoldsConsole(file, Console::Nes, "Nestopia", error))
+		return false;
 	pugi::xml_document document;
-	pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
+	pugi::xml_parse_result parsed =
+		document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
 	if (!parsed) {
-		error = "not XML: " + std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset);
+		error = "not XML: " + std::string(parsed.description()) + " at byte " +
+			std::to_string(parsed.offset);
 		return false;
 	}
 	pugi::xml_node root = document.document_element();
@@ -84,7 +88,8 @@ bool ReadNestopia(std::string_view bytes, CheatFile& file, std::string& error)
 		}
 		std::string_view description = cheat.child("description").text().get();
 		if (description.size() > kLongestCheatText || part.size() > kLongestCheatText) {
-			error = "cheat " + std::to_string(place) + ": longer than " + std::to_string(kLongestCheatText) + " characters";
+			error = "cheat " + std::to_string(place) + ": longer than " +
+				std::to_string(kLongestCheatText) + " characters";
 			return false;
 		}
 		CheatEntry& entry = file.entries.emplace_back();

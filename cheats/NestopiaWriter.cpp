@@ -42,19 +42,14 @@ void WriteNestopia(const CheatFile& file, std::string& out, std::vector<CheatLos
 	for (size_t i = 0; i < file.entries.size(); i++) {
 		const CheatEntry& entry = file.entries[i];
 		EntryLosses entryLosses(losses, i);
-		if (file.console && *file.console != Console::Nes) {
-			entryLosses.LeaveOut("Nestopia holds NES cheats only");
-			continue;
-		}
 		if (!IsUtf8(entry.description) || entry.description.find('\0') != std::string::npos) {
 			entryLosses.LeaveOut("its description is not UTF-8 text, which Nestopia's XML needs");
 			continue;
 		}
-		std::optional<std::vector<PartEffect>> effects = EffectsOfParts(Console::Nes, entry, kName, entryLosses);
+		std::optional<std::vector<PartEffect>> effects =
+			OneConsolesPatches(file, entry, Console::Nes, kName, entryLosses);
 		if (!effects)
 			continue;
-		if (effects->size() > 1)
-			entryLosses.Note("its " + std::to_string(effects->size()) + " parts are written as as many Nestopia cheats");
 		for (const PartEffect& effect : *effects)
 			AddCheat(root, entry, effect);
 	}

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "PartEffect.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+
 #include "CheatText.h"
+#include "MemoryMap.h"
 #include "PartConversion.h"
 #include "PrintedForms.h"
+#include "Readings.h"
 #include "TextScan.h"
 
 namespace {
@@ -20,7 +26,8 @@ std::optional<PartEffect> PatchOfText(Console console, std::string_view text)
 	std::optional<uint32_t> address = HexNumber(head.substr(0, question));
 	std::optional<uint32_t> value = HexNumber(text.substr(colon + 1));
 	size_t addressLength = question == std::string_view::npos ? head.size() : question;
-	if (!address || !value || text.size() - colon - 1 != static_cast<size_t>(ValueDigits(console)) ||
+	if (!address || !value ||
+		text.size() - colon - 1 != static_cast<size_t>(ValueDigits(console)) ||
 		addressLength > static_cast<size_t>(AddressDigits(console)))
 		return std::nullopt;
 	PartEffect effect{*address, std::nullopt, *value, false};
@@ -48,21 +55,26 @@ int ValueDigits(Console console)
 std::optional<PartEffect> EffectOfPart(Console console, std::string_view part)
 {
 	part = Trimmed(part);
-	FormReading form;
-	std::string reason;
-	ReadForm(console, part, form, reason);
-	if (form.kind == FormKind::Code) {
-		ConvertedPart converted;
-		if (!ConvertPart(console, form, converted))
-			return std::nullopt;
-		return PartEffect{converted.address, converted.Compare(), converted.Value(), true};
+	std::array<Reading, kMostReadings> readings;
+	size_t count = std::min(IdentifyItem(part, console, readings), readings.size());
+	const Reading* chosen = nullptr;
+	for (const Reading& reading : std::span(readings).first(count)) {
+		if (!reading.decoded)
+			continue;
+		// Eight SNES digits are a Game Genie code or a Pro Action Replay code; without a dash
+		// the emulators read them as the latter.
+		if (!chosen ||
+			(reading.device == Device::ProActionReplay && console == Console::Snes &&
+				part.find('-') == std::string_view::npos))
+			chosen = &reading;
 	}
-	if (form.kind == FormKind::Ambiguous && part.size() == 8) {
-		std::optional<uint32_t> digits = HexNumber(part);
-		if (digits)
-			return PartEffect{*digits >> 8, std::nullopt, *digits & 0xFF, false};
-	}
-	return PatchOfText(console, part);
+	if (!chosen)
+		return PatchOfText(console, part);
+	PartEffect effect{chosen->address, std::nullopt, chosen->value,
+		chosen->device == Device::GameGenie};
+	if (chosen->compare)
+		effect.compare = *chosen->compare;
+	return effect;
 }
 
 std::string PrintedEffect(Console console, const PartEffect& effect)
@@ -93,21 +105,5 @@ std::optional<std::string> CodeOfEffect(Console console, const PartEffect& effec
 
 bool PatchesRom(Console console, const PartEffect& effect)
 {
-	uint32_t address = effect.address;
-	switch (console) {
-		case Console::Nes:
-			return address >= 0x8000 && address <= 0xFFFF;
-		case Console::Snes: {
-			uint32_t bank = address >> 16;
-			bool systemArea = (bank & 0x7F) < 0x40 && (address & 0xFFFF) < 0x6000;
-			return address <= 0xFFFFFF && bank != 0x7E && bank != 0x7F && !systemArea;
-		}
-		case Console::Genesis:
-			return address < 0x400000;
-		case Console::GameBoy:
-			return address < 0x8000;
-		case Console::GameGear:
-			return address < 0xC000;
-	}
-	return false;
+	return MemoryKindAt(console, effect.address) == MemoryKind::Rom;
 }

@@ -20,9 +20,10 @@ struct PartEffect {
 	bool fromCode = false;
 };
 
-// The effect of a part in a file of the console; none for another device's code or a text that
-// is no code or patch of the console. Eight SNES digits without a dash read as the patch
-// AAAAAAVV, as the emulators read them.
+// The effect of a part in a file of the console, as its decoded reading (forms' Readings) gives
+// it, or a SNES patch with a compare value as bsnes and Snes9x keep them; none for a code that is
+// not decoded (encrypted, a template) or a text that is no code. Eight SNES digits without a dash
+// read as a Pro Action Replay code, as the emulators read them.
 std::optional<PartEffect> EffectOfPart(Console console, std::string_view part);
 
 // The printed patch: "7E0DBE:09", "8075?05:09" (the compare value after '?').

@@ -101,7 +101,8 @@ private:
 
 bool IsCount(std::string_view text)
 {
-	return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+	return !text.empty() &&
+		std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -130,11 +131,7 @@ bool ReadRetroArch(std::string_view bytes, CheatFile& file, std::string& error)
 	bool counted = false;
 	TextLines lines(bytes);
 	TextLine line;
-	while (lines.Next(line)) {
-		if (std::optional<std::string> fault = LongLineFault(line)) {
-			error = *fault;
-			return false;
-		}
+	while (lines.NextOfCheats(line, error)) {
 		std::optional<RetroArchSetting> setting = RetroArchSettingOf(line.text);
 		std::optional<CheatKey> key = setting ? CheatKeyOf(setting->key) : std::nullopt;
 		if (key) {
@@ -143,7 +140,8 @@ bool ReadRetroArch(std::string_view bytes, CheatFile& file, std::string& error)
 		}
 		if (setting && setting->key == "cheats") {
 			if (!IsCount(setting->value)) {
-				error = LineFault(line.number, "'cheats = " + std::string(setting->value) + "' is not a count");
+				error = LineFault(line.number,
+					"'cheats = " + std::string(setting->value) + "' is not a count");
 				return false;
 			}
 			counted = true;
@@ -151,6 +149,8 @@ bool ReadRetroArch(std::string_view bytes, CheatFile& file, std::string& error)
 		builder.TakeOther(line);
 	}
 	builder.Finish();
+	if (!error.empty())
+		return false;
 	if (!counted) {
 		error = "not a RetroArch cheat file: no 'cheats = N' line";
 		return false;

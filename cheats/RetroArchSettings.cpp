@@ -42,7 +42,8 @@ std::optional<RetroArchSetting> RetroArchSettingOf(std::string_view line)
 	std::string_view rest = line.substr(at);
 	if (rest.starts_with('"')) {
 		size_t close = rest.find('"', 1);
-		return RetroArchSetting{key, rest.substr(1, close == std::string_view::npos ? rest.size() - 1 : close - 1)};
+		return RetroArchSetting{key,
+			rest.substr(1, close == std::string_view::npos ? rest.size() - 1 : close - 1)};
 	}
 	size_t end = 0;
 	while (end < rest.size() && IsGraph(rest[end]) && rest[end] != '#')

@@ -34,8 +34,10 @@ std::string Joined(const std::vector<std::string>& parts)
 void WriteEntry(const CheatEntry& entry, long index, std::string& out, EntryLosses& losses)
 {
 	std::string prefix = "cheat" + std::to_string(index) + "_";
-	Setting(out, prefix + "desc", Carried(entry.description, "\"", '\'', "its description", kName, losses));
-	Setting(out, prefix + "code", Carried(Joined(entry.parts), "\"", '\'', "its code", kName, losses));
+	Setting(out, prefix + "desc",
+		Carried(entry.description, "\"", '\'', "its description", kName, losses));
+	Setting(out, prefix + "code",
+		Carried(Joined(entry.parts), "\"", '\'', "its code", kName, losses));
 	Setting(out, prefix + "enable", entry.enabled ? "true" : "false");
 	for (const auto& [field, value] : entry.fields)
 		Setting(out, prefix + field, Carried(value, "\"", '\'', "its " + field, kName, losses));

@@ -36,9 +36,11 @@ std::string NormalisedPart(const std::string& part)
 		return part;
 	size_t second = text.find_first_of("/?", first + 1);
 	std::string address = text.substr(0, first);
-	std::string compare = second == std::string::npos ? "" : text.substr(first + 1, second - first - 1);
+	std::string compare =
+		second == std::string::npos ? "" : text.substr(first + 1, second - first - 1);
 	std::string value = text.substr(second == std::string::npos ? first + 1 : second + 1);
-	if (!HexNumber(address) || !HexNumber(value) || (second != std::string::npos && !HexNumber(compare)))
+	if (!HexNumber(address) || !HexNumber(value) ||
+		(second != std::string::npos && !HexNumber(compare)))
 		return part;
 	std::string decoded = HexDigits(*HexNumber(address), 6, false) + "=";
 	if (second != std::string::npos)
@@ -55,7 +57,9 @@ bool ReadRecords(std::string_view bytes, CheatFile& file, std::string& error)
 		return false;
 	}
 	for (size_t at = 0; at < bytes.size(); at += kRecordSize) {
-		auto byte = [&](size_t offset) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + offset])); };
+		auto byte = [&](size_t offset) {
+			return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + offset]));
+		};
 		CheatEntry& entry = file.entries.emplace_back();
 		entry.enabled = (byte(0) & 4) == 0;
 		uint32_t address = byte(2) | byte(3) << 8 | byte(4) << 16;
@@ -80,12 +84,14 @@ int BidSnes9x(std::string_view bytes)
 bool ReadSnes9x(std::string_view bytes, CheatFile& file, std::string& error)
 {
 	file.format = CheatFormat::Snes9x;
-	file.console = Console::Snes;
+	if (!HoldsConsole(file, Console::Snes, "Snes9x", error))
+		return false;
 	// As Snes9x: BML that holds a cheat, else the records.
 	std::string bmlError;
 	if (!ReadBmlCheats(bytes, file, bmlError) || file.entries.empty()) {
 		file.entries.clear();
 		file.trailing.clear();
+		file.place = EntryPlace::Record;
 		return ReadRecords(bytes, file, error);
 	}
 	for (CheatEntry& entry : file.entries)

@@ -57,3 +57,30 @@ void AppendSource(std::string& out, std::string_view source)
 	if (!source.empty() && source.back() != '\n')
 		out += '\n';
 }
+
+bool PutKept(const CheatFile& file, size_t index, CheatFormat format, std::string& out)
+{
+	const CheatEntry& entry = file.entries[index];
+	if (file.format == format)
+		out += entry.leading;
+	if (!KeepsSource(file, entry, format, static_cast<long>(index)))
+		return false;
+	AppendSource(out, entry.source);
+	return true;
+}
+
+std::optional<std::vector<PartEffect>> OneConsolesPatches(const CheatFile& file,
+	const CheatEntry& entry, Console console, std::string_view formatName, EntryLosses& losses)
+{
+	if (file.console && *file.console != console) {
+		losses.LeaveOut(std::string(formatName) + " holds " + std::string(ConsoleTitle(console)) +
+			" cheats only");
+		return std::nullopt;
+	}
+	std::optional<std::vector<PartEffect>> effects =
+		EffectsOfParts(console, entry, formatName, losses);
+	if (effects && effects->size() > 1)
+		losses.Note("its " + std::to_string(effects->size()) + " parts are written as as many " +
+			std::string(formatName) + " cheats");
+	return effects;
+}

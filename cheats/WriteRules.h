@@ -16,6 +16,10 @@
 // entry keeps its number.
 bool KeepsSource(const CheatFile& file, const CheatEntry& entry, CheatFormat format, long index);
 
+// For a writer of format: the entry's leading text when the file is of format, then its kept
+// bytes when it keeps them (KeepsSource); gives whether it did, and the entry is written.
+bool PutKept(const CheatFile& file, size_t index, CheatFormat format, std::string& out);
+
 // Appends an entry's kept bytes, ending them with a line end if the file's last line had none.
 void AppendSource(std::string& out, std::string_view source);
 
@@ -48,5 +52,11 @@ std::optional<Console> ConsoleToConvert(const CheatFile& file, EntryLosses& loss
 // out, when a part has none.
 std::optional<std::vector<PartEffect>> EffectsOfParts(Console console, const CheatEntry& entry,
 	std::string_view formatName, EntryLosses& losses);
+
+// For a format of one console's cheats and one patch a cheat: the effect of each part, or none
+// with the entry reported left out (another console's, a part with no effect); an entry of
+// several parts is reported to become as many cheats.
+std::optional<std::vector<PartEffect>> OneConsolesPatches(const CheatFile& file,
+	const CheatEntry& entry, Console console, std::string_view formatName, EntryLosses& losses);
 
 #endif  // CHEATS_WRITE_RULES_H

@@ -10,6 +10,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "CheatItems.h"
 #include "ChtFile.h"
 #include "CheckReport.h"
 #include "CommandRun.h"
@@ -51,6 +52,14 @@ class FileCheck {
 public:
 	FileCheck(Console console, CheckReport& report) : fEntries(console), fReport(report) {}
 
+	// Reads an emulator's cheat file of another format than RetroArch's, each entry judged as a
+	// list's line; false when fd holds none.
+	bool ReadCheatFile(int fd, const std::string& name, std::optional<std::string>& error)
+	{
+		EntryItems items(*this);
+		return ReadCheatFileItems(fd, name, items, error, false);
+	}
+
 	// Reads the stream; a stream of a kind to be told is a RetroArch file when its first line
 	// that holds something is a "key = value" line. Gives why reading stopped before the end, or
 	// nothing.
@@ -79,7 +88,30 @@ public:
 	}
 
 private:
+	// The entries of a cheat file, as items.
+	class EntryItems : public ItemVisitor {
+	public:
+		explicit EntryItems(FileCheck& check) : fCheck(check) {}
+		void Take(const Item& item) override { fCheck.TakeItem(item, item.line, false); }
+		void TakeWithoutCode(const Item& item) override { Take(item); }
+		// Every entry is taken: an entry of a cheat file is never refused.
+		void Refuse(std::string_view, std::string_view) override {}
+
+	private:
+		FileCheck& fCheck;
+	};
+
 	void Judge(const CheckedEntry& entry) { fReport.CountEntry(fEntries.Check(entry, fReport)); }
+
+	void TakeItem(const Item& item, long line, bool saysGameGenie)
+	{
+		CheckedEntry entry;
+		entry.line = entry.codeLine = line;
+		entry.code = item.text;
+		entry.following = entry.description = item.description;
+		entry.saysGameGenie = saysGameGenie;
+		Judge(entry);
+	}
 
 	void TakeListLine(const Line& line, bool saysGameGenie)
 	{
@@ -88,15 +120,8 @@ private:
 			fReport.Report(Severity::Error, line.number, nullptr, {}, LineReader::TooLongReason());
 			return;
 		}
-		const std::optional<Item> item = ItemOfLine(line.text);
-		if (!item)
-			return;
-		CheckedEntry entry;
-		entry.line = entry.codeLine = line.number;
-		entry.code = item->text;
-		entry.following = entry.description = item->description;
-		entry.saysGameGenie = saysGameGenie;
-		Judge(entry);
+		if (const std::optional<Item> item = ItemOfLine(line.text))
+			TakeItem(*item, line.number, saysGameGenie);
 	}
 
 	EntryCheck fEntries;
@@ -195,6 +220,14 @@ private:
 		LineReader reader(file.Fd(), [this] { fOutput.Flush(); });
 		fReport.BeginFile(name);
 		FileCheck check(console, fReport);
+		std::optional<std::string> cheatFileError;
+		if (check.ReadCheatFile(file.Fd(), name, cheatFileError)) {
+			if (cheatFileError)
+				Usage(*cheatFileError);
+			else
+				fReport.EndFile();
+			return;
+		}
 		const FileKind kind = path == "-" ? FileKind::FromFirstLine
 			: IsChtName(path)             ? FileKind::Cht
 										  : FileKind::List;

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "CheatItems.h"
 #include "InputFile.h"
 #include "LineReader.h"
 #include "ListLine.h"
@@ -59,6 +60,9 @@ std::optional<std::string> ReadItemFile(const std::string& path, ItemVisitor& vi
 	if (file.Fd() < 0)
 		return CannotRead(path, errno);
 	std::string source = SourceName(path);
+	std::optional<std::string> error;
+	if (ReadCheatFileItems(file.Fd(), source, visitor, error))
+		return error;
 	LineReader reader(file.Fd(), [&visitor] { visitor.BeforeRead(); });
 	Line line;
 	Item item;

@@ -34,13 +34,20 @@ public:
 	virtual void Refuse(std::string_view origin, std::string_view reason) = 0;
 	// Runs before input is read, which may wait for a terminal or a pipe.
 	virtual void BeforeRead() {}
+	// A cheat file's entry that has no code (text is empty): refused unless the visitor judges
+	// such entries.
+	virtual void TakeWithoutCode(const Item& item)
+	{
+		Refuse(Origin(item), "'" + std::string(item.description) + "' has no code");
+	}
 };
 
 // The name the messages give to path: "(standard input)" for "-".
 std::string SourceName(std::string_view path);
 
-// Reads the items of the file at path, "-" for standard input, one line at a time. Gives why the
-// file could not be opened or read to the end, or nothing.
+// Reads the items of the file at path, "-" for standard input, one line at a time, or, for a
+// cheat file of an emulator's format, one entry at a time (CheatItems.h). Gives why the file
+// could not be opened or read to the end, or nothing.
 std::optional<std::string> ReadItemFile(const std::string& path, ItemVisitor& visitor);
 
 void ReadItemArguments(const std::vector<std::string>& items, ItemVisitor& visitor);

@@ -5,6 +5,7 @@
 #include "CheckCommand.h"
 #include "CommandLine.h"
 #include "ConvertCommand.h"
+#include "ExportCommand.h"
 #include "IdentifyCommand.h"
 #include "PatchCommand.h"
 #include "WhereCommand.h"
@@ -25,6 +26,7 @@ constexpr std::array kSubcommands = {
 	Subcommand{"where", "Show the bytes of a ROM file that codes or patches change", DeclareWhere},
 	Subcommand{"patch", "Write a copy of a ROM file with codes or patches applied, or an IPS patch",
 		DeclarePatch},
+	Subcommand{"export", "Write a cheat file in another emulator's format", DeclareExport},
 };
 
 }  // namespace

@@ -170,7 +170,7 @@ varkel_debian_package(varkel varkel SECTION utils MULTI_ARCH foreign
 as you type, for the NES, SNES, Genesis, Game Boy and Game Gear, and opens,\n\
 checks, edits and saves whole cheat files of the emulators.")
 varkel_debian_package(zandor zandor SECTION utils MULTI_ARCH foreign
-  DEPENDS library BUNDLES CLI11
+  DEPENDS library BUNDLES CLI11 nlohmann-json
   SUMMARY "Game Genie code converter for the command line"
   DESCRIPTION "The zandor command converts Game Genie cheat codes to hexadecimal patches\n\
 and back for the NES, SNES, Genesis, Game Boy and Game Gear.")

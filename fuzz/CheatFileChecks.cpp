@@ -16,20 +16,23 @@ namespace {
 [[noreturn]] void Fail(std::string_view format, std::string_view promise, std::string_view detail)
 {
 	std::fprintf(stderr, "%.*s: %.*s: %.*s\n", static_cast<int>(format.size()), format.data(),
-		static_cast<int>(promise.size()), promise.data(), static_cast<int>(detail.size()), detail.data());
+		static_cast<int>(promise.size()), promise.data(), static_cast<int>(detail.size()),
+		detail.data());
 	std::abort();
 }
 
 // A part's effect where it has one, else its text.
 std::string MeaningOf(const CheatFile& file, const std::string& part)
 {
-	std::optional<PartEffect> effect = file.console ? EffectOfPart(*file.console, part) : std::nullopt;
+	std::optional<PartEffect> effect =
+		file.console ? EffectOfPart(*file.console, part) : std::nullopt;
 	return effect ? PrintedEffect(*file.console, *effect) : part;
 }
 
 bool SameEntry(const CheatFile& file, const CheatEntry& a, const CheatEntry& b)
 {
-	if (a.description != b.description || a.enabled != b.enabled || a.parts.size() != b.parts.size())
+	if (a.description != b.description || a.enabled != b.enabled ||
+		a.parts.size() != b.parts.size())
 		return false;
 	for (size_t i = 0; i < a.parts.size(); i++) {
 		if (MeaningOf(file, a.parts[i]) != MeaningOf(file, b.parts[i]))
@@ -38,7 +41,8 @@ bool SameEntry(const CheatFile& file, const CheatEntry& a, const CheatEntry& b)
 	return true;
 }
 
-std::string Written(const CheatFormatInfo& info, const CheatFile& file, std::vector<CheatLoss>& losses)
+std::string Written(const CheatFormatInfo& info, const CheatFile& file,
+	std::vector<CheatLoss>& losses)
 {
 	std::string out;
 	info.write(file, out, losses);
@@ -56,11 +60,13 @@ bool Reported(const std::vector<CheatLoss>& losses, size_t entry)
 
 }  // namespace
 
-void CheckCheatReader(std::string_view format, const uint8_t* data, size_t size)
+void CheckCheatReader(std::string_view format, const uint8_t* data, size_t size,
+	std::optional<Console> console)
 {
 	const CheatFormatInfo& info = *CheatFormatNamed(format);
 	std::string_view bytes(reinterpret_cast<const char*>(data), size);
 	CheatFile file;
+	file.console = console;
 	std::string error;
 	if (!info.read(bytes, file, error)) {
 		if (error.empty() || error.find('\n') != std::string::npos)
@@ -70,6 +76,7 @@ void CheckCheatReader(std::string_view format, const uint8_t* data, size_t size)
 	std::vector<CheatLoss> losses;
 	std::string kept = Written(info, file, losses);
 	CheatFile keptFile;
+	keptFile.console = console;
 	if (!info.read(kept, keptFile, error))
 		Fail(format, "what the writer writes its reader reads", error);
 	if (Written(info, keptFile, losses) != kept)
@@ -83,13 +90,19 @@ void CheckCheatReader(std::string_view format, const uint8_t* data, size_t size)
 	again.console = file.console;
 	if (!info.read(rewritten, again, error))
 		Fail(format, "what the writer writes its reader reads", error);
-	size_t next = 0;
+	// In any order: a format may sort its entries (MiSTer's zip does).
+	std::vector<bool> matched(again.entries.size());
 	for (size_t i = 0; i < file.entries.size(); i++) {
 		if (Reported(losses, i))
-			return;  // later entries may have moved
-		if (next >= again.entries.size() || !SameEntry(file, file.entries[i], again.entries[next]))
+			continue;
+		bool found = false;
+		for (size_t j = 0; j < again.entries.size() && !found; j++) {
+			found = !matched[j] && SameEntry(file, file.entries[i], again.entries[j]);
+			if (found)
+				matched[j] = true;
+		}
+		if (!found)
 			Fail(format, "an entry not reported reads back as it was", file.entries[i].description);
-		next++;
 	}
 	for (const CheatFormatInfo& other : CheatFormats()) {
 		std::string out;

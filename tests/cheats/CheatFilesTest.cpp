@@ -7,15 +7,50 @@
 #include <vector>
 
 #include "CheatFormats.h"
+#include "MisterZip.h"
 #include "PartEffect.h"
 
 namespace {
+
+// A SameBoy record: address and bank low byte first, value, old value, its use, the flag, and the
+// description in 128 bytes.
+std::string SameBoyRecord(uint16_t address, uint16_t bank, uint8_t value, uint8_t old, bool useOld,
+	bool enabled, std::string description)
+{
+	std::string record = {static_cast<char>(address & 0xFF), static_cast<char>(address >> 8),
+		static_cast<char>(bank & 0xFF), static_cast<char>(bank >> 8), static_cast<char>(value),
+		static_cast<char>(old), static_cast<char>(useOld), static_cast<char>(enabled)};
+	description.resize(128, '\0');
+	return record + description;
+}
+
+// A MiSTer code: flags (bit 0: compare), address, compare, value, each four bytes low first.
+std::string MisterCode(uint32_t flags, uint32_t address, uint32_t compare, uint32_t value)
+{
+	std::string code;
+	for (uint32_t number : {flags, address, compare, value}) {
+		for (int i = 0; i < 4; i++)
+			code += static_cast<char>((number >> (8 * i)) & 0xFF);
+	}
+	return code;
+}
 
 struct Fixture {
 	std::string_view format;
 	Console console;
 	std::string bytes;
 };
+
+// bsnes and Snes9x write their cheats alike, with the codes decoded.
+const std::string kBml = "cheat\n"
+						 "  name: Vies infinies \xC3\xA9\n"
+						 "  code: 7e0dbe=09+c2e36a=cc?a7\n"
+						 "  enable\n"
+						 "\n"
+						 "cheat\n"
+						 "  name: Off\n"
+						 "  code: 80c1f2=a7\n"
+						 "\n";
 
 // Each written as its emulator writes it, with a cheat of several parts, a disabled one and a
 // description that is not ASCII.
@@ -37,26 +72,8 @@ const std::vector<Fixture> kFixtures = {
 		"cheat2desc = \"Old keys\"\n"
 		"cheat2code = \"0075:09\"\n"
 		"cheat2enable = \"1\"\n"},
-	{"bsnes", Console::Snes,
-		"cheat\n"
-		"  name: Vies infinies \xC3\xA9\n"
-		"  code: 7e0dbe=09+c2e36a=cc?a7\n"
-		"  enable\n"
-		"\n"
-		"cheat\n"
-		"  name: Off\n"
-		"  code: 80c1f2=a7\n"
-		"\n"},
-	{"snes9x", Console::Snes,
-		"cheat\n"
-		"  name: Vies infinies \xC3\xA9\n"
-		"  code: 7e0dbe=09+c2e36a=cc?a7\n"
-		"  enable\n"
-		"\n"
-		"cheat\n"
-		"  name: Off\n"
-		"  code: 80c1f2=a7\n"
-		"\n"},
+	{"bsnes", Console::Snes, kBml},
+	{"snes9x", Console::Snes, kBml},
 	{"fceux", Console::Nes,
 		"S91d9:ad:Vies infinies \xC3\xA9\n"
 		"SC:92c6:08:04:Off with compare\n"
@@ -94,6 +111,28 @@ const std::vector<Fixture> kFixtures = {
 		"\t\t<description>RAM &amp; compare</description>\n"
 		"\t</cheat>\n"
 		"</cheats>\n"},
+	{"mgba", Console::GameBoy,
+		"!GSAv1\n"
+		"# Vies infinies \xC3\xA9\n"
+		"01FF0AC1\n"
+		"01FF0BC1\n"
+		"!disabled\n"
+		"# Off\n"
+		"00A-17B-C49\n"},
+	{"pat", Console::Genesis,
+		"RFAA-A6VR\tVies infinies \xC3\xA9\n"
+		"ON\n"
+		"FF0000:0009\tRAM write\n"
+		"OFF\n"},
+	{"sameboy", Console::GameBoy,
+		std::string("hCBS\x88\0\0\0", 8) +
+			SameBoyRecord(0x0150, 0xFFFF, 0x3E, 0x00, false, true, "Vies infinies \xC3\xA9") +
+			SameBoyRecord(0xC0A0, 0x0001, 0x09, 0x04, true, false, "RAM in bank 1")},
+	// Zipped with the library's zip writing, which the file's bytes do not depend on otherwise.
+	{"mister", Console::Nes,
+		WriteMisterZip({{"Off with compare.gg", MisterCode(1, 0x92C6, 0x04, 0x08)},
+			{"Vies infinies \xC3\xA9.gg",
+				MisterCode(0, 0x91D9, 0, 0xAD) + MisterCode(0, 0x8075, 0, 0x09)}})},
 	{"list", Console::Genesis,
 		"# Genesis codes\n"
 		"RFAA-A6VR+AJBA-AA2T\tVies infinies \xC3\xA9\n"
@@ -117,7 +156,8 @@ CheatFile Read(const CheatFormatInfo& format, std::string_view bytes, Console co
 	return file;
 }
 
-std::string Written(const CheatFormatInfo& format, const CheatFile& file, std::vector<CheatLoss>& losses)
+std::string Written(const CheatFormatInfo& format, const CheatFile& file,
+	std::vector<CheatLoss>& losses)
 {
 	std::string out;
 	format.write(file, out, losses);
@@ -153,6 +193,20 @@ TEST(CheatFiles, UnchangedFilesAreWrittenBackByteForByte)
 		CheatFile file = Read(format, fixture.bytes, fixture.console);
 		EXPECT_EQ(Written(format, file, losses), fixture.bytes);
 		EXPECT_TRUE(losses.empty());
+	}
+}
+
+TEST(CheatFiles, AByteOrderMarkIsSetAsideAndPutBack)
+{
+	for (const Fixture& fixture : kFixtures) {
+		SCOPED_TRACE(fixture.format);
+		const CheatFormatInfo& format = Format(fixture.format);
+		std::string marked = "\xEF\xBB\xBF" + fixture.bytes;
+		EXPECT_EQ(RecognisedCheatFormat(marked), RecognisedCheatFormat(fixture.bytes));
+		std::vector<CheatLoss> losses;
+		CheatFile file = Read(format, marked, fixture.console);
+		EXPECT_EQ(Written(format, file, losses), marked);
+		EXPECT_EQ(Meanings(file), Meanings(Read(format, fixture.bytes, fixture.console)));
 	}
 }
 

@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace std::string_view_literals;
+
 struct StoredCase {
 	Console console;
 	std::string_view part;
@@ -21,20 +23,27 @@ const StoredCase kStored[] = {
 	{Console::Nes, "SXIOPO", "fceux", "S:91d9:ad:Lives\n"},
 	{Console::Nes, "AEKPTZGE", "fceux", "SC:92c6:08:04:Lives\n"},
 	{Console::Nes, "0075:09", "fceux", "\n:0075:09:Lives\n"},  // a RAM write, no substitute
-	{Console::Nes, "SXIOPO", "mesen", "\"Type\": \"NesGameGenie\",\n      \"Enabled\": false,\n      \"Codes\": \"SXIOPO\""},
-	{Console::Nes, "92C6?04:08", "mesen", "\"Type\": \"NesCustom\",\n      \"Enabled\": false,\n      \"Codes\": \"92C6:08:04\""},
+	{Console::Nes, "SXIOPO", "mesen",
+		"\"Type\": \"NesGameGenie\",\n      \"Enabled\": false,\n      \"Codes\": \"SXIOPO\""},
+	{Console::Nes, "92C6?04:08", "mesen",
+		"\"Type\": \"NesCustom\",\n      \"Enabled\": false,\n      \"Codes\": \"92C6:08:04\""},
 	{Console::Nes, "SXIOPO", "bsnes", ""},  // bsnes holds no NES cheats
 	{Console::Snes, "C5AE-1D6D", "bsnes", "  code: 80c1f2=a7\n"},
 	{Console::Snes, "C5AE-1D6D", "snes9x", "  code: 80c1f2=a7\n"},
 	{Console::Snes, "7E0DBE09", "bsnes", "  code: 7e0dbe=09\n"},  // a Pro Action Replay code
-	{Console::Snes, "7E0DBE:09", "mesen", "\"Type\": \"SnesProActionReplay\",\n      \"Enabled\": false,\n      \"Codes\": \"7E0DBE09\""},
+	{Console::Snes, "7E0DBE:09", "mesen",
+		"\"Type\": \"SnesProActionReplay\",\n      \"Enabled\": false,\n      \"Codes\": "
+        "\"7E0DBE09\""},
 	{Console::Snes, "C5AE-1D6D", "mesen", "\"Codes\": \"C5AE-1D6D\""},
 	{Console::Snes, "C5AE-1D6D", "fceux", ""},
-	{Console::GameBoy, "C0A0:09", "mesen", "\"Type\": \"GbGameShark\",\n      \"Enabled\": false,\n      \"Codes\": \"0109A0C0\""},
+	{Console::GameBoy, "C0A0:09", "mesen",
+		"\"Type\": \"GbGameShark\",\n      \"Enabled\": false,\n      \"Codes\": \"0109A0C0\""},
 	{Console::GameBoy, "C0A0:09", "bsnes", "  code: c0a0=09\n"},
-	{Console::GameBoy, "C0A0:09", "snes9x", ""},
-	{Console::Genesis, "RFAA-A6VR", "mesen", ""},
+	{Console::GameBoy, "C0A0:09", "snes9x", ""}, {Console::Genesis, "RFAA-A6VR", "mesen", ""},
 	{Console::Genesis, "RFAA-A6VR", "list", "RFAA-A6VR\tLives\n"},
+	{Console::Nes, "0075:09", "mister", ""},  // a RAM write, which MiSTer's cores do not make
+	{Console::GameBoy, "00A-17B-C49", "sameboy",
+		"\x17\x4A\xFF\xFF\x00\xC8\x01\x00"sv},  // 4A17?C8:00
 };
 
 TEST(StoredParts, EachTargetStoresThePartInItsOwnForm)

@@ -412,8 +412,8 @@ TEST(Convert, UsageErrorsGiveOneLineAndStatusTwo)
 			"convert --help'\n"},
 		{{}, "zandor: A subcommand is required; see 'zandor --help'\n"},
 		{{"frobnicate", "nes"},
-			"zandor: unknown command 'frobnicate' (it is convert, identify, check, where or "
-			"patch); see 'zandor --help'\n"},
+			"zandor: unknown command 'frobnicate' (it is convert, identify, check, where, patch "
+			"or export); see 'zandor --help'\n"},
 		{{"--bogus"},
 			"zandor: The following argument was not expected: --bogus; see "
 			"'zandor --help'\n"},

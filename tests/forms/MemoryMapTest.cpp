@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MemoryMap.h"
 
 #include <gtest/gtest.h>

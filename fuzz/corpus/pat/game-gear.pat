@@ -1,0 +1,3 @@
+00A-17B-C49	Game Gear
+ON
+00C000:09 RAM

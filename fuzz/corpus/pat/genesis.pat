@@ -1,0 +1,4 @@
+RFAA-A6VR	Vies
+ON
+FF0000:0009	RAM write
+OFF
