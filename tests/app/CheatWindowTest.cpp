@@ -120,7 +120,8 @@ protected:
 	void DoubleClickCell(int row, int column)
 	{
 		const QModelIndex cell = Table()->model()->index(row, column);
-		QTest::mouseDClick(Table()->viewport(), Qt::LeftButton, {}, Table()->visualRect(cell).center());
+		QTest::mouseDClick(Table()->viewport(), Qt::LeftButton, {},
+			Table()->visualRect(cell).center());
 		ASSERT_TRUE(Settle());
 	}
 
