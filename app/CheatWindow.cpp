@@ -23,6 +23,7 @@
 #include "CheatRows.h"
 #include "ConverterForms.h"
 #include "ConverterKeys.h"
+#include "ConverterOpening.h"
 #include "Question.h"
 
 namespace {
@@ -38,9 +39,13 @@ constexpr uint32 kToggle = 'cwtg';
 constexpr uint32 kApplyHints = 'cwah';
 constexpr uint32 kUnsavedAnswer = 'cwun';
 constexpr uint32 kConsoleAnswer = 'cwcn';
+constexpr uint32 kFormatAnswer = 'cwfm';
 constexpr uint32 kLossAnswer = 'cwls';
 constexpr uint32 kSaveAs = 'cwsa';
 constexpr uint32 kSaveAsChosen = 'cwsc';
+constexpr uint32 kOpenInConverter = 'cwoc';
+// What a converter window posts when it closes, as to the launcher.
+constexpr uint32 kConverterClosed = 'qsne';
 
 enum Field : int32 { kEnabled, kDescription, kCode, kPatch, kNote };
 
@@ -70,6 +75,15 @@ BStringField* TextField(BRow* row, Field field)
 	return static_cast<BStringField*>(row->GetField(field));
 }
 
+// A row of the list, its texts still to show.
+BRow* NewEntryRow()
+{
+	auto* row = new BRow;
+	for (const Field field : {kEnabled, kDescription, kCode, kPatch, kNote})
+		row->SetField(new BStringField(""), field);
+	return row;
+}
+
 std::string LeafOf(const std::string& path)
 {
 	return BPath(path.c_str()).Leaf();
@@ -88,22 +102,29 @@ std::string NameFilterOf(const CheatFormatInfo& format)
 
 CheatWindow* CheatWindow::Open(const std::string& path, std::string& why, int32 id)
 {
-	const std::optional<std::string> bytes = ReadWholeFile(path);
+	std::optional<std::string> bytes = ReadWholeFile(path);
 	if (!bytes) {
 		why = "cannot be read";
 		return nullptr;
 	}
 	const CheatFormatInfo* format = RecognisedCheatFormat(*bytes);
-	if (format == nullptr) {
-		why = "not a cheat file of a format Varkel reads (" + CheatFormatNames() + ")";
+	if (format == nullptr)
+		return new CheatWindow(path, std::move(*bytes), id);
+	std::optional<CheatFile> file = ReadAs(path, *bytes, *format, why);
+	if (!file)
 		return nullptr;
-	}
+	return new CheatWindow(path, std::move(*file), *format, id);
+}
+
+std::optional<CheatFile> CheatWindow::ReadAs(const std::string& path, const std::string& bytes,
+	const CheatFormatInfo& format, std::string& why)
+{
 	CheatFile file;
 	file.console = ConsoleOfFolder(path);
-	if (!format->read(*bytes, file, why))
-		return nullptr;
-	file.format = format->format;
-	return new CheatWindow(path, std::move(file), *format, id);
+	if (!format.read(bytes, file, why))
+		return std::nullopt;
+	file.format = format.format;
+	return file;
 }
 
 CheatWindow::CheatWindow(std::string path, CheatFile file, const CheatFormatInfo& format,
@@ -117,12 +138,20 @@ CheatWindow::CheatWindow(std::string path, CheatFile file, const CheatFormatInfo
 	AddMenus();
 	AddList();
 	AddQuitKey(this);
-	ShowEverything();
-	// Keyboard first: the list has the focus, on the first entry.
-	fList->MakeFocus();
-	fList->SetFocusRow(0, true);
-	if (!fFile.console)
-		AskForTheConsole();
+	ShowFile();
+}
+
+CheatWindow::CheatWindow(std::string path, std::string unread, int32 id) :
+	BWindow(BRect(120, 120, 759, 519), LeafOf(path).c_str(), B_DOCUMENT_WINDOW, 0),
+	fPath(std::move(path)),
+	fFormat(nullptr),
+	fUnread(std::move(unread)),
+	fId(id)
+{
+	AddMenus();
+	AddList();
+	AddQuitKey(this);
+	AskForTheFormat("");
 }
 
 CheatWindow::~CheatWindow() = default;
@@ -147,6 +176,7 @@ void CheatWindow::AddMenus()
 	edit->AddItem(new BMenuItem("Delete", new BMessage(kDelete)));
 	edit->AddSeparatorItem();
 	edit->AddItem(new BMenuItem("Apply Hints", new BMessage(kApplyHints)));
+	edit->AddItem(new BMenuItem("Open in Converter", new BMessage(kOpenInConverter), 'E'));
 	bar->AddItem(edit);
 	AddChild(bar);
 }
@@ -175,13 +205,55 @@ void CheatWindow::AddList()
 	}
 	fList->SetModificationMessage(new BMessage(kEdited));
 	fList->SetEditEndedMessage(new BMessage(kEditEnded));
+	fList->SetInvocationMessage(new BMessage(kOpenInConverter));
 	AddChild(fList);
-	for (std::size_t index = 0; index < fFile.entries.size(); index++) {
-		auto* row = new BRow;
-		for (const Field field : {kEnabled, kDescription, kCode, kPatch, kNote})
-			row->SetField(new BStringField(""), field);
-		fList->AddRow(row);
+}
+
+// The entries in the list, with the focus on the first; then the console asked for if neither the
+// file nor its folder tells it.
+void CheatWindow::ShowFile()
+{
+	for (std::size_t index = 0; index < fFile.entries.size(); index++)
+		fList->AddRow(NewEntryRow());
+	ShowEverything();
+	// Keyboard first: the list has the focus, on the first entry.
+	fList->MakeFocus();
+	fList->SetFocusRow(0, true);
+	if (!fFile.console)
+		AskForTheConsole();
+}
+
+// Asked when the content of the file does not show its format: read as the format chosen, or
+// asked again with why that did not read; cancelled, the window closes.
+void CheatWindow::AskForTheFormat(const std::string& why)
+{
+	std::vector<std::string> formats;
+	for (const CheatFormatInfo& format : CheatFormats())
+		formats.emplace_back(format.name);
+	formats.emplace_back("Cancel");
+	const std::string question =
+		(why.empty() ? "" : why + ". ") + "Which format is " + LeafOf(fPath) + " in?";
+	(new Question(Title(), question.c_str(), formats, BMessage(kFormatAnswer), this))->Show();
+}
+
+void CheatWindow::FormatAnswered(int32 which)
+{
+	const std::span<const CheatFormatInfo> formats = CheatFormats();
+	if (which < 0 || static_cast<std::size_t>(which) >= formats.size()) {
+		Quit();
+		return;
 	}
+	const CheatFormatInfo& format = formats[static_cast<std::size_t>(which)];
+	std::string why;
+	std::optional<CheatFile> file = ReadAs(fPath, fUnread, format, why);
+	if (!file) {
+		AskForTheFormat(std::string(format.name) + ": " + why);
+		return;
+	}
+	fFile = std::move(*file);
+	fFormat = &format;
+	fUnread = std::string();
+	ShowFile();
 }
 
 void CheatWindow::AskForTheConsole()
@@ -272,9 +344,7 @@ void CheatWindow::AddEntry()
 	CheatEntry entry;
 	entry.enabled = true;
 	fFile.entries.push_back(std::move(entry));
-	auto* row = new BRow;
-	for (const Field field : {kEnabled, kDescription, kCode, kPatch, kNote})
-		row->SetField(new BStringField(""), field);
+	BRow* row = NewEntryRow();
 	fList->AddRow(row);
 	ShowEntry(fFile.entries.size() - 1);
 	fList->SetFocusRow(row, true);
@@ -317,6 +387,23 @@ void CheatWindow::ApplyHints()
 		ShowEntry(index);
 		SetModified(true);
 	}
+}
+
+// The entry of the row double-clicked, or else the first one selected, in its console's converter
+// window, which this window makes way for: hidden, it cannot close before the converter window,
+// which shows it again as it closes.
+void CheatWindow::OpenInConverter(int32 row)
+{
+	if (row < 0)
+		row = fList->IndexOf(fList->CurrentSelection());
+	if (!fFile.console || fConverter != nullptr || row < 0 ||
+		static_cast<std::size_t>(row) >= fFile.entries.size())
+		return;
+	const std::vector<std::string>& parts = fFile.entries[static_cast<std::size_t>(row)].parts;
+	fConverter = NewConverterWith(*fFile.console, parts.empty() ? "" : parts.front(), this,
+		kConverterClosed);
+	fConverter->Show();
+	Hide();
 }
 
 void CheatWindow::DeleteSelected()
@@ -435,6 +522,9 @@ void CheatWindow::Tell(const std::string& text)
 
 bool CheatWindow::QuitRequested()
 {
+	// Its converter window is to show it again when it closes.
+	if (fConverter != nullptr)
+		return false;
 	if (!fModified)
 		return true;
 	const std::string question = "Save the changes to " + LeafOf(fPath) + "?";
@@ -450,6 +540,12 @@ void CheatWindow::MessageReceived(BMessage* message)
 	message->FindInt32("row", &row);
 	message->FindInt32("field", &field);
 	message->FindInt32("which", &which);
+	// Until its format is known, the window has nothing to save or add to.
+	if (fFormat == nullptr &&
+		(message->what == kSave || message->what == kSaveAs || message->what == kNewEntry)) {
+		AskForTheFormat("");
+		return;
+	}
 	switch (message->what) {
 		case kEdited:
 			EditChanged(row, field);
@@ -490,6 +586,16 @@ void CheatWindow::MessageReceived(BMessage* message)
 			break;
 		case kApplyHints:
 			ApplyHints();
+			break;
+		case kOpenInConverter:
+			OpenInConverter(row);
+			break;
+		case kConverterClosed:
+			// The converter window has shown this window again.
+			fConverter = nullptr;
+			break;
+		case kFormatAnswer:
+			FormatAnswered(which);
 			break;
 		case kConsoleAnswer:
 			if (which >= 0 && static_cast<std::size_t>(which) < AllConsoles().size()) {

@@ -19,7 +19,8 @@ class BRow;
 // edited in place with the patch or the code following live as in the converter windows, copied,
 // and saved in the file's own format, where every entry left alone keeps its bytes, or as another
 // format, after saying what that format cannot hold. Its title is the file's name, marked while
-// there are unsaved changes, and closing it then asks first.
+// there are unsaved changes, and closing it then asks first. Ctrl+E or a double click opens an
+// entry's first part in its console's converter window.
 class CheatWindow : public BWindow {
 public:
 	// What a window with an id tells the application: whether it has unsaved changes ("id",
@@ -31,7 +32,8 @@ public:
 	static constexpr uint32 kDiscardBeforeQuit = 'cwdq';
 
 	// The window of the file at path, hidden; null, with why set, when it cannot be read as a
-	// cheat file. With an id, the window tells the application of its unsaved changes.
+	// cheat file. A file whose content does not show its format is read as the format the window
+	// asks for. With an id, the window tells the application of its unsaved changes.
 	static CheatWindow* Open(const std::string& path, std::string& why, int32 id = -1);
 
 	void MessageReceived(BMessage* message) override;
@@ -40,6 +42,8 @@ public:
 
 private:
 	CheatWindow(std::string path, CheatFile file, const CheatFormatInfo& format, int32 id);
+	// The window of a file still to be read, in the format it asks for.
+	CheatWindow(std::string path, std::string unread, int32 id);
 	~CheatWindow() override;
 
 	// Where a save goes, and in which format.
@@ -48,8 +52,14 @@ private:
 		const CheatFormatInfo* format;
 	};
 
+	static std::optional<CheatFile> ReadAs(const std::string& path, const std::string& bytes,
+		const CheatFormatInfo& format, std::string& why);
+
 	void AddMenus();
 	void AddList();
+	void ShowFile();
+	void AskForTheFormat(const std::string& why);
+	void FormatAnswered(int32 which);
 	void AskForTheConsole();
 	void ShowEntry(std::size_t index);
 	void ShowEverything();
@@ -59,6 +69,7 @@ private:
 	void AddEntry();
 	void ToggleSelected();
 	void ApplyHints();
+	void OpenInConverter(int32 row);
 	void DeleteSelected();
 	void AskWhereToSave();
 	void SaveAsChosen(BMessage* answer);
@@ -68,8 +79,13 @@ private:
 
 	std::string fPath;
 	CheatFile fFile;
+	// Null, with the file's bytes unread, until the user says which format they are.
 	const CheatFormatInfo* fFormat;
+	std::string fUnread;
 	BColumnListView* fList = nullptr;
+	// The converter window opened on an entry, which hides this window until it closes, as the
+	// launcher is hidden while its converter window is open.
+	BWindow* fConverter = nullptr;
 	std::unique_ptr<BFilePanel> fSavePanel;
 	// A save waiting for the user to accept what its format cannot hold.
 	std::optional<SaveTarget> fSaveWaiting;

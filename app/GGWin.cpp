@@ -109,16 +109,16 @@ void GGWin::MessageReceived(BMessage* message)
 {
 	switch (message->what) {
 		case kShowNes:
-			Open(nesWindow, BRect(200, 200, 470, 280));
+			Open(nesWindow, kConverterFrame);
 			break;
 		case kShowSnes:
-			Open(snesWindow, BRect(200, 200, 470, 300));
+			Open(snesWindow, kSnesFrame);
 			break;
 		case kShowGenesis:
-			Open(genesisWindow, BRect(200, 200, 470, 280));
+			Open(genesisWindow, kConverterFrame);
 			break;
 		case kShowGBoy:
-			Open(gboyWindow, BRect(200, 200, 470, 280));
+			Open(gboyWindow, kConverterFrame);
 			break;
 		case kConverterClosed:
 			// The closing window has already shown the launcher again.

@@ -30,6 +30,10 @@ private:
 	GBoy* gboyWindow;
 };
 
+// Where a converter window opens: the SNES window is 20 pixels taller than the other three.
+inline const BRect kConverterFrame(200, 200, 470, 280);
+inline const BRect kSnesFrame(200, 200, 470, 300);
+
 // A converter window's part of the launcher's contract, for its Quit(): it posts closedCode to
 // owner and shows owner again.
 void ReturnToOwner(BWindow* owner, uint32 closedCode);

@@ -9,6 +9,14 @@
 //   mesen     one code a cheat: the parts of an entry become entries of their own
 //   gambatte  no entry mixing Game Genie and other parts (gambatte reads a whole entry as Game
 //             Genie codes when one part has a dash): such an entry becomes one of each
+//   fceumm    NES: Game Genie letters, patches "0075:09" and "8075?05:09"; a code field of at
+//   nestopia  most 1023 bytes (fceumm) or 255 (nestopia), longer entries split
+//   genesis_plus_gx, picodrive
+//             Genesis and Game Gear: dashed Game Genie codes, patches "FF0100:0009", "C000:09"
+//             and, with a compare value, "CC8075:09"; code fields of at most 255 bytes
+//   mgba      Game Boy: dashed Game Genie codes, RAM writes as GameShark codes "0109A0C0", ROM
+//             patches as the Game Genie codes that make them
+//   sameboy   no cheats: every entry is reported
 #ifndef CHEATS_RETRO_ARCH_CORES_H
 #define CHEATS_RETRO_ARCH_CORES_H
 
@@ -19,10 +27,21 @@
 
 #include "CheatFormats.h"
 
-enum class RetroArchCore { Bsnes, Snes9x, Mesen, Gambatte };
+enum class RetroArchCore {
+	Bsnes,
+	Snes9x,
+	Mesen,
+	Gambatte,
+	Fceumm,
+	Nestopia,
+	GenesisPlusGx,
+	Picodrive,
+	Mgba,
+	Sameboy
+};
 
 std::optional<RetroArchCore> RetroArchCoreNamed(std::string_view name);
-// "bsnes, snes9x, mesen, gambatte".
+// "bsnes, snes9x, mesen, gambatte, ...".
 std::string RetroArchCoreNames();
 
 struct CoreFile {

@@ -104,24 +104,45 @@ bool ReadValues(const CString& text, int (&values)[N])
 	return all >= 0;
 }
 
-// Reads the first N characters of text as one number of N * Width bits, the first character most
-// significant; false as ReadValues. Each character's bits are placed apart from the others', so
-// that no character waits for the one before it.
-template<int (*GetVal)(char), std::size_t N, std::size_t Width>
-bool ReadNumber(const CString& text, uint64& number)
+// Where each of N characters' values goes in a number: character i's bits start at bit places[i].
+template<std::size_t N>
+using Places = std::array<int, N>;
+
+// The places of N characters of Width bits read as one number, the first character most
+// significant.
+template<std::size_t N, std::size_t Width>
+constexpr Places<N> InOrder()
+{
+	Places<N> places{};
+	for (std::size_t i = 0; i < N; ++i)
+		places[i] = static_cast<int>(Width * (N - 1 - i));
+	return places;
+}
+
+// A number with its top bit set: what ReadNumber answers for a text that holds no number.
+constexpr uint64 kNoNumber = ~uint64{0};
+
+bool IsNumber(uint64 number)
+{
+	return number >> 63 == 0;
+}
+
+// Reads the first N characters of text into one number, each character's value at its place, or
+// answers kNoNumber for a text as ReadValues refuses it. No character waits for the one before
+// it. A character outside the alphabet has the value -1, all of whose bits are set from its place
+// to the top of the number, so the top bit, clear in every number of valid characters placed below
+// it, checks all of them at once.
+template<int (*GetVal)(char), std::size_t N, Places<N> kPlaces>
+uint64 ReadNumber(const CString& text)
 {
 	if (text.GetLength() < static_cast<int>(N))
-		return false;
+		return kNoNumber;
 	const char* chars = text.String();
-	int all = 0;
-	number = 0;
+	uint64 number = 0;
 #pragma GCC unroll 10
-	for (std::size_t i = 0; i < N; ++i) {
-		const int value = GetVal(chars[i]);
-		all |= value;
-		number |= static_cast<uint64>(value) << (Width * (N - 1 - i));
-	}
-	return all >= 0;
+	for (std::size_t i = 0; i < N; ++i)
+		number |= static_cast<uint64>(GetVal(chars[i])) << kPlaces[i];
+	return number;
 }
 
 // A text of length characters, written by write(chars) straight into the string's own buffer.
@@ -199,9 +220,11 @@ template<typename... Digits>
 	return TextOf(kHexPairs, digits...);
 }
 
-// The error result: dashes, as many as a good result has characters.
+// The error result: dashes, as many as a good result has characters. Always inlined, as every
+// helper that makes a result: a call that returns a CString gives its caller a stack guard to set
+// and check on every call, the good ones too.
 template<int Length>
-CString Dashes()
+[[gnu::always_inline]] inline CString Dashes()
 {
 	return MakeText(Length, [](char* out) { std::memcpy(out, "----------", Length); });
 }
@@ -388,7 +411,7 @@ namespace {
 
 // The first eight characters of a checked patch, with the bank and the first offset digit
 // replaced.
-CString WithBank(const CString& hex, int bank, int firstOffsetDigit)
+[[gnu::always_inline]] inline CString WithBank(const CString& hex, int bank, int firstOffsetDigit)
 {
 	return MakeText(8, [&](char* out) {
 		std::copy_n(hex.String(), 8, out);
@@ -462,8 +485,8 @@ CString SNESGGA15Flip(CString code)
 
 CString GenGGtoHex(CString code)
 {
-	uint64 bits;
-	if (!ReadNumber<GenGetVal, 8, 5>(code, bits))
+	const uint64 bits = ReadNumber<GenGetVal, 8, InOrder<8, 5>()>(code);
+	if (!IsNumber(bits))
 		return Dashes<10>();
 	const auto byte = [bits](int index) {  // index 0 is the least significant byte
 		return static_cast<unsigned>(bits >> (8 * index)) & 0xFF;
@@ -474,17 +497,21 @@ CString GenGGtoHex(CString code)
 	});
 }
 
+// The patch's digits d0-d9 (address d0-d5, value d6-d9) read straight into the places of the
+// code's number, the value's high byte above it to be rotated into its byte:
+//   bits   47-40  39-32  31-24  23-16  15-8   7-0
+//          d6 d7  d8 d9  d2 d3  d0 d1         d4 d5
+constexpr Places<10> kGenPatchPlaces = {20, 16, 28, 24, 4, 0, 44, 40, 36, 32};
+
 CString GenHextoGG(CString hex)
 {
-	int d[10];
-	if (!ReadValues<HexValue>(hex, d))
+	const uint64 read = ReadNumber<HexValue, 10, kGenPatchPlaces>(hex);
+	if (!IsNumber(read))
 		return Dashes<8>();
-	const unsigned address = HexNumber<6>(d);
-	const unsigned value = HexNumber<4>(d + 6);
-	const uint64 bits = static_cast<uint64>(value & 0xFF) << 32 |
-		static_cast<uint64>(address >> 8 & 0xFF) << 24 | static_cast<uint64>(address >> 16) << 16 |
-		static_cast<uint64>(RotateLeft(value >> 8, 3, 8)) << 8 | (address & 0xFF);
-	return MakeText(8, [&](char* out) { WriteNumber<5, 8>(out, kGenPairs, bits); });
+	// The symbols are written from bits 39-0 only, so the high byte may stay where it was read.
+	const uint64 bits =
+		read | static_cast<uint64>(RotateLeft(static_cast<unsigned>(read >> 40), 3, 8)) << 8;
+	return MakeText(8, [bits](char* out) { WriteNumber<5, 8>(out, kGenPairs, bits); });
 }
 
 // ---- Game Boy and Game Gear -----------------------------------------------------------------

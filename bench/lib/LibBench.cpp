@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Every exported function on a good and on a bad input as a multiple of the floor (Floor.h) on
-// eight characters, the tight floor: a conversion should cost at most twice as much. Each is paired
-// with the floor round by round (PairedRounds.h), so that the verdict holds from run to run on a
-// machine whose speed changes under it. The floor against itself and on the other lengths of the
-// results stands beside them. Bad inputs fail at their last required character, the longest way to the error
-// result; the Game Boy functions run for the Game Gear, whose stricter range fails a bad input on
-// range after every digit.
+// eight characters, the tight floor: a conversion should cost at most one and a half times as
+// much. Each is paired with the floor round by round (PairedRounds.h), so that the verdict holds
+// from run to run on a machine whose speed changes under it. The floor against itself and on the
+// other lengths of the results stands beside them. Bad inputs fail at their last required
+// character, the longest way to the error result; the Game Boy functions run for the Game Gear,
+// whose stricter range fails a bad input on range after every digit.
 #include "ConverterCore.h"
 #include "Floor.h"
 #include "PairedRounds.h"
@@ -18,7 +18,7 @@ namespace {
 
 using paired::Calls;
 
-constexpr double kGoal = 2.0;
+constexpr double kGoal = 1.5;
 
 struct Case {
 	const char* name;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "Passes.h"
 
+#include <array>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "Contract.h"
@@ -12,23 +14,43 @@
 namespace verify {
 namespace {
 
-// The contract's alphabets as the C strings the renderers index.
+// The contract's alphabets as the C strings that the expectations index.
 constexpr const char* kHexDigits = oracle::kHexDigits.data();
 constexpr const char* kNesLetters = oracle::kNesLetters.data();
-constexpr const char* kGenesisSymbols = oracle::kGenesisSymbols.data();
 
 constexpr uint64_t kAll24 = uint64_t{1} << 24;
 constexpr uint64_t kAll32 = uint64_t{1} << 32;
 
-// The low bits of `bits` as Length characters of `alphabet`, Width bits each, the most significant
-// first.
-template<size_t Width, size_t Length>
-void Render(uint64_t bits, const char* alphabet, Text<Length>& text)
+// Two characters of an alphabet of 2^Width characters for each 2·Width bits: entry v holds the
+// character of v's high Width bits, then that of its low Width bits.
+template<size_t Width>
+using CharPairs = std::array<std::array<char, 2>, size_t{1} << (2 * Width)>;
+
+template<size_t Width>
+constexpr CharPairs<Width> PairsOf(std::string_view alphabet)
 {
-	constexpr uint64_t mask = (uint64_t{1} << Width) - 1;
-#pragma GCC unroll 16
-	for (size_t i = 0; i < Length; i++)
-		text[i] = alphabet[(bits >> (Width * (Length - 1 - i))) & mask];
+	constexpr size_t mask = (size_t{1} << Width) - 1;
+	CharPairs<Width> pairs{};
+	for (size_t v = 0; v < pairs.size(); v++)
+		pairs[v] = {alphabet[v >> Width], alphabet[v & mask]};
+	return pairs;
+}
+
+constexpr CharPairs<4> kHexPairs = PairsOf<4>(oracle::kHexDigits);
+constexpr CharPairs<4> kNesPairs = PairsOf<4>(oracle::kNesLetters);
+constexpr CharPairs<5> kGenesisPairs = PairsOf<5>(oracle::kGenesisSymbols);
+
+// The low bits of `bits` as Length characters of the alphabet of `pairs`, Width bits each, the most
+// significant first, written two at a time.
+template<size_t Width, size_t Length>
+void Render(uint64_t bits, const CharPairs<Width>& pairs, Text<Length>& text)
+{
+	constexpr uint64_t pairMask = (uint64_t{1} << (2 * Width)) - 1;
+#pragma GCC unroll 8
+	for (size_t i = 0; i + 1 < Length; i += 2)
+		std::memcpy(text + i, pairs[(bits >> (Width * (Length - 2 - i))) & pairMask].data(), 2);
+	if constexpr (Length % 2 == 1)
+		text[Length - 1] = pairs[bits & ((uint64_t{1} << Width) - 1)][1];
 }
 
 // A well-mixed 64-bit value for an index (SplitMix64): the same input for an index however the
@@ -47,10 +69,9 @@ int ValueIn(const char* alphabet, char c)
 }
 
 template<size_t Length>
-bool Unchanged(const Text<Length>& text, Text<Length>& expected)
+const char* Unchanged(const Text<Length>& text, Text<Length>&)
 {
-	std::memcpy(expected, text, Length + 1);
-	return true;
+	return text;
 }
 
 // The exported Game Boy/Game Gear functions with the console flag fixed.
@@ -62,37 +83,37 @@ CString OnConsole(CString text)
 
 // Eight-letter NES codes come back with bit 3 of the third letter set, six-letter ones with it clear.
 template<size_t Length>
-bool WithLengthMark(const Text<Length>& code, Text<Length>& expected)
+const char* WithLengthMark(const Text<Length>& code, Text<Length>& room)
 {
-	Unchanged<Length>(code, expected);
+	std::memcpy(room, code, Length);
 	const int third = ValueIn(kNesLetters, code[2]);
-	expected[2] = kNesLetters[Length == 8 ? third | 8 : third & 7];
-	return true;
+	room[2] = kNesLetters[Length == 8 ? third | 8 : third & 7];
+	return room;
 }
 
 // Game Boy codes come back with the sixth letter raised to 8 or more; the Game Gear refuses a sixth
 // letter below 4 and gives every other code back as it was.
 template<size_t Length, bool GameGear>
-bool GameBoyCodeBack(const Text<Length>& code, Text<Length>& expected)
+const char* GameBoyCodeBack(const Text<Length>& code, Text<Length>& room)
 {
-	Unchanged<Length>(code, expected);
 	const int sixth = ValueIn(kHexDigits, code[5]);
 	if (GameGear)
-		return sixth >= 4;
-	expected[5] = kHexDigits[sixth | 8];
-	return true;
+		return sixth >= 4 ? code : nullptr;
+	std::memcpy(room, code, Length);
+	room[5] = kHexDigits[sixth | 8];
+	return room;
 }
 
 // Game Boy patches come back without address bit 15; the Game Gear refuses addresses from C000 up.
 template<size_t Length, bool GameGear>
-bool GameBoyPatchBack(const Text<Length>& patch, Text<Length>& expected)
+const char* GameBoyPatchBack(const Text<Length>& patch, Text<Length>& room)
 {
-	Unchanged<Length>(patch, expected);
 	const int first = ValueIn(kHexDigits, patch[0]);
 	if (GameGear)
-		return first <= 0xB;
-	expected[0] = kHexDigits[first & 7];
-	return true;
+		return first <= 0xB ? patch : nullptr;
+	std::memcpy(room, patch, Length);
+	room[0] = kHexDigits[first & 7];
+	return room;
 }
 
 // The SNES conversion on integers, with no text on either side: the patch's digits h0-h7 (h0 the
@@ -139,33 +160,39 @@ Pass SnesIntegers()
 
 // Every text of Length characters of a 16-character alphabet, from the index's low 4·Length bits.
 template<size_t InputLength, size_t ResultLength, auto Expect>
-Pass Exhaustive(std::string name, std::string what, uint64_t count, const char* alphabet,
+Pass Exhaustive(std::string name, std::string what, uint64_t count, const CharPairs<4>* pairs,
 	Direction there, Direction back)
 {
 	return {std::move(name), std::move(what), count, "",
 		[=](uint64_t begin, uint64_t end, FailureLog& failures) {
 			CheckRoundTrips<InputLength, ResultLength>(
 				begin, end, there, back,
-				[alphabet](uint64_t index, Text<InputLength>& text) {
-					Render<4, InputLength>(index, alphabet, text);
+				[pairs](uint64_t index, Text<InputLength>& text) {
+					Render<4, InputLength>(index, *pairs, text);
 				},
-				Expect, failures);
+				[](const Text<InputLength>& text, Text<InputLength>& room) {
+					return Expect(text, room);
+				},
+				failures);
 		}};
 }
 
 // Random texts of Length characters of a 2^Width-character alphabet.
 template<size_t Width, size_t InputLength, size_t ResultLength, auto Expect>
 Pass Sampled(std::string name, std::string what, uint64_t count, uint64_t seed,
-	const char* alphabet, Direction there, Direction back)
+	const CharPairs<Width>* pairs, Direction there, Direction back)
 {
 	return {std::move(name), std::move(what), count, "",
 		[=](uint64_t begin, uint64_t end, FailureLog& failures) {
 			CheckRoundTrips<InputLength, ResultLength>(
 				begin, end, there, back,
-				[seed, alphabet](uint64_t index, Text<InputLength>& text) {
-					Render<Width, InputLength>(RandomBits(seed, index), alphabet, text);
+				[seed, pairs](uint64_t index, Text<InputLength>& text) {
+					Render<Width, InputLength>(RandomBits(seed, index), *pairs, text);
 				},
-				Expect, failures);
+				[](const Text<InputLength>& text, Text<InputLength>& room) {
+					return Expect(text, room);
+				},
+				failures);
 		}};
 }
 
@@ -179,17 +206,17 @@ void AddGameBoyPasses(std::vector<Pass>& passes, const Sampling& sampling)
 	const Direction code9{"GB9GGtoHex", OnConsole<GB9GGtoHex, GameGear>};
 	const Direction patch9{"GB9HextoGG", OnConsole<GB9HextoGG, GameGear>};
 	passes.push_back(Exhaustive<6, 6, GameBoyCodeBack<6, GameGear>>(console + "6-code",
-		"all six-letter codes" + named + ", GB6GGtoHex and back", kAll24, kHexDigits, code6,
+		"all six-letter codes" + named + ", GB6GGtoHex and back", kAll24, &kHexPairs, code6,
 		patch6));
 	passes.push_back(Exhaustive<6, 6, GameBoyPatchBack<6, GameGear>>(console + "6-patch",
-		"all six-digit patches" + named + ", GB6HextoGG and back", kAll24, kHexDigits, patch6,
+		"all six-digit patches" + named + ", GB6HextoGG and back", kAll24, &kHexPairs, patch6,
 		code6));
 	passes.push_back(Sampled<4, 9, 9, GameBoyCodeBack<9, GameGear>>(console + "9-code",
 		"random nine-letter codes" + named + ", GB9GGtoHex and back", sampling.nineLetterCount,
-		sampling.seed, kHexDigits, code9, patch9));
+		sampling.seed, &kHexPairs, code9, patch9));
 	passes.push_back(Sampled<4, 9, 9, GameBoyPatchBack<9, GameGear>>(console + "9-patch",
 		"random nine-digit patches" + named + ", GB9HextoGG and back", sampling.nineLetterCount,
-		sampling.seed, kHexDigits, patch9, code9));
+		sampling.seed, &kHexPairs, patch9, code9));
 }
 
 }  // namespace
@@ -208,32 +235,32 @@ std::vector<Pass> AllPasses(const Sampling& sampling)
 	// The SNES code letters are the sixteen hexadecimal digits, so a round trip that is exact on
 	// every form makes SNESHextoGG a bijection onto the codes, with SNESGGtoHex its inverse.
 	Pass snes = Exhaustive<8, 8, Unchanged<8>>("snes", "all SNES patches, SNESHextoGG and back",
-		kAll32, kHexDigits, snesToCode, snesToPatch);
+		kAll32, &kHexPairs, snesToCode, snesToPatch);
 	snes.floor = "snes-raw";
 	std::vector<Pass> passes{
 		SnesIntegers(),
 		std::move(snes),
 		Exhaustive<8, 8, Unchanged<8>>("nes8-patch",
-			"all eight-digit NES patches below 8000, NES8HextoGG and back", kAll32 / 2, kHexDigits,
+			"all eight-digit NES patches below 8000, NES8HextoGG and back", kAll32 / 2, &kHexPairs,
 			nes8ToCode, nes8ToPatch),
 		Exhaustive<8, 8, WithLengthMark<8>>("nes8-code",
-			"all eight-letter NES codes, NES8GGtoHex and back", kAll32, kNesLetters, nes8ToPatch,
+			"all eight-letter NES codes, NES8GGtoHex and back", kAll32, &kNesPairs, nes8ToPatch,
 			nes8ToCode),
 		Exhaustive<6, 6, Unchanged<6>>("nes6-patch",
-			"all six-digit NES patches below 8000, NES6HextoGG and back", kAll24 / 2, kHexDigits,
+			"all six-digit NES patches below 8000, NES6HextoGG and back", kAll24 / 2, &kHexPairs,
 			nes6ToCode, nes6ToPatch),
 		Exhaustive<6, 6, WithLengthMark<6>>("nes6-code",
-			"all six-letter NES codes, NES6GGtoHex and back", kAll24, kNesLetters, nes6ToPatch,
+			"all six-letter NES codes, NES6GGtoHex and back", kAll24, &kNesPairs, nes6ToPatch,
 			nes6ToCode),
 	};
 	AddGameBoyPasses<false>(passes, sampling);
 	AddGameBoyPasses<true>(passes, sampling);
 	passes.push_back(
 		Sampled<5, 8, 10, Unchanged<8>>("genesis-code", "random Genesis codes, GenGGtoHex and back",
-			sampling.genesisCount, sampling.seed, kGenesisSymbols, genesisToPatch, genesisToCode));
+			sampling.genesisCount, sampling.seed, &kGenesisPairs, genesisToPatch, genesisToCode));
 	passes.push_back(Sampled<4, 10, 8, Unchanged<10>>("genesis-patch",
 		"random Genesis patches, GenHextoGG and back", sampling.genesisCount, sampling.seed,
-		kHexDigits, genesisToCode, genesisToPatch));
+		&kHexPairs, genesisToCode, genesisToPatch));
 	return passes;
 }
 

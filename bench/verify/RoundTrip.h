@@ -62,8 +62,25 @@ inline std::string Call(const Direction& direction, const char* text, const CStr
 	return std::string(direction.name) + "(" + text + ") = " + result.String();
 }
 
-// Render(index, text) writes the input of an index. Expect(text, expected) writes what the round
-// trip must give back and returns true, or returns false when `there` must refuse the text.
+// Render(index, text) writes the Length characters of an index's input. Expect(text, room)
+// answers the text that the round trip must give back, the input itself or one it writes into
+// room, or nullptr when `there` must refuse the input.
+
+// The input as the library takes it, copied two characters at a time as Render writes them (a
+// wider load of them would wait, as above), its length set without measuring.
+template<size_t Length>
+[[gnu::always_inline]] inline CString Input(const Text<Length>& text)
+{
+	CString input;
+	char* out = input.LockBuffer(Length);
+#pragma GCC unroll 5
+	for (size_t i = 0; i + 1 < Length; i += 2)
+		std::memcpy(out + i, text + i, 2);
+	if constexpr (Length % 2 == 1)
+		out[Length - 1] = text[Length - 1];
+	input.UnlockBufferWritten(Length);
+	return input;
+}
 
 // One index's round trip, with every failure recorded.
 template<size_t InputLength, size_t ResultLength, typename Render, typename Expect>
@@ -71,10 +88,11 @@ void CheckRoundTrip(uint64_t index, Direction there, Direction back, Render& ren
 	FailureLog& failures)
 {
 	Text<InputLength> text{};
-	Text<InputLength> expected{};
+	Text<InputLength> room{};
 	render(index, text);
-	CString result = there.convert(CString(text, InputLength));
-	if (!expect(text, expected)) {
+	CString result = there.convert(Input<InputLength>(text));
+	const char* expected = expect(text, room);
+	if (expected == nullptr) {
 		if (!IsDashes(result, ResultLength))
 			failures.Record(Call(there, text, result) + ", should be refused");
 		return;
@@ -86,7 +104,7 @@ void CheckRoundTrip(uint64_t index, Direction there, Direction back, Render& ren
 	// The result goes on without a copy; a failure converts the text again to report it.
 	const CString returned = back.convert(std::move(result));
 	if (!Holds(returned, expected, InputLength))
-		failures.Record(Call(there, text, there.convert(CString(text, InputLength))) + ", " +
+		failures.Record(Call(there, text, there.convert(Input<InputLength>(text))) + ", " +
 			back.name + " of that = " + returned.String() + ", should be " + expected);
 }
 
@@ -96,22 +114,22 @@ void CheckRoundTrip(uint64_t index, Direction there, Direction back, Render& ren
 template<size_t InputLength, size_t ResultLength, typename Render, typename Expect>
 bool PairHolds(uint64_t index, Direction there, Direction back, Render& render, Expect& expect)
 {
-	Text<InputLength> texts[2]{};
-	Text<InputLength> expected[2]{};
+	Text<InputLength> texts[2];
+	Text<InputLength> rooms[2];
 	render(index, texts[0]);
 	render(index + 1, texts[1]);
-	CString results[2] = {there.convert(CString(texts[0], InputLength)),
-		there.convert(CString(texts[1], InputLength))};
-	const bool refused[2] = {!expect(texts[0], expected[0]), !expect(texts[1], expected[1])};
+	CString results[2] = {there.convert(Input<InputLength>(texts[0])),
+		there.convert(Input<InputLength>(texts[1]))};
+	const char* expected[2] = {expect(texts[0], rooms[0]), expect(texts[1], rooms[1])};
 	bool holds = true;
 	for (int i = 0; i < 2; i++) {
-		if (refused[i])
+		if (expected[i] == nullptr)
 			holds = holds && IsDashes(results[i], ResultLength);
 		else
 			holds = holds && static_cast<size_t>(results[i].Length()) == ResultLength;
 	}
 	for (int i = 0; i < 2 && holds; i++) {
-		if (!refused[i])
+		if (expected[i] != nullptr)
 			holds = Holds(back.convert(std::move(results[i])), expected[i], InputLength);
 	}
 	return holds;

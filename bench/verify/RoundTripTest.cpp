@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -25,10 +24,9 @@ void RenderIndex(uint64_t index, Text<4>& text)
 }
 
 // Texts from F000 up must be refused; every other text must come back as it went.
-bool Expect(const Text<4>& text, Text<4>& expected)
+const char* Expect(const Text<4>& text, Text<4>&)
 {
-	std::memcpy(expected, text, sizeof expected);
-	return text[0] != 'F';
+	return text[0] != 'F' ? text : nullptr;
 }
 
 // Gives the text back, or dashes for the refused ones, except at the planted inputs.

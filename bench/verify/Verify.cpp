@@ -5,13 +5,16 @@
 //
 //   zandor_verify [--threads N] [--pass NAME]... [--seed N] [--genesis-count N] [--nine-count N]
 //   zandor_verify --help
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <time.h>
 #include <vector>
 
 #include "FailureLog.h"
@@ -120,9 +123,118 @@ void PrintHelp(const Options& options, const std::vector<verify::Pass>& passes)
 		std::printf("  %-15s %s\n", pass.name.c_str(), pass.what.c_str());
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point start)
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start)
 {
-	return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+	return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The pass that `pass` is the floor of, if that one is chosen: a floor runs beside its pass.
+const verify::Pass* FloorOf(const Options& options, const std::vector<verify::Pass>& passes,
+	const verify::Pass& pass)
+{
+	for (const verify::Pass& other : passes) {
+		if (other.floor == pass.name && Named(options, other.name) && other.count == pass.count)
+			return &other;
+	}
+	return nullptr;
+}
+
+// The value that `share` of the values lie below.
+double Quantile(std::vector<double> values, double share)
+{
+	if (values.empty())
+		return 0.0;
+	const auto at = values.begin() + static_cast<std::ptrdiff_t>(share * (values.size() - 1));
+	std::nth_element(values.begin(), at, values.end());
+	return *at;
+}
+
+// One pass's figures, printed with its failures; answers how many failed.
+uint64_t Report(const verify::Pass& pass, double seconds, double nanosecondsEach,
+	const FailureLog& failures)
+{
+	std::printf("%-14s %-72s %11llu  %7.1f s  %6.1f ns each  %llu failures\n", pass.name.c_str(),
+		pass.what.c_str(), static_cast<unsigned long long>(pass.count), seconds, nanosecondsEach,
+		static_cast<unsigned long long>(failures.Count()));
+	for (const std::string& message : failures.Messages())
+		std::printf("    %s\n", message.c_str());
+	if (failures.Count() > kShownFailures)
+		std::printf("    ... and %llu more\n",
+			static_cast<unsigned long long>(failures.Count() - kShownFailures));
+	return failures.Count();
+}
+
+uint64_t RunAlone(const verify::Pass& pass, unsigned threads)
+{
+	FailureLog failures(kShownFailures);
+	const auto start = Clock::now();
+	ParallelFor(pass.count, threads,
+		[&](uint64_t begin, uint64_t end) { pass.check(begin, end, failures); });
+	const double seconds = SecondsSince(start);
+	const double each =
+		pass.count == 0 ? 0.0 : seconds * 1e9 * threads / static_cast<double>(pass.count);
+	return Report(pass, seconds, each, failures);
+}
+
+// The processor time of the calling thread: what a chunk took, without the time its thread waited
+// for a core on a loaded machine.
+std::chrono::nanoseconds ThreadTime()
+{
+	timespec now{};
+	clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+	return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// A pass and its floor over the same chunks of inputs: on one thread, a chunk of the one right
+// after the same chunk of the other, in turn the one first and the other, so that both meet the
+// machine in the same state however its load and speed change during the run. Their ratio is the
+// median of the chunks' ratios; each pass's own figures are the sums of its chunks' times. Chunks
+// are timed in their thread's processor time.
+uint64_t RunBesideFloor(const verify::Pass& floor, const verify::Pass& pass, unsigned threads)
+{
+	FailureLog floorFailures(kShownFailures);
+	FailureLog passFailures(kShownFailures);
+	std::atomic<uint64_t> chunks{0};
+	std::mutex lock;
+	std::vector<double> ratios;
+	std::chrono::nanoseconds floorTime{};
+	std::chrono::nanoseconds passTime{};
+	ParallelFor(pass.count, threads, [&](uint64_t begin, uint64_t end) {
+		const auto timed = [begin, end](const verify::Pass& which, FailureLog& failures) {
+			const auto start = ThreadTime();
+			which.check(begin, end, failures);
+			return ThreadTime() - start;
+		};
+		std::chrono::nanoseconds floorChunk;
+		std::chrono::nanoseconds passChunk;
+		if (chunks.fetch_add(1) % 2 == 0) {
+			floorChunk = timed(floor, floorFailures);
+			passChunk = timed(pass, passFailures);
+		} else {
+			passChunk = timed(pass, passFailures);
+			floorChunk = timed(floor, floorFailures);
+		}
+		const std::lock_guard<std::mutex> locked(lock);
+		ratios.push_back(
+			std::chrono::duration<double>(passChunk) / std::chrono::duration<double>(floorChunk));
+		floorTime += floorChunk;
+		passTime += passChunk;
+	});
+	const auto figures = [&](const verify::Pass& which, std::chrono::nanoseconds time,
+							 const FailureLog& failures) {
+		const double seconds = std::chrono::duration<double>(time).count();
+		return Report(which, seconds / threads,
+			which.count == 0 ? 0.0 : seconds * 1e9 / static_cast<double>(which.count), failures);
+	};
+	const uint64_t failed =
+		figures(floor, floorTime, floorFailures) + figures(pass, passTime, passFailures);
+	std::printf("    %.2fx the time of %s, the median of %zu chunks run in turn with it "
+				"(middle half %.2f-%.2f)\n",
+		Quantile(ratios, 0.5), floor.name.c_str(), ratios.size(), Quantile(ratios, 0.25),
+		Quantile(ratios, 0.75));
+	return failed;
 }
 
 }  // namespace
@@ -146,31 +258,17 @@ int main(int argc, char** argv)
 	std::printf("zandor_verify: %u threads, random seed %#llx\n", options.threads,
 		static_cast<unsigned long long>(options.sampling.seed));
 	uint64_t failed = 0;
-	std::map<std::string, double> nanosecondsEach;  // by pass, for the passes measured against one
-	const auto allStart = std::chrono::steady_clock::now();
+	const auto allStart = Clock::now();
 	for (const verify::Pass& pass : passes) {
-		if (!Chosen(options, passes, pass))
-			continue;
-		FailureLog failures(kShownFailures);
-		const auto start = std::chrono::steady_clock::now();
-		ParallelFor(pass.count, options.threads,
-			[&](uint64_t begin, uint64_t end) { pass.check(begin, end, failures); });
-		const double seconds = SecondsSince(start);
-		const double each =
-			pass.count == 0 ? 0.0 : seconds * 1e9 * options.threads / static_cast<double>(pass.count);
-		nanosecondsEach[pass.name] = each;
-		std::printf("%-14s %-72s %11llu  %7.1f s  %6.1f ns each  %llu failures\n",
-			pass.name.c_str(), pass.what.c_str(), static_cast<unsigned long long>(pass.count),
-			seconds, each, static_cast<unsigned long long>(failures.Count()));
-		if (const auto floor = nanosecondsEach.find(pass.floor); floor != nanosecondsEach.end())
-			std::printf("    %.2fx the time of %s\n", each / floor->second, pass.floor.c_str());
-		for (const std::string& message : failures.Messages())
-			std::printf("    %s\n", message.c_str());
-		if (failures.Count() > kShownFailures)
-			std::printf("    ... and %llu more\n",
-				static_cast<unsigned long long>(failures.Count() - kShownFailures));
+		if (!Chosen(options, passes, pass) || FloorOf(options, passes, pass) != nullptr)
+			continue;  // not chosen, or run beside the pass it is the floor of
+		const auto floor = std::find_if(passes.begin(), passes.end(),
+			[&pass](const verify::Pass& other) { return other.name == pass.floor; });
+		if (floor != passes.end() && floor->count == pass.count)
+			failed += RunBesideFloor(*floor, pass, options.threads);
+		else
+			failed += RunAlone(pass, options.threads);
 		std::fflush(stdout);
-		failed += failures.Count();
 	}
 	std::printf("all passes: %.1f s, %llu failures\n", SecondsSince(allStart),
 		static_cast<unsigned long long>(failed));

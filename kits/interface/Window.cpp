@@ -5,6 +5,8 @@
 #include <Application.h>
 #include <Autolock.h>
 #include <Message.h>
+#include <TextControl.h>
+#include <TextView.h>
 #include <View.h>
 
 #include <cerrno>
@@ -12,8 +14,10 @@
 #include <cstring>
 #include <cstdlib>
 
+#include "Input.h"
 #include "KitAccess.h"
 #include "StateChange.h"
+#include "ViewCore.h"
 
 namespace {
 
@@ -213,6 +217,16 @@ void BWindow::SetPasteReader(PasteReader reader)
 {
 	BAutolock autolock(fCore->lock);
 	fCore->pasteReader = std::move(reader);
+}
+
+void BWindow::PasteInto(BTextControl* field, const char* text)
+{
+	BAutolock autolock(fCore->lock);
+	kit::TextCore& core = kit::Access::CoreAs<kit::TextCore>(*field->TextView());
+	if (std::optional<std::string> typed =
+			kit::input::TextPasted(*fCore, core, text, core.maxBytes))
+		kit::input::TextTyped(core, std::move(*typed));
+	fCore->RequestSync();
 }
 
 BRect BWindow::Bounds() const

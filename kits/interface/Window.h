@@ -76,6 +76,9 @@ public:
 	// Kit addition: the window's paste reader. Without one, a field takes a paste as it comes,
 	// cut to its limit.
 	void SetPasteReader(PasteReader reader);
+	// Kit addition: field, one of the window's, takes text in place of its own as if the user
+	// selected all of it and pasted text there: through the paste reader, then as typed.
+	void PasteInto(BTextControl* field, const char* text);
 
 	BRect Bounds() const;
 	BRect Frame() const;

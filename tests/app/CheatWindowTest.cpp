@@ -2,6 +2,7 @@
 // The cheat window on a RetroArch file in a folder named as the libretro database names the NES:
 // its entries shown, copied, edited in place with the patch following live, saved with every
 // untouched line as it was, and the question before unsaved changes are lost.
+#include <AppDefs.h>
 #include <Application.h>
 #include <Autolock.h>
 #include <ColumnListView.h>
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -24,7 +26,10 @@
 #include "AppTesting.h"
 #include "CheatWindow.h"
 
+using app_testing::FieldNamed;
+using app_testing::Hidden;
 using app_testing::PressKey;
+using app_testing::TextOf;
 using app_testing::WindowTitled;
 using kit_testing::Settle;
 using kit_testing::WidgetOf;
@@ -112,6 +117,13 @@ protected:
 		ASSERT_TRUE(kit_testing::ClickCell(Table(), row, column));
 	}
 	QLineEdit* Editor() { return kit_testing::CellEditor(Table()); }
+	void DoubleClickCell(int row, int column)
+	{
+		const QModelIndex cell = Table()->model()->index(row, column);
+		QTest::mouseDClick(Table()->viewport(), Qt::LeftButton, {},
+			Table()->visualRect(cell).center());
+		ASSERT_TRUE(Settle());
+	}
 
 	// F2 on the cell, its text replaced by keys typed one at a time.
 	void EditCell(int row, int column, const char* keys)
@@ -339,6 +351,134 @@ TEST_F(CheatWindowTest, WhenNeitherTheFileNorItsFolderTellsTheConsoleTheWindowAs
 	EXPECT_EQ(Shown()[0][3], "91D9:AD");
 	EXPECT_EQ(Shown()[2][4], "RAM write");
 	EXPECT_EQ(Title(), "game.cht");
+}
+
+// A converter window opened on an entry shows its first part converted, with the cheat window
+// hidden behind it until it closes, in every console's window.
+TEST_F(CheatWindowTest, CtrlEOrADoubleClickOpensTheFirstPartInItsConsolesConverterWindow)
+{
+	struct Case {
+		const char* system;
+		const char* code;
+		bool doubleClick;
+		const char* title;
+		const char* consoleChosen;  // the radio button on, where the window has them
+		std::vector<std::pair<const char*, const char*>> fields;  // name, text
+	};
+	const Case cases[] = {
+		{"Nintendo - Nintendo Entertainment System", "AEKPTZGE+ZEXPYGLA", true, "Nes", nullptr,
+			{{"gg1", "AEKPTZGE"}, {"hc1", "12C6"}, {"hc2", "04"}, {"hc3", "08"}}},
+		{"Nintendo - Nintendo Entertainment System", "0075:09", false, "Nes", nullptr,
+			{{"gg1", "PAYAIE"}, {"hc1", "0075"}, {"hc3", "09"}}},
+		{"Nintendo - Super Nintendo Entertainment System", "DD62-3B0D", false, "Snes", nullptr,
+			{{"gg1", "DD62"}, {"gg2", "3B0D"}, {"hc1", "A083D5"}, {"hc2", "00"}}},
+		{"Sega - Game Gear", "3A2-23B", true, "Game Boy/Game Gear", "Game Gear",
+			{{"gg1", "3A2"}, {"gg2", "23B"}, {"hc1", "4223"}, {"hc3", "3A"}}},
+	};
+	for (const Case& each : cases) {
+		SCOPED_TRACE(each.system);
+		const std::filesystem::path system = folder / each.system;
+		std::filesystem::create_directories(system);
+		ASSERT_NO_FATAL_FAILURE(OpenInstead(system / "game.cht",
+			std::string("cheats = 1\n\ncheat0_desc = \"One\"\ncheat0_code = \"") + each.code +
+				"\"\ncheat0_enable = \"true\"\n"));
+		ClickCell(0, 4);
+		if (each.doubleClick)
+			DoubleClickCell(0, 4);
+		else
+			PressKey(window, Qt::Key_E, Qt::ControlModifier);
+		BWindow* converter = WindowTitled(each.title);
+		ASSERT_NE(converter, nullptr);
+		EXPECT_FALSE(Hidden(converter));
+		EXPECT_TRUE(Hidden(window));
+		for (const auto& [name, text] : each.fields)
+			EXPECT_EQ(TextOf(FieldNamed(converter, name)), text) << name;
+		if (each.consoleChosen != nullptr) {
+			BControl* radio = app_testing::ControlLabelled(converter, each.consoleChosen);
+			BAutolock lock(converter);
+			EXPECT_EQ(radio->Value(), 1);
+		}
+
+		app_testing::Click(app_testing::ControlLabelled(converter, "Close"));
+		EXPECT_EQ(WindowTitled(each.title), nullptr);
+		EXPECT_FALSE(Hidden(window));
+	}
+}
+
+// Closed in either order: the converter window first gives the cheat window back, which opens
+// another; a close request for the hidden cheat window waits for the converter window.
+TEST_F(CheatWindowTest, TheConverterWindowAndTheCheatWindowCloseInEitherOrder)
+{
+	ClickCell(0, 4);
+	PressKey(window, Qt::Key_E, Qt::ControlModifier);
+	ASSERT_NE(WindowTitled("Nes"), nullptr);
+	app_testing::ClickCloseBox(WindowTitled("Nes"));
+	ASSERT_TRUE(Settle());
+	ASSERT_FALSE(Hidden(window));
+	ClickCell(1, 4);
+	PressKey(window, Qt::Key_E, Qt::ControlModifier);
+	BWindow* converter = WindowTitled("Nes");
+	ASSERT_NE(converter, nullptr);
+	EXPECT_EQ(TextOf(FieldNamed(converter, "gg1")), "AEKPTZGE");
+
+	window->PostMessage(B_QUIT_REQUESTED);
+	ASSERT_TRUE(Settle());
+	EXPECT_FALSE(Closed());
+	PressKey(converter, Qt::Key_Escape);
+	EXPECT_EQ(WindowTitled("Nes"), nullptr);
+	PressKey(window, Qt::Key_W, Qt::ControlModifier);
+	EXPECT_TRUE(Closed());
+}
+
+// Runs the application's loop itself: the program quits from inside it, with both windows open.
+TEST_F(CheatWindowTest, QuittingWithAConverterWindowOpenClosesBoth)
+{
+	ClickCell(0, 4);
+	QTimer::singleShot(0, [this] {
+		PressKey(window, Qt::Key_E, Qt::ControlModifier);
+		be_app->PostMessage(B_QUIT_REQUESTED);
+	});
+	bool timedOut = false;
+	QTimer watchdog;
+	watchdog.setSingleShot(true);
+	QObject::connect(&watchdog, &QTimer::timeout, &watchdog, [&timedOut] {
+		timedOut = true;
+		be_app->PostMessage(B_QUIT_REQUESTED);
+	});
+	watchdog.start(10000);
+
+	be_app->Run();
+
+	EXPECT_FALSE(timedOut);
+	EXPECT_EQ(be_app->CountWindows(), 0);
+}
+
+// Snes9x's older records, without the two marks its reader knows them by: no reader recognises
+// the bytes, so the window asks which format they are, and again after a wrong answer.
+TEST_F(CheatWindowTest, WhenTheContentDoesNotTellTheFormatTheWindowAsks)
+{
+	std::string record(28, '\0');
+	record.replace(1, 4, "\x63\xBF\x0D\x7E");
+	record.replace(8, 5, "Lives");
+	for (const char* answer : {"Cancel", "snes9x"}) {
+		SCOPED_TRACE(answer);
+		ASSERT_NO_FATAL_FAILURE(OpenInstead(folder / "lives.cht", record));
+		EXPECT_TRUE(Shown().empty());
+		BWindow* question = OtherWindow();
+		ASSERT_NE(question, nullptr);
+		app_testing::Click(app_testing::ControlLabelled(question, "mesen"));
+		question = OtherWindow();
+		ASSERT_NE(question, nullptr);
+		EXPECT_EQ(WindowTitled("lives.cht"), window);
+		app_testing::Click(app_testing::ControlLabelled(question, answer));
+		const bool closed = WindowTitled("lives.cht") == nullptr;
+		EXPECT_EQ(closed, std::string(answer) == "Cancel");
+		if (closed)
+			window = nullptr;
+	}
+	EXPECT_EQ(OtherWindow(), nullptr);
+	EXPECT_EQ(Shown()[0][1], "Lives");
+	EXPECT_EQ(Shown()[0][2], "7E0DBF:63");
 }
 
 }  // namespace

@@ -115,6 +115,31 @@ TEST(CommandTable, TheCompletionOffersTheConsolesOfTheTable)
 	}
 }
 
+// The cores that 'zandor export --help' lists after --core, between its parentheses.
+Words CoresOfHelp()
+{
+	const std::string help = RunZandor({"export", "--help"}).out;
+	size_t open = help.find('(', help.find("--core CORE"));
+	size_t close = help.find(')', open);
+	std::istringstream list(help.substr(open + 1, close - open - 1));
+	Words cores;
+	for (std::string core; std::getline(list >> std::ws, core, ',');)
+		cores.insert(core);
+	return cores;
+}
+
+TEST(CommandTable, TheCompletionAndTheManualPageOfferEveryCore)
+{
+	const Words cores = CoresOfHelp();
+	EXPECT_GE(cores.size(), 10u);
+	EXPECT_EQ(Completions({"export", "--core", ""}), cores);
+	std::ifstream page(ZANDOR_MANUAL_SOURCE);
+	std::stringstream text;
+	text << page.rdbuf();
+	for (const std::string& core : cores)
+		EXPECT_NE(text.str().find("\n|  " + core + "\n"), std::string::npos) << core;
+}
+
 TEST(CommandTable, TheManualPageDescribesEverySubcommand)
 {
 	std::ifstream page(ZANDOR_MANUAL_SOURCE);

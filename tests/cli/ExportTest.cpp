@@ -51,7 +51,7 @@ TEST(Export, RecognisesTheFormatAndTheConsoleByContent)
 	EXPECT_EQ(run.out,
 		"cheats = \"3\"\n"
 		"cheat0_desc = \"Vies infinies \xC3\xA9\"\ncheat0_code = \"91D9:AD\"\ncheat0_enable = "
-	    "\"true\"\n"
+		"\"true\"\n"
 		"cheat1_desc = \"Off\"\ncheat1_code = \"92C6?04:08\"\ncheat1_enable = \"false\"\n"
 		"cheat2_desc = \"RAM\"\ncheat2_code = \"0075:09\"\ncheat2_enable = \"true\"\n");
 }
@@ -72,12 +72,27 @@ TEST(Export, ForACoreWritesTheCodesAsItReadsThem)
 	ZandorRun run =
 		RunZandor({"export", "--to", "retroarch", "--core", "bsnes", "--console", "snes", "-"},
 			"cheats = 1\ncheat0_desc = \"Both\"\ncheat0_code = "
-	        "\"C5AE-1D6D+7E0DBE09\"\ncheat0_enable = true\n");
+			"\"C5AE-1D6D+7E0DBE09\"\ncheat0_enable = true\n");
 	EXPECT_EQ(run.status, 0) << run.err;
 	EXPECT_EQ(run.out,
 		"cheats = \"2\"\n"
 		"cheat0_desc = \"Both (1/2)\"\ncheat0_code = \"80c1f2=a7\"\ncheat0_enable = \"true\"\n"
 		"cheat1_desc = \"Both (2/2)\"\ncheat1_code = \"7e0dbe=09\"\ncheat1_enable = \"true\"\n");
+}
+
+TEST(Export, ForACoreAnEntryItCannotReadIsReportedByItsLine)
+{
+	ZandorRun run =
+		RunZandor({"export", "--to", "retroarch", "--core", "mgba", "--console", "gb", "-"},
+			"cheats = 2\ncheat0_desc = \"Lives\"\ncheat0_code = \"C0A0:09\"\n"
+			"cheat1_desc = \"Time\"\ncheat1_code = \"C0A1?01:09\"\n");
+	EXPECT_EQ(run.status, 1);
+	EXPECT_EQ(run.out,
+		"cheats = \"1\"\ncheat0_desc = \"Lives\"\ncheat0_code = "
+		"\"0109A0C0\"\ncheat0_enable = \"false\"\n");
+	EXPECT_EQ(run.err,
+		"zandor: (standard input):4: 'Time': the mgba core's RAM writes hold no compare value "
+		"('C0A1?01:09'); left out\n");
 }
 
 struct BadRun {
@@ -93,7 +108,7 @@ TEST(Export, MalformedInputAndBadUsageGiveOneLineAndStatus2)
 	const BadRun kBad[] = {
 		{{"--to", "bogus", "-"}, kFceux,
 			"zandor: unknown format 'bogus' (retroarch, bsnes, snes9x, fceux, mesen, nestopia, "
-	        "mgba, pat, sameboy, mister, list)" +
+			"mgba, pat, sameboy, mister, list)" +
 				help,
 			"an unknown format"},
 		{{"--to", "sameboy", "-"}, kFceux, "zandor: sameboy files are binary: give -o OUT" + help,
@@ -102,7 +117,7 @@ TEST(Export, MalformedInputAndBadUsageGiveOneLineAndStatus2)
 			"zandor: --core is for --to retroarch" + help, "--core for another format"},
 		{{"--to", "fceux", "-"}, "cheats = 1\n",
 			"zandor: (standard input): whose cheats? give --console (nes, snes, genesis, gb or "
-	        "gg)" +
+			"gg)" +
 				help,
 			"no console"},
 		{{"--to", "list", "--from", "mesen", "--console", "nes", "-"}, "{\"Cheats\": [",
@@ -111,11 +126,11 @@ TEST(Export, MalformedInputAndBadUsageGiveOneLineAndStatus2)
 			"zandor: (standard input): not XML: Start-end tags mismatch at byte 14\n", "bad XML"},
 		{{"--to", "list", "--from", "snes9x", "-"}, std::string(29, '\0'),
 			"zandor: (standard input): a Snes9x binary cheat file is made of 28-byte records, and "
-	        "29 bytes are not\n",
+			"29 bytes are not\n",
 			"a truncated binary"},
 		{{"--to", "list", "--from", "fceux", "-"}, "S91d9:ad:Fine\nbad\n",
 			"zandor: (standard input): line 2: not an FCEUX cheat line "
-	        "([S][C][:]aaaa:vv[:cc]:name)\n",
+			"([S][C][:]aaaa:vv[:cc]:name)\n",
 			"a bad line"},
 		{{"--to", "list", "--console", "nes", "-"},
 			"cheats = 1\ncheat0_desc = \"" + std::string(10 * 1024 * 1024, 'x') + "\"\n",
