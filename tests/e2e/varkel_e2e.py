@@ -213,8 +213,7 @@ class Desktop:
     def read_field(self, window, where):
         """The text of the field at where: click into it, select all, copy, read the clipboard.
         Copying an empty field writes nothing, so the clipboard is first set to a marker."""
-        self.set_clipboard(EMPTY_CLIPBOARD)
-        wait_until("xclip to own the clipboard", lambda: self.clipboard() == EMPTY_CLIPBOARD)
+        self.take_clipboard(EMPTY_CLIPBOARD)
         self.click(window, where)
         run_tool(self.env, "xdotool", "key", "ctrl+a", "ctrl+c")
         text = self.clipboard()
@@ -243,12 +242,21 @@ class Desktop:
 
     def copied(self, window, where):
         """What Ctrl+Shift+C, pressed with the pointer on where, puts on the clipboard."""
-        self.set_clipboard(EMPTY_CLIPBOARD)
-        wait_until("xclip to own the clipboard", lambda: self.clipboard() == EMPTY_CLIPBOARD)
+        self.take_clipboard(EMPTY_CLIPBOARD)
         x, y = self.at(where)
         run_tool(self.env, "xdotool", "mousemove", "--window", str(window), x, y)
         self.key("ctrl+shift+c")
         return self.clipboard()
+
+    def take_clipboard(self, text):
+        """Puts text on the clipboard and waits until it reads back. A Ctrl+C that the program
+        takes late, held until its window was at rest, may take the clipboard over meanwhile:
+        then it is taken back, as often as that happens."""
+        def owned():
+            self.set_clipboard(text)
+            return self.clipboard() == text
+
+        wait_until("xclip to own the clipboard", owned)
 
     def set_clipboard(self, text, selection="clipboard"):
         # xclip stays behind to serve the clipboard; it must not hold our output pipes open.
@@ -1013,8 +1021,7 @@ class CheatFile:
 
 def copy_all(desktop, window):
     """What Ctrl+A, Ctrl+C in the cheat window's list put on the clipboard."""
-    desktop.set_clipboard(EMPTY_CLIPBOARD)
-    wait_until("xclip to own the clipboard", lambda: desktop.clipboard() == EMPTY_CLIPBOARD)
+    desktop.take_clipboard(EMPTY_CLIPBOARD)
     desktop.click(window, CHEAT_LIST)
     desktop.key("ctrl+a")
     desktop.key("ctrl+c")
