@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "AppTesting.h"
 
+#include <AppDefs.h>
 #include <Application.h>
 #include <Autolock.h>
 #include <Message.h>
@@ -168,6 +169,20 @@ void QuitAllWindows()
 		window->Quit();
 		ASSERT_TRUE(kit_testing::Settle());
 	}
+}
+
+void RunApplicationToItsEnd()
+{
+	bool timedOut = false;
+	QTimer watchdog;
+	watchdog.setSingleShot(true);
+	QObject::connect(&watchdog, &QTimer::timeout, &watchdog, [&timedOut] {
+		timedOut = true;
+		be_app->PostMessage(B_QUIT_REQUESTED);
+	});
+	watchdog.start(10000);
+	be_app->Run();
+	EXPECT_FALSE(timedOut) << "Run() did not end by itself";
 }
 
 std::string LauncherLayout(BWindow* launcher)

@@ -68,6 +68,10 @@ void ClickCloseBox(BWindow* window);
 // application.
 void QuitAllWindows();
 
+// Runs the application's loop until it ends, as main does; after 10 s a quit request is posted
+// and the run is failed.
+void RunApplicationToItsEnd();
+
 // The launcher's views in the order they were added, read under its lock: 'I' and its frame for
 // an image, 'B' for a button.
 std::string LauncherLayout(BWindow* launcher);

@@ -29,6 +29,7 @@
 using app_testing::FieldNamed;
 using app_testing::Hidden;
 using app_testing::PressKey;
+using app_testing::RunApplicationToItsEnd;
 using app_testing::TextOf;
 using app_testing::WindowTitled;
 using kit_testing::Settle;
@@ -438,18 +439,7 @@ TEST_F(CheatWindowTest, QuittingWithAConverterWindowOpenClosesBoth)
 		PressKey(window, Qt::Key_E, Qt::ControlModifier);
 		be_app->PostMessage(B_QUIT_REQUESTED);
 	});
-	bool timedOut = false;
-	QTimer watchdog;
-	watchdog.setSingleShot(true);
-	QObject::connect(&watchdog, &QTimer::timeout, &watchdog, [&timedOut] {
-		timedOut = true;
-		be_app->PostMessage(B_QUIT_REQUESTED);
-	});
-	watchdog.start(10000);
-
-	be_app->Run();
-
-	EXPECT_FALSE(timedOut);
+	RunApplicationToItsEnd();
 	EXPECT_EQ(be_app->CountWindows(), 0);
 }
 

@@ -124,18 +124,7 @@ class LauncherQuitTest : public LauncherTest, public ::testing::WithParamInterfa
 TEST_P(LauncherQuitTest, EndsRun)
 {
 	QTimer::singleShot(0, [this] { GetParam().quit(launcher); });
-	bool timedOut = false;
-	QTimer watchdog;
-	watchdog.setSingleShot(true);
-	QObject::connect(&watchdog, &QTimer::timeout, &watchdog, [&timedOut] {
-		timedOut = true;
-		be_app->PostMessage(B_QUIT_REQUESTED);
-	});
-	watchdog.start(10000);
-
-	be_app->Run();
-
-	EXPECT_FALSE(timedOut);
+	RunApplicationToItsEnd();
 	EXPECT_EQ(be_app->CountWindows(), 0);
 }
 
